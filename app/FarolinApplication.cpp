@@ -1,0 +1,28 @@
+#include "app/FarolinApplication.h"
+
+#include "link/FailureReport.h"
+
+#include <QMessageBox>
+
+FarolinApplication::FarolinApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Farolin"));
+    setOrganizationName(QStringLiteral("Kelvarn"));
+}
+
+bool FarolinApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowUnhandledError(ErrorMessage(error));
+    }
+    return false;
+}
+
+void FarolinApplication::ShowUnhandledError(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Farolin"), message, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+
+struct HttpTimeouts {
+    int connectMs = 7000;
+    // No byte for this long ends the exchange.
+    int readMs = 7000;
+    // One exchange as a whole never lasts longer than this, so a server that trickles bytes cannot hold the
+    // window frozen for ever.
+    int totalMs = 60000;
+};
+
+// The one blocking HTTP client. Failures are thrown as FarolinError with the messages the program classifies:
+// "Connect timed out.", "Read timed out.", the reply's status line for an error status, a socket error text for a
+// refused or unreachable connection, "Could not load SSL library." when TLS is unavailable.
+class HttpClient
+{
+public:
+    static constexpr qint64 kMaxBodyBytes = qint64(64) * 1024 * 1024;
+
+    explicit HttpClient(const HttpTimeouts& timeouts = HttpTimeouts());
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    void setUserAgent(const QString& userAgent) { m_userAgent = userAgent; }
+    const HttpTimeouts& timeouts() const { return m_timeouts; }
+
+    // GET the URL and return the whole body. Backslashes before the "?" are sent as "/"; nothing is encoded.
+    QByteArray get(const QString& url);
+
+    bool isConnected() const { return m_connected; }
+    void disconnect();
+
+    // The request target with its backslashes before the query turned into slashes.
+    static QString NormaliseUrl(const QString& url);
+
+private:
+    struct Transfer;
+    static size_t onHeader(char* data, size_t size, size_t count, void* transfer);
+    static size_t onBody(char* data, size_t size, size_t count, void* transfer);
+    static int onProgress(void* transfer, long long, long long, long long, long long);
+    static int onPrerequest(void* transfer, char*, char*, int, int);
+
+    QString failureMessage(int curlCode, bool connected, bool readTimedOut, bool tooLarge, bool secure,
+                           const char* errorText) const;
+
+    void* m_curl = nullptr;
+    HttpTimeouts m_timeouts;
+    QString m_userAgent;
+    bool m_connected = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "link/IniDocument.h"
+
+#include <QByteArrayView>
+
+// Every INI reply of the server carries its values in this one section.
+inline const QString kReplySection = QStringLiteral("Brevant");
+
+// Replaces the whole document by the parsed body. The body is decoded before anything is dropped, so a body that
+// cannot be decoded throws and leaves the previous reply in place.
+void LoadReplyDocument(IniDocument& document, QByteArrayView body);
+
+// The server's status line ("---" when absent); stores the reply's mode (0 when absent) into serverMode.
+QString ReadServerStatus(const IniDocument& document, int& serverMode);
+
+inline QString ReadReplyString(const IniDocument& document, const QString& key, const QString& defaultValue)
+{
+    return document.readString(kReplySection, key, defaultValue);
+}
+
+inline int ReadReplyInteger(const IniDocument& document, const QString& key, int defaultValue)
+{
+    return document.readInteger(kReplySection, key, defaultValue);
+}

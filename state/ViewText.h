@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A view reply split into what the view page shows: the program lines, and the file path with its doubled
+// backslashes undone.
+struct ViewText {
+    QStringList lines;
+    QString filePath;
+    bool empty = true; // no program line left: the label says so
+
+    static ViewText FromText(const QString& text);
+
+    // The text for the view label: the empty-file prefix when nothing is left, then the spaced path.
+    QString labelText() const;
+};
+
+// Replaces every "\\" by "\", scanning from the left.
+QString UndoubleBackslashes(const QString& path);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// A scripted HTTP server for tests: listens on 127.0.0.1 at an ephemeral port, serves from its own thread, records
+// every request line as received, and answers each request with the next scripted reply (or the default one).
+class FakeServer
+{
+public:
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        QList<std::pair<QByteArray, QByteArray>> headers;
+        int stallMs = 0;         // wait this long before answering at all
+        int trickleMs = 0;       // send the body one byte at a time with this pause after each byte
+        int stallAfterBytes = -1; // with stallMs: send this many body bytes first, then stall
+    };
+
+    FakeServer();
+    ~FakeServer();
+    FakeServer(const FakeServer&) = delete;
+    FakeServer& operator=(const FakeServer&) = delete;
+
+    int port() const;
+    QString address() const { return QStringLiteral("127.0.0.1"); }
+
+    void enqueue(const Reply& reply);
+    void enqueueBody(const QByteArray& body) { enqueue(Reply{200, body, {}, 0, 0, -1}); }
+    void setDefaultReply(const Reply& reply);
+    // Answers every request from the given function instead of the script; it sees the request target.
+    void setResponder(std::function<Reply(const QString& target)> responder);
+
+    QStringList requestLines() const;
+    QString lastRequestLine() const;
+    int requestCount() const;
+    QString lastUserAgent() const;
+    void clearRequests();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+// A QByteArray from text typed with "\n" line ends, sent with CR LF as the server does.
+QByteArray CrLf(const char* text);

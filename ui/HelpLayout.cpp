@@ -1,0 +1,5 @@
+#include "ui/MainForm.h"
+
+void TMainForm::arrainge_text()
+{
+}

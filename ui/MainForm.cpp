@@ -1,0 +1,647 @@
+#include "ui/MainForm.h"
+
+#include "link/FarolinError.h"
+#include "link/HttpClient.h"
+#include "link/ServerNames.h"
+#include "ui/AddressComboBox.h"
+#include "ui/FileListDelegate.h"
+#include "ui/FileListModel.h"
+#include "ui/HelpContent.h"
+#include "ui/Prompt.h"
+#include "ui/SlidingTabControl.h"
+#include "ui/Theme.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kClientWidth = 397;
+constexpr int kClientHeight = 596;
+
+QFont PixelFont(int pixelSize)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int width, int height)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFixedSize(width, height);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int pixelSize = 0)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    // Server and operator texts are shown as the characters they are, never as markup or links.
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    if (pixelSize > 0)
+        label->setFont(PixelFont(pixelSize));
+    return label;
+}
+
+QWidget* MakeRow(QWidget* parent, int height, QBoxLayout** layout, QWidget* background = nullptr)
+{
+    QWidget* row = background ? background : new QWidget(parent);
+    row->setParent(parent);
+    row->setFixedHeight(height);
+    auto* box = new QHBoxLayout(row);
+    box->setContentsMargins(8, 0, 8, 0);
+    box->setSpacing(6);
+    *layout = box;
+    return row;
+}
+
+QWidget* MakeToolBar(QWidget* parent, QPushButton* left, QLabel* title, QPushButton* right)
+{
+    auto* bar = new PictureBar(parent);
+    bar->setFixedHeight(44);
+    auto* box = new QHBoxLayout(bar);
+    box->setContentsMargins(5, 4, 5, 4);
+    box->addWidget(left);
+    box->addWidget(title, 1);
+    title->setAlignment(Qt::AlignCenter);
+    if (right)
+        box->addWidget(right);
+    else
+        box->addSpacing(left->width());
+    return bar;
+}
+
+} // namespace
+
+int TagOf(const QObject* control)
+{
+    return control ? control->property("Tag").toInt() : 0;
+}
+
+TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
+    : QMainWindow(parent), m_timings(timings), m_prompt(prompt)
+{
+    if (!m_prompt) {
+        m_ownPrompt = std::make_unique<DialogPrompt>(this);
+        m_prompt = m_ownPrompt.get();
+    }
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Farolin"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setStyleSheet(Theme::StyleSheet());
+
+    auto* background = new TiledBackground(this);
+    setCentralWidget(background);
+    auto* backgroundLayout = new QVBoxLayout(background);
+    backgroundLayout->setContentsMargins(0, 0, 0, 0);
+    TabControl1 = new SlidingTabControl(background);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabControl1->setSlideDuration(m_timings.slideMs);
+    backgroundLayout->addWidget(TabControl1);
+
+    buildMainTab();
+    buildHelpTab();
+    buildSettingsTab();
+    buildFolderTab();
+    buildViewTab();
+    buildActions();
+
+    NotificationTimer = new QTimer(this);
+    NotificationTimer->setObjectName(QStringLiteral("NotificationTimer"));
+    NotificationTimer->setInterval(m_timings.notifyIntervalMs);
+    FolderTimer = new QTimer(this);
+    FolderTimer->setObjectName(QStringLiteral("FolderTimer"));
+    FolderTimer->setInterval(m_timings.folderTimerMs);
+
+    connectHandlers();
+    setFixedSize(kClientWidth, kClientHeight);
+    FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::FormCreate()
+{
+    const std::pair<QObject*, int> tags[] = {
+        {ResetButton, 2},       {ReceiveButton, 3},        {SendButton, 4},         {StatusButton, 5},
+        {MachineComboBox, 8},   {RefreshFoldersButton, 9}, {UpLevelButton, 10},     {ViewFileButton, 12},
+        {FolderSearchButton, 13}, {HomeFolderButton, 14},
+    };
+    for (const auto& [control, tag] : tags)
+        control->setProperty("Tag", tag);
+    CreateHttpClient();
+    Image2->setFixedHeight(Image1->height());
+    setPageIndex(0);
+    m_state.ReplyDocument.clear();
+}
+
+void TMainForm::buildMainTab()
+{
+    MainTab = new QWidget;
+    MainTab->setObjectName(QStringLiteral("MainTab"));
+    auto* column = new QVBoxLayout(MainTab);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* top = new PictureBar(MainTab);
+    top->setFixedHeight(98);
+    auto* topColumn = new QVBoxLayout(top);
+    topColumn->setContentsMargins(10, 4, 10, 8);
+    Text1 = MakeLabel(top, QStringLiteral("Text1"), QStringLiteral("Farolin"), 25);
+    Text1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Text1->setStyleSheet(QStringLiteral("color: #ffc857; font-weight: bold;"));
+    topColumn->addWidget(Text1);
+    auto* topButtons = new QHBoxLayout;
+    StatusButton = MakeButton(top, QStringLiteral("StatusButton"), QStringLiteral("Status"), 73, 35);
+    SendButton = MakeButton(top, QStringLiteral("SendButton"), QStringLiteral("Send"), 73, 35);
+    ReceiveButton = MakeButton(top, QStringLiteral("ReceiveButton"), QStringLiteral("Receive"), 73, 35);
+    topButtons->addWidget(StatusButton);
+    topButtons->addStretch();
+    topButtons->addWidget(SendButton);
+    topButtons->addStretch();
+    topButtons->addWidget(ReceiveButton);
+    topColumn->addLayout(topButtons);
+    column->addWidget(top);
+
+    QBoxLayout* row = nullptr;
+    column->addWidget(MakeRow(MainTab, 75, &row));
+    row->setContentsMargins(0, 0, 0, 0);
+    Label2 = MakeLabel(MainTab, QStringLiteral("Label2"), QStringLiteral("Status:"));
+    Label2->setFixedWidth(75);
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label2->setContentsMargins(0, 9, 0, 0);
+    StatusLabel = MakeLabel(MainTab, QStringLiteral("StatusLabel"), QStringLiteral("---"), 16);
+    StatusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    StatusLabel->setContentsMargins(5, 7, 5, 0);
+    StatusLabel->setWordWrap(true);
+    StatusLabel->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    row->addWidget(Label2, 0, Qt::AlignTop);
+    row->addWidget(StatusLabel, 1);
+
+    column->addWidget(MakeRow(MainTab, 60, &row));
+    Label4 = MakeLabel(MainTab, QStringLiteral("Label4"), QStringLiteral("Machine:"));
+    MachineComboBox = new QComboBox(MainTab);
+    MachineComboBox->setObjectName(QStringLiteral("MachineComboBox"));
+    MachineComboBox->setFixedSize(193, 30);
+    row->addStretch();
+    row->addWidget(Label4);
+    row->addWidget(MachineComboBox);
+    row->addStretch();
+
+    column->addWidget(MakeRow(MainTab, 82, &row));
+    Label3 = MakeLabel(MainTab, QStringLiteral("Label3"), QStringLiteral("File:"));
+    FilenameLabel = MakeLabel(MainTab, QStringLiteral("FilenameLabel"), QStringLiteral("---"), 13);
+    FilenameLabel->setFixedSize(270, 55);
+    FilenameLabel->setWordWrap(true);
+    FilenameLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    row->addStretch();
+    row->addWidget(Label3, 0, Qt::AlignTop);
+    row->addWidget(FilenameLabel);
+    row->addStretch();
+
+    column->addWidget(MakeRow(MainTab, 50, &row));
+    FolderButton = MakeButton(MainTab, QStringLiteral("FolderButton"), QStringLiteral("Find File"), 100, 36);
+    ViewFileButton = MakeButton(MainTab, QStringLiteral("ViewFileButton"), QStringLiteral("View File"), 100, 36);
+    row->addStretch();
+    row->addWidget(FolderButton);
+    row->addSpacing(40);
+    row->addWidget(ViewFileButton);
+    row->addStretch();
+
+    column->addStretch();
+
+    Image2 = MakeRow(MainTab, 56, &row, new PictureBar);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    FileNameButton = MakeButton(Image2, QStringLiteral("FileNameButton"), QStringLiteral("Filename"), 100, 35);
+    ResetButton = MakeButton(Image2, QStringLiteral("ResetButton"), QStringLiteral("Reset"), 80, 35);
+    row->addWidget(FileNameButton);
+    row->addStretch();
+    row->addWidget(ResetButton);
+    column->addWidget(Image2);
+
+    Image1 = MakeRow(MainTab, 56, &row, new PictureBar);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    SettingsButton = MakeButton(Image1, QStringLiteral("SettingsButton"), QStringLiteral("Settings"), 100, 35);
+    HelpButton = MakeButton(Image1, QStringLiteral("HelpButton"), QStringLiteral("Help"), 80, 35);
+    row->addWidget(SettingsButton);
+    row->addStretch();
+    row->addWidget(HelpButton);
+    column->addWidget(Image1);
+
+    TabControl1->addWidget(MainTab);
+}
+
+void TMainForm::buildHelpTab()
+{
+    HelpTab = new QWidget;
+    HelpTab->setObjectName(QStringLiteral("HelpTab"));
+    auto* column = new QVBoxLayout(HelpTab);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    HelpBackButton = MakeButton(HelpTab, QStringLiteral("HelpBackButton"), QStringLiteral("Back"), 73, 35);
+    ToolBarLabel1 = MakeLabel(HelpTab, QStringLiteral("ToolBarLabel1"), QStringLiteral("Instructions"), 18);
+    column->addWidget(MakeToolBar(HelpTab, HelpBackButton, ToolBarLabel1, nullptr));
+
+    VertScrollBox1 = new QScrollArea(HelpTab);
+    VertScrollBox1->setObjectName(QStringLiteral("VertScrollBox1"));
+    VertScrollBox1->setWidgetResizable(true);
+    VertScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("HelpContent"));
+    BuildHelpContent(content);
+    VertScrollBox1->setWidget(content);
+    Label9 = content->findChild<QLabel*>(QStringLiteral("Label9"));
+    column->addWidget(VertScrollBox1, 1);
+    TabControl1->addWidget(HelpTab);
+}
+
+void TMainForm::buildSettingsTab()
+{
+    SettingsTab = new QWidget;
+    SettingsTab->setObjectName(QStringLiteral("SettingsTab"));
+    auto* column = new QVBoxLayout(SettingsTab);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(0);
+
+    auto* upper = new QWidget(SettingsTab);
+    upper->setFixedHeight(329);
+    auto* upperLayout = new QHBoxLayout(upper);
+    upperLayout->setContentsMargins(0, 0, 0, 0);
+    MetalImage = new MetalPanel(upper);
+    MetalImage->setObjectName(QStringLiteral("MetalImage"));
+    MetalImage->setFixedSize(320, 321);
+    upperLayout->addWidget(MetalImage, 0, Qt::AlignCenter);
+
+    auto* panel = new QVBoxLayout(MetalImage);
+    panel->setContentsMargins(24, 14, 24, 18);
+    panel->setSpacing(6);
+    SettingsBackButton = MakeButton(MetalImage, QStringLiteral("SettingsBackButton"), QStringLiteral("Back"), 61, 35);
+    panel->addWidget(SettingsBackButton, 0, Qt::AlignLeft);
+    panel->addStretch();
+    Text2 = MakeLabel(MetalImage, QStringLiteral("Text2"), QStringLiteral("Brevant IP Address:"), 20);
+    Text2->setAlignment(Qt::AlignCenter);
+    panel->addWidget(Text2);
+    IPAddressCombo = new AddressComboBox(MetalImage);
+    IPAddressCombo->setObjectName(QStringLiteral("IPAddressCombo"));
+    IPAddressCombo->setFixedSize(211, 30);
+    IPAddressCombo->setFont(PixelFont(18));
+    IPAddressCombo->addItem(kDemonstrationHost);
+    IPAddressCombo->setCurrentIndex(-1);
+    IPAddressCombo->setEditText(QString());
+    panel->addWidget(IPAddressCombo, 0, Qt::AlignHCenter);
+    panel->addSpacing(8);
+    Text3 = MakeLabel(MetalImage, QStringLiteral("Text3"), QStringLiteral("Port Number:"), 20);
+    Text3->setAlignment(Qt::AlignCenter);
+    panel->addWidget(Text3);
+    PortNumber = new QLineEdit(QStringLiteral("80"), MetalImage);
+    PortNumber->setObjectName(QStringLiteral("PortNumber"));
+    PortNumber->setFixedSize(213, 31);
+    PortNumber->setFont(PixelFont(16));
+    PortNumber->setInputMethodHints(Qt::ImhPreferNumbers);
+    panel->addWidget(PortNumber, 0, Qt::AlignHCenter);
+    panel->addStretch();
+    ConnectionButton =
+        MakeButton(MetalImage, QStringLiteral("ConnectionButton"), QStringLiteral("Check Connection"), 159, 36);
+    panel->addWidget(ConnectionButton, 0, Qt::AlignHCenter);
+    column->addWidget(upper);
+
+    ConnectionLabel = MakeLabel(SettingsTab, QStringLiteral("ConnectionLabel"), QStringLiteral("---"));
+    ConnectionLabel->setFixedHeight(149);
+    ConnectionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ConnectionLabel->setWordWrap(true);
+    column->addWidget(ConnectionLabel);
+    column->addStretch();
+    TabControl1->addWidget(SettingsTab);
+}
+
+void TMainForm::buildFolderTab()
+{
+    FolderTab = new QWidget;
+    FolderTab->setObjectName(QStringLiteral("FolderTab"));
+    auto* column = new QVBoxLayout(FolderTab);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    FolderBackButton = MakeButton(FolderTab, QStringLiteral("FolderBackButton"), QStringLiteral("Back"), 73, 34);
+    Label6 = MakeLabel(FolderTab, QStringLiteral("Label6"), QStringLiteral("Current Folder"), 18);
+    FolderSearchButton = MakeButton(FolderTab, QStringLiteral("FolderSearchButton"), QStringLiteral("Filter"), 73, 34);
+    column->addWidget(MakeToolBar(FolderTab, FolderBackButton, Label6, FolderSearchButton));
+
+    auto* pathPanel = new QWidget(FolderTab);
+    pathPanel->setFixedHeight(65);
+    auto* pathLayout = new QVBoxLayout(pathPanel);
+    pathLayout->setContentsMargins(5, 4, 5, 4);
+    PathLabel = MakeLabel(pathPanel, QStringLiteral("PathLabel"), QStringLiteral("Path:"), 16);
+    PathLabel->setFixedHeight(57);
+    PathLabel->setWordWrap(true);
+    PathLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pathLayout->addWidget(PathLabel);
+    column->addWidget(pathPanel);
+
+    FileListRows = new FileListModel(this);
+    FileListView = new QListView(FolderTab);
+    FileListView->setObjectName(QStringLiteral("FileListView"));
+    FileListView->setModel(FileListRows);
+    FileListView->setItemDelegate(new FileListDelegate(FileListView));
+    FileListView->setUniformItemSizes(true);
+    FileListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FileListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    FileListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(FileListView, 1);
+
+    FolderImage = MakeLabel(FolderTab, QStringLiteral("FolderImage"), QString());
+    FolderImage->setFixedSize(50, 50);
+    FolderImage->setPixmap(Theme::FolderPicture(50, devicePixelRatioF()));
+    FolderImage->setVisible(false);
+    FileListRows->setPicture(Theme::FolderPicture(40, devicePixelRatioF()));
+
+    QBoxLayout* row = nullptr;
+    column->addWidget(MakeRow(FolderTab, 60, &row, new PictureBar));
+    row->setContentsMargins(5, 5, 5, 5);
+    UpLevelButton = MakeButton(FolderTab, QStringLiteral("UpLevelButton"), QStringLiteral("Up Level"), 120, 49);
+    HomeFolderButton = MakeButton(FolderTab, QStringLiteral("HomeFolderButton"), QStringLiteral("Home"), 110, 49);
+    RefreshFoldersButton =
+        MakeButton(FolderTab, QStringLiteral("RefreshFoldersButton"), QStringLiteral("Refresh"), 110, 49);
+    row->addWidget(UpLevelButton);
+    row->addStretch();
+    row->addWidget(HomeFolderButton);
+    row->addStretch();
+    row->addWidget(RefreshFoldersButton);
+    TabControl1->addWidget(FolderTab);
+}
+
+void TMainForm::buildViewTab()
+{
+    ViewTab = new QWidget;
+    ViewTab->setObjectName(QStringLiteral("ViewTab"));
+    auto* column = new QVBoxLayout(ViewTab);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    ViewBackButton = MakeButton(ViewTab, QStringLiteral("ViewBackButton"), QStringLiteral("Back"), 73, 35);
+    ViewBackButton->setFont(PixelFont(15));
+    Label8 = MakeLabel(ViewTab, QStringLiteral("Label8"), QStringLiteral("View File"), 18);
+    column->addWidget(MakeToolBar(ViewTab, ViewBackButton, Label8, nullptr));
+
+    auto* panel = new QWidget(ViewTab);
+    panel->setFixedHeight(69);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(5, 2, 5, 0);
+    ViewLabel = MakeLabel(panel, QStringLiteral("ViewLabel"), QStringLiteral("---"), 13);
+    ViewLabel->setWordWrap(true);
+    ViewLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    panelLayout->addWidget(ViewLabel);
+    column->addWidget(panel);
+
+    ViewMemo = new QPlainTextEdit(ViewTab);
+    ViewMemo->setObjectName(QStringLiteral("ViewMemo"));
+    ViewMemo->setReadOnly(true);
+    ViewMemo->setFocusPolicy(Qt::NoFocus);
+    ViewMemo->setTextInteractionFlags(Qt::NoTextInteraction);
+    ViewMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ViewMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ViewMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ViewMemo->setUndoRedoEnabled(false);
+    column->addWidget(ViewMemo, 1);
+    TabControl1->addWidget(ViewTab);
+}
+
+void TMainForm::buildActions()
+{
+    const std::pair<QAction**, std::pair<const char*, QWidget*>> actions[] = {
+        {&MainTabAction, {"MainTabAction", MainTab}},
+        {&HelpTabAction, {"HelpTabAction", HelpTab}},
+        {&SettingsTabAction, {"SettingsTabAction", SettingsTab}},
+        {&FolderTabAction, {"FolderTabAction", FolderTab}},
+        {&ViewTabAction, {"ViewTabAction", ViewTab}},
+    };
+    for (const auto& [slot, spec] : actions) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(spec.first));
+        action->setProperty("Category", QStringLiteral("Tab"));
+        QWidget* page = spec.second;
+        connect(action, &QAction::triggered, this, [this, page] {
+            if (TabControl1->currentWidget() != page && !TabControl1->isSliding())
+                TabControl1->slideTo(TabControl1->indexOf(page));
+        });
+        *slot = action;
+    }
+    auto refresh = [this] {
+        const bool sliding = TabControl1->isSliding();
+        for (QAction* action : {MainTabAction, HelpTabAction, SettingsTabAction, FolderTabAction, ViewTabAction})
+            action->setEnabled(!sliding);
+        MainTabAction->setEnabled(!sliding && TabControl1->currentWidget() != MainTab);
+        HelpTabAction->setEnabled(!sliding && TabControl1->currentWidget() != HelpTab);
+        SettingsTabAction->setEnabled(!sliding && TabControl1->currentWidget() != SettingsTab);
+        FolderTabAction->setEnabled(!sliding && TabControl1->currentWidget() != FolderTab);
+        ViewTabAction->setEnabled(!sliding && TabControl1->currentWidget() != ViewTab);
+    };
+    connect(TabControl1, &QStackedWidget::currentChanged, this, refresh);
+    refresh();
+}
+
+void TMainForm::runGuarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const FarolinError& error) {
+        HandleException(error.message());
+    } catch (const std::exception& error) {
+        HandleException(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+std::function<void()> TMainForm::guarded(void (TMainForm::*handler)())
+{
+    return [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); };
+}
+
+void TMainForm::HandleException(const QString& message)
+{
+    m_prompt->ShowMessage(message);
+}
+
+void TMainForm::connectHandlers()
+{
+    for (QPushButton* button : {StatusButton, SendButton, ReceiveButton, FolderSearchButton}) {
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { runGuarded([this, button] { StatusButtonClick(button); }); });
+    }
+    connect(MachineComboBox, &QComboBox::currentIndexChanged, this,
+            [this] { runGuarded([this] { StatusButtonClick(MachineComboBox); }); });
+    connect(ViewFileButton, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { ViewFileButtonClick(ViewFileButton); }); });
+    connect(ResetButton, &QPushButton::clicked, this, guarded(&TMainForm::ResetButtonClick));
+    connect(FileNameButton, &QPushButton::clicked, this, guarded(&TMainForm::FileNameButtonClick));
+    connect(FolderButton, &QPushButton::clicked, FolderTabAction, &QAction::trigger);
+    connect(SettingsButton, &QPushButton::clicked, SettingsTabAction, &QAction::trigger);
+    connect(HelpButton, &QPushButton::clicked, HelpTabAction, &QAction::trigger);
+    for (QPushButton* back : {HelpBackButton, FolderBackButton, ViewBackButton})
+        connect(back, &QPushButton::clicked, MainTabAction, &QAction::trigger);
+    connect(SettingsBackButton, &QPushButton::clicked, this, guarded(&TMainForm::SettingsBackButtonClick));
+    auto rowTap = [this](const QModelIndex& index) {
+        runGuarded([this, index] { FileListViewItemClick(index.row()); });
+    };
+    connect(FileListView, &QListView::clicked, this, rowTap);
+    connect(FileListView, &QListView::activated, this, [this, rowTap](const QModelIndex& index) {
+        // A mouse click already arrives through clicked; activated adds the keyboard's Return and Enter.
+        if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
+            rowTap(index);
+    });
+    connect(UpLevelButton, &QPushButton::clicked, this, guarded(&TMainForm::UpLevelButtonClick));
+    connect(HomeFolderButton, &QPushButton::clicked, this, guarded(&TMainForm::HomeFolderButtonClick));
+    connect(RefreshFoldersButton, &QPushButton::clicked, this, guarded(&TMainForm::RefreshFoldersButtonClick));
+    connect(FolderTimer, &QTimer::timeout, this, guarded(&TMainForm::FolderTimerTimer));
+    connect(NotificationTimer, &QTimer::timeout, this, guarded(&TMainForm::NotificationTimerTimer));
+    connect(IPAddressCombo, &AddressComboBox::addressChanged, this, guarded(&TMainForm::IPAddressComboChange));
+    connect(IPAddressCombo, &AddressComboBox::popupClosed, this, guarded(&TMainForm::IPAddressComboClosePopup));
+    connect(PortNumber, &QLineEdit::textChanged, this, guarded(&TMainForm::PortNumberChange));
+    connect(ConnectionButton, &QPushButton::clicked, this, guarded(&TMainForm::ConnectionButtonClick));
+}
+
+QList<QPushButton*> TMainForm::lockSet() const
+{
+    return {StatusButton,  SendButton,   ReceiveButton,  ResetButton,    SettingsButton,
+            HelpButton,    RefreshFoldersButton,         UpLevelButton,  FolderButton,
+            FileNameButton, ViewFileButton, FolderSearchButton, SettingsBackButton};
+}
+
+QList<QPushButton*> TMainForm::unlockSet() const
+{
+    return lockSet() << HomeFolderButton;
+}
+
+void TMainForm::disable_buttons()
+{
+    m_state.Busy = true;
+    const QList<QPushButton*> buttons = lockSet();
+    for (QPushButton* button : buttons)
+        button->setEnabled(false);
+    for (QPushButton* button : buttons)
+        button->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+}
+
+void TMainForm::enable_buttons()
+{
+    NotificationTimer->stop();
+    const QList<QPushButton*> buttons = unlockSet();
+    for (QPushButton* button : buttons)
+        button->setEnabled(true);
+    for (QPushButton* button : buttons)
+        button->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    m_state.Busy = false;
+}
+
+void TMainForm::disable_file_buttons()
+{
+    const QList<QPushButton*> buttons{RefreshFoldersButton, UpLevelButton, HomeFolderButton};
+    for (QPushButton* button : buttons)
+        button->setEnabled(false);
+    for (QPushButton* button : buttons)
+        button->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+}
+
+void TMainForm::pumpEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TMainForm::SetStatus(const QString& text)
+{
+    StatusLabel->setText(text);
+    const char* colour = m_state.ServerMode == 1 ? "#00ffff" : m_state.ServerMode == 2 ? "#00ff00" : "#ff0000";
+    StatusLabel->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
+    pumpEvents();
+}
+
+void TMainForm::SetPathLabel(const QString& text)
+{
+    PathLabel->setText(text);
+    PathLabel->repaint();
+    pumpEvents();
+}
+
+void TMainForm::SetViewLabel(const QString& text)
+{
+    ViewLabel->setText(text);
+    ViewLabel->repaint();
+    pumpEvents();
+}
+
+QString TMainForm::GetSelectedMachine() const
+{
+    const int index = MachineComboBox->currentIndex();
+    return index >= 0 ? MachineComboBox->itemText(index) : QString();
+}
+
+int TMainForm::pageIndex() const
+{
+    return TabControl1->currentIndex();
+}
+
+void TMainForm::setPageIndex(int index)
+{
+    TabControl1->setCurrentIndex(index);
+}
+
+void TMainForm::keyReleaseEvent(QKeyEvent* event)
+{
+    FormKeyUp(event);
+    if (!event->isAccepted())
+        QMainWindow::keyReleaseEvent(event);
+}
+
+void TMainForm::FormKeyUp(QKeyEvent* event)
+{
+    event->ignore();
+    if (event->key() != Qt::Key_Back)
+        return;
+    const QInputMethod* keyboard = QGuiApplication::inputMethod();
+    const bool keyboardVisible = keyboard && keyboard->isVisible();
+    if (!keyboardVisible && pageIndex() > 0) {
+        MainTabAction->trigger();
+        event->accept();
+    }
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TMainForm::FormResize()
+{
+    arrainge_text();
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QMainWindow::event(event);
+}
+
+void TMainForm::FormActivate()
+{
+    if (m_activated)
+        return;
+    m_activated = true;
+}

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "state/Timings.h"
+#include "state/WorkingState.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class FileListModel;
+class HttpClient;
+class Prompt;
+class SlidingTabControl;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class AddressComboBox;
+
+// The one window: five pages without a tab strip, the command buttons and their lock, the status labels, and the
+// handlers of every page. Everything runs on the user-interface thread; the server exchange blocks it.
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TMainForm(Prompt* prompt = nullptr, const Timings& timings = Timings(), QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    WorkingState& state() { return m_state; }
+    const Timings& timings() const { return m_timings; }
+    Prompt& prompt() { return *m_prompt; }
+    HttpClient& httpClient() { return *m_httpClient; }
+
+    // Button lock and label setters.
+    void disable_buttons();
+    void enable_buttons();
+    void disable_file_buttons();
+    void SetStatus(const QString& text);
+    void SetPathLabel(const QString& text);
+    void SetViewLabel(const QString& text);
+    void arrainge_text();
+
+    // Server exchange and connection check.
+    bool http_get(const QString& command);
+    QString CheckConnection();
+    void ConnectionButtonClick();
+    void CreateHttpClient();
+    void DisconnectHttpClient();
+
+    // Command dispatcher.
+    void MyCommand(int command_type);
+    bool RunServerCommand(int command_type, const QString& command);
+
+    // Main page and folder page actions.
+    void StatusButtonClick(QObject* sender);
+    void ResetButtonClick();
+    void FileNameButtonClick();
+    void ViewFileButtonClick(QObject* sender);
+    void FileListViewItemClick(int row);
+    void FolderTimerTimer();
+    void UpLevelButtonClick();
+    void HomeFolderButtonClick();
+    void RefreshFoldersButtonClick();
+    void NotificationTimerTimer();
+
+    // Settings page.
+    void IPAddressComboClosePopup();
+    void IPAddressComboChange();
+    void PortNumberChange();
+    void SettingsBackButtonClick();
+
+    QString GetSelectedMachine() const;
+    int pageIndex() const;
+    // Shows the page at once, without the slide.
+    void setPageIndex(int index);
+
+    // Shows a message of an error that no handler caught; the program goes on.
+    void HandleException(const QString& message);
+
+    // Widgets by the names the whole program uses.
+    SlidingTabControl* TabControl1 = nullptr;
+    QWidget* MainTab = nullptr;
+    QWidget* HelpTab = nullptr;
+    QWidget* SettingsTab = nullptr;
+    QWidget* FolderTab = nullptr;
+    QWidget* ViewTab = nullptr;
+    QAction* MainTabAction = nullptr;
+    QAction* HelpTabAction = nullptr;
+    QAction* SettingsTabAction = nullptr;
+    QAction* FolderTabAction = nullptr;
+    QAction* ViewTabAction = nullptr;
+
+    QLabel* Text1 = nullptr;
+    QPushButton* StatusButton = nullptr;
+    QPushButton* SendButton = nullptr;
+    QPushButton* ReceiveButton = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* StatusLabel = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* MachineComboBox = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* FilenameLabel = nullptr;
+    QPushButton* FolderButton = nullptr;
+    QPushButton* ViewFileButton = nullptr;
+    QPushButton* FileNameButton = nullptr;
+    QPushButton* ResetButton = nullptr;
+    QPushButton* SettingsButton = nullptr;
+    QPushButton* HelpButton = nullptr;
+    QWidget* Image1 = nullptr;
+    QWidget* Image2 = nullptr;
+
+    QPushButton* HelpBackButton = nullptr;
+    QLabel* ToolBarLabel1 = nullptr;
+    QScrollArea* VertScrollBox1 = nullptr;
+    QLabel* Label9 = nullptr;
+
+    QWidget* MetalImage = nullptr;
+    QPushButton* SettingsBackButton = nullptr;
+    QLabel* Text2 = nullptr;
+    AddressComboBox* IPAddressCombo = nullptr;
+    QLabel* Text3 = nullptr;
+    QLineEdit* PortNumber = nullptr;
+    QPushButton* ConnectionButton = nullptr;
+    QLabel* ConnectionLabel = nullptr;
+
+    QPushButton* FolderBackButton = nullptr;
+    QLabel* Label6 = nullptr;
+    QPushButton* FolderSearchButton = nullptr;
+    QLabel* PathLabel = nullptr;
+    QListView* FileListView = nullptr;
+    FileListModel* FileListRows = nullptr;
+    QPushButton* UpLevelButton = nullptr;
+    QPushButton* HomeFolderButton = nullptr;
+    QPushButton* RefreshFoldersButton = nullptr;
+    QLabel* FolderImage = nullptr;
+
+    QPushButton* ViewBackButton = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* ViewLabel = nullptr;
+    QPlainTextEdit* ViewMemo = nullptr;
+
+    QTimer* NotificationTimer = nullptr;
+    QTimer* FolderTimer = nullptr;
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormActivate();
+    void FormResize();
+    void FormKeyUp(QKeyEvent* event);
+
+    void buildMainTab();
+    void buildHelpTab();
+    void buildSettingsTab();
+    void buildFolderTab();
+    void buildViewTab();
+    void buildActions();
+    void connectHandlers();
+    QList<QPushButton*> lockSet() const;
+    QList<QPushButton*> unlockSet() const;
+    void pumpEvents();
+
+    // Runs an event handler so that an error escaping it is shown and the program goes on.
+    void runGuarded(const std::function<void()>& handler);
+    std::function<void()> guarded(void (TMainForm::*handler)());
+
+    WorkingState m_state;
+    Timings m_timings;
+    std::unique_ptr<Prompt> m_ownPrompt;
+    Prompt* m_prompt = nullptr;
+    std::unique_ptr<HttpClient> m_httpClient;
+    bool m_activated = false;
+};
+
+// The tag of a command control: its command number.
+int TagOf(const QObject* control);

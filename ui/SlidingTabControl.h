@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStackedWidget>
+
+class QParallelAnimationGroup;
+
+// A page stack without a tab strip whose page changes slide the new page in over the old one.
+class SlidingTabControl : public QStackedWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SlidingTabControl(QWidget* parent = nullptr);
+
+    void setSlideDuration(int ms) { m_durationMs = ms; }
+    bool isSliding() const { return m_animation != nullptr; }
+    // Slides to the page; a duration of 0, or the page already shown, changes at once.
+    void slideTo(int index);
+
+signals:
+    void pageShown(int index);
+
+private:
+    int m_durationMs = 250;
+    QParallelAnimationGroup* m_animation = nullptr;
+};

@@ -1,0 +1,132 @@
+#include "ui/Theme.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+QString Theme::StyleSheet()
+{
+    return QStringLiteral(R"(
+QWidget { color: white; font-size: 11pt; }
+QPushButton {
+    color: white; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a5360, stop:1 #2b3038);
+    border: 1px solid #15181c; border-radius: 6px; padding: 2px 6px;
+}
+QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5a6574, stop:1 #343a44); }
+QPushButton:pressed { background: #1f2329; }
+QPushButton:disabled { color: #7b828c; background: #2a2d33; border-color: #24272c; }
+QPushButton:focus { border: 2px solid #ffc857; }
+QComboBox, QLineEdit {
+    color: white; background: #14171b; border: 1px solid #5b6470; border-radius: 4px; padding: 1px 6px;
+    selection-background-color: #2a4a6a;
+}
+QComboBox:focus, QLineEdit:focus { border: 2px solid #ffc857; }
+QComboBox QAbstractItemView { color: white; background: #1c1f24; selection-background-color: #2a4a6a; }
+QListView { background: #1c1f24; border: none; outline: none; }
+QListView:focus { border: 1px solid #ffc857; }
+QPlainTextEdit { color: white; background: #101215; border: none; font-family: monospace; }
+QScrollArea { background: transparent; border: none; }
+QScrollArea > QWidget > QWidget { background: transparent; }
+QScrollBar:vertical { background: #1a1d21; width: 12px; }
+QScrollBar::handle:vertical { background: #4a5360; min-height: 24px; border-radius: 5px; }
+QScrollBar:horizontal { background: #1a1d21; height: 12px; }
+QScrollBar::handle:horizontal { background: #4a5360; min-width: 24px; border-radius: 5px; }
+QMenu { background: #22262c; color: white; border: 1px solid #4a5360; }
+QMenu::item:selected { background: #2a4a6a; }
+)");
+}
+
+QPixmap Theme::FolderPicture(int side, qreal devicePixelRatio)
+{
+    QPixmap pixmap(QSize(side, side) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = side;
+    QPainterPath back;
+    back.moveTo(0.06 * s, 0.22 * s);
+    back.lineTo(0.40 * s, 0.22 * s);
+    back.lineTo(0.48 * s, 0.30 * s);
+    back.lineTo(0.94 * s, 0.30 * s);
+    back.lineTo(0.94 * s, 0.84 * s);
+    back.lineTo(0.06 * s, 0.84 * s);
+    back.closeSubpath();
+    p.setPen(QPen(QColor(0x8a, 0x5a, 0x10), s / 32));
+    p.setBrush(QColor(0xe0, 0xa2, 0x3a));
+    p.drawPath(back);
+    QLinearGradient front(0, 0.38 * s, 0, 0.84 * s);
+    front.setColorAt(0, QColor(0xff, 0xd2, 0x6e));
+    front.setColorAt(1, QColor(0xf0, 0xae, 0x3c));
+    p.setBrush(front);
+    p.drawRoundedRect(QRectF(0.06 * s, 0.38 * s, 0.88 * s, 0.46 * s), s / 20, s / 20);
+    return pixmap;
+}
+
+void PictureBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QLinearGradient steel(0, 0, 0, height());
+    steel.setColorAt(0, QColor(0x3b, 0x42, 0x4c));
+    steel.setColorAt(0.5, QColor(0x2a, 0x2f, 0x36));
+    steel.setColorAt(1, QColor(0x1d, 0x21, 0x26));
+    p.fillRect(rect(), steel);
+    p.setPen(QColor(255, 255, 255, 14));
+    for (int y = 1; y < height(); y += 3)
+        p.drawLine(0, y, width(), y);
+    p.setPen(QColor(0x12, 0x14, 0x17));
+    p.drawLine(0, height() - 1, width(), height() - 1);
+}
+
+void MetalPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF plate = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QLinearGradient metal(plate.topLeft(), plate.bottomRight());
+    metal.setColorAt(0, QColor(0x8d, 0x96, 0xa0));
+    metal.setColorAt(0.45, QColor(0x5c, 0x64, 0x6e));
+    metal.setColorAt(1, QColor(0x3e, 0x44, 0x4c));
+    p.setPen(QPen(QColor(0x1a, 0x1d, 0x21), 2));
+    p.setBrush(metal);
+    p.drawRoundedRect(plate, 12, 12);
+    p.setPen(QColor(255, 255, 255, 18));
+    for (qreal y = plate.top() + 3; y < plate.bottom() - 3; y += 2)
+        p.drawLine(QPointF(plate.left() + 6, y), QPointF(plate.right() - 6, y));
+    const qreal inset = 14;
+    for (const QPointF& c : {QPointF(plate.left() + inset, plate.top() + inset),
+                             QPointF(plate.right() - inset, plate.top() + inset),
+                             QPointF(plate.left() + inset, plate.bottom() - inset),
+                             QPointF(plate.right() - inset, plate.bottom() - inset)}) {
+        p.setPen(QPen(QColor(0x22, 0x25, 0x2a), 1));
+        p.setBrush(QColor(0xb0, 0xb8, 0xc0));
+        p.drawEllipse(c, 5, 5);
+        p.drawLine(c + QPointF(-3, -3), c + QPointF(3, 3));
+    }
+}
+
+TiledBackground::TiledBackground(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QPixmap TiledBackground::tile() const
+{
+    const qreal dpr = devicePixelRatioF();
+    QPixmap pixmap(QSize(24, 24) * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(QColor(0x17, 0x1a, 0x1e));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x22, 0x26, 0x2b));
+    p.drawRoundedRect(QRectF(3, 5, 8, 3), 1.5, 1.5);
+    p.drawRoundedRect(QRectF(14, 16, 8, 3), 1.5, 1.5);
+    return pixmap;
+}
+
+void TiledBackground::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawTiledPixmap(rect(), tile());
+}
