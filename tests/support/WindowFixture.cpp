@@ -1,0 +1,46 @@
+#include "support/WindowFixture.h"
+
+#include "ui/AddressComboBox.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+Timings WindowFixture::ShortTimings()
+{
+    Timings timings;
+    timings.notifyIntervalMs = 20;
+    timings.slideMs = 0;
+    timings.http.connectMs = 500;
+    timings.http.readMs = 500;
+    timings.http.totalMs = 5000;
+    return timings;
+}
+
+WindowFixture::WindowFixture(const Timings& timings)
+{
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    form = std::make_unique<TMainForm>(&prompt, timings);
+}
+
+WindowFixture::~WindowFixture()
+{
+    form.reset();
+}
+
+void WindowFixture::connectTo(const FakeServer& server)
+{
+    form->IPAddressCombo->setAddressText(server.address());
+    form->PortNumber->setText(QString::number(server.port()));
+}
+
+bool ButtonsUsable(const TMainForm& form)
+{
+    for (const QPushButton* button :
+         {form.StatusButton, form.SendButton, form.ReceiveButton, form.ResetButton, form.SettingsButton,
+          form.HelpButton, form.RefreshFoldersButton, form.UpLevelButton, form.FolderButton, form.FileNameButton,
+          form.ViewFileButton, form.FolderSearchButton, form.SettingsBackButton, form.HomeFolderButton}) {
+        if (!button->isEnabled() || button->testAttribute(Qt::WA_TransparentForMouseEvents))
+            return false;
+    }
+    return true;
+}
