@@ -1,7 +1,9 @@
 #include "support/WindowFixture.h"
 
+#include "link/ReplyDocument.h"
 #include "ui/AddressComboBox.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -31,6 +33,27 @@ void WindowFixture::connectTo(const FakeServer& server)
 {
     form->IPAddressCombo->setAddressText(server.address());
     form->PortNumber->setText(QString::number(server.port()));
+}
+
+void WindowFixture::setMachines(const QStringList& machines, int selected)
+{
+    const bool busy = form->state().Busy;
+    form->state().Busy = true;
+    form->MachineComboBox->clear();
+    form->MachineComboBox->addItems(machines);
+    form->MachineComboBox->setCurrentIndex(selected);
+    form->state().Busy = busy;
+}
+
+void WindowFixture::loadReply(const QByteArray& body)
+{
+    LoadReplyDocument(form->state().ReplyDocument, body);
+}
+
+QString WindowFixture::replyStatus()
+{
+    int mode = 0;
+    return ReadServerStatus(form->state().ReplyDocument, mode);
 }
 
 bool ButtonsUsable(const TMainForm& form)

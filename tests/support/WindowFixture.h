@@ -19,11 +19,16 @@ struct WindowFixture {
 
     // Points the settings page at the server.
     void connectTo(const FakeServer& server);
+    // Fills the machine drop-down without sending the machine command, and selects one item (-1 for none).
+    void setMachines(const QStringList& machines, int selected);
+    // Loads a reply as if the server had just sent it.
+    void loadReply(const QByteArray& body);
+    QString replyStatus();
 
     QTemporaryDir configHome;
     ScriptedPrompt prompt;
     std::unique_ptr<TMainForm> form;
 };
 
-// Whether every button of the list is enabled and takes clicks.
+// Whether every button of the unlock set is enabled and takes clicks.
 bool ButtonsUsable(const TMainForm& form);
