@@ -151,6 +151,7 @@ public:
     QTimer* FolderTimer = nullptr;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
@@ -168,6 +169,7 @@ private:
     void buildViewTab();
     void buildActions();
     void connectHandlers();
+    void setKeyboardOrder();
     QList<QPushButton*> lockSet() const;
     QList<QPushButton*> unlockSet() const;
     void pumpEvents();
