@@ -134,3 +134,11 @@ QString FindUserFilesPath(const QString& makerFullName, const QString& productNa
         return places.executableFolder;
     return candidate;
 }
+
+QString GetExeVersion(const VersionResourceSource& source)
+{
+    const std::optional<VersionResource> resource = source.read(QCoreApplication::applicationFilePath());
+    const quint32 high = resource ? resource->fileVersionMS : 0;
+    const quint32 low = resource ? resource->fileVersionLS : 0;
+    return QStringLiteral("%1.%2.%3.%4").arg(high >> 16).arg(high & 0xFFFFu).arg(low >> 16).arg(low & 0xFFFFu);
+}
