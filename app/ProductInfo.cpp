@@ -81,10 +81,10 @@ void TEPInfoExe::Execute()
     if (!resource)
         return;
     const std::pair<const char*, QString*> keys[] = {
-        {"CompanyName", &CompanyName},         {"FileDescription", &FileDescription},
-        {"FileVersion", &FileVersion},         {"InternalName", &InternalName},
-        {"LegalCopyright", &LegalCopyright},   {"LegalTradeMarks", &LegalTradeMarks},
-        {"ProductName", &ProductName},         {"Comments", &Comments},
+        {"CompanyName", &CompanyName},           {"FileDescription", &FileDescription},
+        {"FileVersion", &FileVersion},           {"InternalName", &InternalName},
+        {"LegalCopyright", &LegalCopyright},     {"LegalTradeMarks", &LegalTradeMarks},
+        {"ProductName", &ProductName},           {"Comments", &Comments},
         {"LastCompiledTime", &LastCompiledTime},
     };
     for (const auto& [key, property] : keys)
@@ -127,8 +127,8 @@ QString FindUserFilesPath(const QString& makerFullName, const QString& productNa
     } else {
         const QSettings machine(QSettings::IniFormat, QSettings::SystemScope, makerFullName, productName);
         const QString value = machine.value(versionKey + QStringLiteral("/UserFilesPath")).toString();
-        candidate = value.isEmpty() ? places.executableFolder
-                                    : WithTrailingSlash(QDir::cleanPath(value + u'/' + below));
+        candidate =
+            value.isEmpty() ? places.executableFolder : WithTrailingSlash(QDir::cleanPath(value + u'/' + below));
     }
     if (!QFileInfo(candidate).isDir())
         return places.executableFolder;

@@ -85,11 +85,11 @@ void TestProductInfo::readerFillsEachKeyFromTheUsEnglishTable()
     reader.ExeName = QStringLiteral("farolin");
     reader.Execute();
     QCOMPARE(source.m_askedFor, QStringLiteral("farolin"));
-    const QStringList got{reader.CompanyName,    reader.FileDescription, reader.FileVersion,
-                          reader.InternalName,   reader.LegalCopyright,  reader.LegalTradeMarks,
-                          reader.ProductName,    reader.Comments,        reader.LastCompiledTime};
-    const QStringList expected{"Maker", "Description", "3.1.4.1",  "",     "(C) Maker",
-                               "TM",    "Product",     "https://maker.example", "today"};
+    const QStringList got{reader.CompanyName,  reader.FileDescription, reader.FileVersion,
+                          reader.InternalName, reader.LegalCopyright,  reader.LegalTradeMarks,
+                          reader.ProductName,  reader.Comments,        reader.LastCompiledTime};
+    const QStringList expected{"Maker",   "Description",           "3.1.4.1", "", "(C) Maker", "TM",
+                               "Product", "https://maker.example", "today"};
     QCOMPARE(got, expected);
 }
 
@@ -99,9 +99,9 @@ void TestProductInfo::readerLeavesEverythingEmptyWithoutAResource()
     TEPInfoExe reader(source);
     reader.ExeName = QStringLiteral("farolin");
     reader.Execute();
-    const QStringList got{reader.CompanyName,    reader.FileDescription, reader.FileVersion,
-                          reader.InternalName,   reader.LegalCopyright,  reader.LegalTradeMarks,
-                          reader.ProductName,    reader.Comments,        reader.LastCompiledTime};
+    const QStringList got{reader.CompanyName,  reader.FileDescription, reader.FileVersion,
+                          reader.InternalName, reader.LegalCopyright,  reader.LegalTradeMarks,
+                          reader.ProductName,  reader.Comments,        reader.LastCompiledTime};
     QCOMPARE(got, QStringList(9));
     QCOMPARE(reader.LangId, QStringLiteral("0409"));
 }
@@ -112,9 +112,8 @@ void TestProductInfo::productValues_data()
     QTest::addColumn<QString>("fileVersion");
     QTest::addColumn<QString>("versionKey");
     QTest::addColumn<QString>("webAddress");
-    QTest::newRow("full version, no comments")
-        << std::optional(Resource({{"FileVersion", "1.0.0.12"}})) << "1.0.0.12"
-        << "1.0" << kMakerWebAddress;
+    QTest::newRow("full version, no comments") << std::optional(Resource({{"FileVersion", "1.0.0.12"}})) << "1.0.0.12"
+                                               << "1.0" << kMakerWebAddress;
     QTest::newRow("version shorter than three characters")
         << std::optional(Resource({{"FileVersion", "7."}, {"Comments", "https://other.example"}})) << "7."
         << "7."

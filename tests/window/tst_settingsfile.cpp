@@ -125,8 +125,8 @@ void TestSettingsFile::loadsStoredSettings_data()
         << "8081"
         << "*.NC";
     QTest::newRow("stored address not listed")
-        << QByteArray("[Farolin]\nIPAddress=192.168.7.7\nPort=port\nFileMask=O10\n")
-        << QStringList{kDemonstrationHost} << -1 << "192.168.7.7"
+        << QByteArray("[Farolin]\nIPAddress=192.168.7.7\nPort=port\nFileMask=O10\n") << QStringList{kDemonstrationHost}
+        << -1 << "192.168.7.7"
         << "port"
         << "O10*";
 }
@@ -178,9 +178,8 @@ void TestSettingsFile::awkwardValuesSurviveARestart()
     m_window->state().SetFileMask(mask);
     QCOMPARE(m_window->state().FileMask, mask);
     m_window->SettingsBackButton->click();
-    QCOMPARE(contents(), (QStringLiteral("[IPAddressList]\nAddress0=") + kDemonstrationHost + "\nAddress1=" +
-                          address + "\n[Farolin]\nIPAddress=" + address + "\nPort=" + port + "\nFileMask=" + mask +
-                          "\n")
+    QCOMPARE(contents(), (QStringLiteral("[IPAddressList]\nAddress0=") + kDemonstrationHost + "\nAddress1=" + address +
+                          "\n[Farolin]\nIPAddress=" + address + "\nPort=" + port + "\nFileMask=" + mask + "\n")
                              .toUtf8());
 
     // The stored history lists the demonstration host, so after a restart it shows twice.
