@@ -142,6 +142,7 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate()
 {
+    m_state.UserFilesPath = ReadProductInfo(m_productInfo);
     const std::pair<QObject*, int> tags[] = {
         {ResetButton, 2},       {ReceiveButton, 3},        {SendButton, 4},         {StatusButton, 5},
         {MachineComboBox, 8},   {RefreshFoldersButton, 9}, {UpLevelButton, 10},     {ViewFileButton, 12},
@@ -152,6 +153,7 @@ void TMainForm::FormCreate()
     CreateHttpClient();
     Image2->setFixedHeight(Image1->height());
     setPageIndex(0);
+    LoadSettings();
     m_state.ReplyDocument.clear();
 }
 

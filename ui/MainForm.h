@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ProductInfo.h"
 #include "state/Timings.h"
 #include "state/WorkingState.h"
 
@@ -35,6 +36,8 @@ public:
     ~TMainForm() override;
 
     WorkingState& state() { return m_state; }
+    // The product values read at start-up, for the About box.
+    const ProductInfo& productInfo() const { return m_productInfo; }
     const Timings& timings() const { return m_timings; }
     Prompt& prompt() { return *m_prompt; }
     HttpClient& httpClient() { return *m_httpClient; }
@@ -76,6 +79,12 @@ public:
     void IPAddressComboChange();
     void PortNumberChange();
     void SettingsBackButtonClick();
+
+    // Settings file.
+    QString SettingsFileName() const;
+    void LoadSettings();
+    void SaveSettings();
+    void SaveAddressHistory();
 
     QString GetSelectedMachine() const;
     int pageIndex() const;
@@ -179,6 +188,7 @@ private:
     std::function<void()> guarded(void (TMainForm::*handler)());
 
     WorkingState m_state;
+    ProductInfo m_productInfo;
     Timings m_timings;
     std::unique_ptr<Prompt> m_ownPrompt;
     Prompt* m_prompt = nullptr;

@@ -66,6 +66,7 @@ void TestExchange::requestLine()
 void TestExchange::emptyAddressSendsNothing()
 {
     WindowFixture window;
+    window.form->IPAddressCombo->setAddressText(QString());
     window.loadReply("[Brevant]\nStatus=Ready\n");
     window.form->disable_buttons();
     QVERIFY(!window.form->http_get(QStringLiteral("command=status")));

@@ -75,7 +75,9 @@ void TestMainWindow::controlsAtStart_data()
     QTest::newRow("ToolBarLabel1") << "ToolBarLabel1" << "QLabel" << any << "Instructions";
     QTest::newRow("SettingsBackButton") << "SettingsBackButton" << "QPushButton" << QSize(61, 35) << "Back";
     QTest::newRow("Text2") << "Text2" << "QLabel" << any << "Brevant IP Address:";
-    QTest::newRow("IPAddressCombo") << "IPAddressCombo" << "AddressComboBox" << QSize(211, 30) << "";
+    // With no settings file yet, start-up selects the demonstration host, the list's only entry.
+    QTest::newRow("IPAddressCombo") << "IPAddressCombo" << "AddressComboBox" << QSize(211, 30)
+                                    << "demo.brevant.example";
     QTest::newRow("Text3") << "Text3" << "QLabel" << any << "Port Number:";
     QTest::newRow("PortNumber") << "PortNumber" << "QLineEdit" << QSize(213, 31) << "80";
     QTest::newRow("ConnectionButton") << "ConnectionButton" << "QPushButton" << QSize(159, 36) << "Check Connection";
