@@ -1,7 +1,7 @@
 #include "link/ServerNames.h"
+#include "support/ScriptedPrompt.h"
 #include "ui/AddressComboBox.h"
 #include "ui/MainForm.h"
-#include "ui/Prompt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,14 +12,6 @@
 #include <QTest>
 
 namespace {
-
-class ScriptedPrompt : public Prompt
-{
-public:
-    void ShowMessage(const QString& text) override { messages.append(text); }
-    bool InputQuery(const QString&, const QString&, QString&) override { return false; }
-    QStringList messages;
-};
 
 QStringList Items(const QComboBox* combo)
 {
