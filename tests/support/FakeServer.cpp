@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <QSet>
+
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -19,6 +21,7 @@ struct FakeServer::Impl {
     Reply defaultReply;
     std::function<Reply(const QString&)> responder;
     QStringList requestLines;
+    QSet<int> remotePorts;
     QString userAgent;
 
     // Sleeps, but wakes at once when the server is being stopped.
@@ -34,6 +37,7 @@ struct FakeServer::Impl {
         const QString target = QString::fromStdString(request.target);
         requestLines.append(QString::fromStdString(request.method) + u' ' + target);
         userAgent = QString::fromStdString(request.get_header_value("User-Agent"));
+        remotePorts.insert(request.remote_port);
         if (responder)
             return responder(target);
         if (script.empty())
@@ -137,6 +141,12 @@ int FakeServer::requestCount() const
     return static_cast<int>(m_impl->requestLines.size());
 }
 
+int FakeServer::connectionCount() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return static_cast<int>(m_impl->remotePorts.size());
+}
+
 QString FakeServer::lastUserAgent() const
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
@@ -147,6 +157,7 @@ void FakeServer::clearRequests()
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->requestLines.clear();
+    m_impl->remotePorts.clear();
 }
 
 QByteArray CrLf(const char* text)

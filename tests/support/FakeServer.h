@@ -38,6 +38,8 @@ public:
     QStringList requestLines() const;
     QString lastRequestLine() const;
     int requestCount() const;
+    // How many client connections the requests came over.
+    int connectionCount() const;
     QString lastUserAgent() const;
     void clearRequests();
 

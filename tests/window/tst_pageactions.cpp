@@ -1,0 +1,263 @@
+#include "link/HttpClient.h"
+#include "state/Listings.h"
+#include "support/WindowFixture.h"
+#include "ui/FileListModel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kListing = CrLf("[Brevant]\nStatus=Ready\nPath=C:\\NC\nFolderCount=2\nFolder0=JOBS\nFolder1=OLD\n"
+                                 "Mask=*\nFileCount=1\nFile0=O1000.NC;(120) 5/1/24; 9:30\n");
+
+void ShowListing(WindowFixture& window, const QByteArray& reply)
+{
+    window.loadReply(reply);
+    ClearFileList(*window.form);
+    LoadFolderList(*window.form);
+    LoadFileList(*window.form);
+}
+
+void TapRow(TMainForm& form, int row)
+{
+    const QRect area = form.FileListView->visualRect(form.FileListRows->index(row));
+    QTest::mouseClick(form.FileListView->viewport(), Qt::LeftButton, Qt::NoModifier, area.center());
+}
+
+} // namespace
+
+class TestPageActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandRefusedWhileBusy();
+    void resetRenewsClient_data();
+    void resetRenewsClient();
+    void fileNameDialog_data();
+    void fileNameDialog();
+    void fileNameCancelled();
+    void viewWithoutFileDoesNothing();
+    void folderTapIsDeferred();
+    void twoQuickTapsGiveOneCommand();
+    void placeholderRowGoesUp_data();
+    void placeholderRowGoesUp();
+    void fileTapChoosesFile();
+    void folderButtonsUsableAfterFailure_data();
+    void folderButtonsUsableAfterFailure();
+};
+
+void TestPageActions::commandRefusedWhileBusy()
+{
+    FakeServer server;
+    WindowFixture window;
+    window.connectTo(server);
+    window.form->state().Busy = true;
+    window.form->NotificationTimer->start();
+
+    window.form->StatusButtonClick(window.form->StatusButton);
+    window.setMachines({QStringLiteral("A"), QStringLiteral("B")}, -1);
+    window.form->state().Busy = true;
+    window.form->MachineComboBox->setCurrentIndex(1);
+
+    QCOMPARE(server.requestCount(), 0);
+    QVERIFY(!window.form->NotificationTimer->isActive());
+}
+
+void TestPageActions::resetRenewsClient_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("renewed");
+    QTest::newRow("rejected request") << "*Error: HTTP/1.1 400 Bad Request" << true;
+    QTest::newRow("error 65") << "Socket Error #65 somewhere" << true;
+    QTest::newRow("other error") << "*Error: Read timed out." << false;
+    QTest::newRow("other case does not count") << "400 bad request" << false;
+}
+
+void TestPageActions::resetRenewsClient()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, renewed);
+    FakeServer server;
+    server.setDefaultReply(FakeServer::Reply{200, "[Brevant]\r\nStatus=Ready\r\n", {}, 0, 0, -1});
+    WindowFixture window;
+    window.connectTo(server);
+    window.form->SetStatus(status);
+    window.form->disable_buttons();
+    // A kept connection shows whether the reset went out on the same client or on a fresh one.
+    window.form->httpClient().get(QStringLiteral("http://127.0.0.1:%1/warm").arg(server.port()));
+
+    window.form->ResetButtonClick();
+
+    QCOMPARE(server.lastRequestLine(), QStringLiteral("GET /?command=reset&version=1&machine=&mask=&filename="));
+    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Ready"));
+    QCOMPARE(server.connectionCount(), renewed ? 2 : 1);
+}
+
+void TestPageActions::fileNameDialog_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("defaultExt");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("no extension, dotted default") << "O2000" << ".NC" << "C:\\NC\\O2000.NC";
+    QTest::newRow("no extension, bare default runs on") << "O2000" << "NC" << "C:\\NC\\O2000NC";
+    QTest::newRow("has extension") << "O2000.TAP" << ".NC" << "C:\\NC\\O2000.TAP";
+    QTest::newRow("ends in a dot") << "O2000." << ".NC" << "C:\\NC\\O2000.";
+    QTest::newRow("dot only in a folder part") << "SUB.D\\O2" << ".NC" << "C:\\NC\\SUB.D\\O2.NC";
+    QTest::newRow("dot before a drive colon") << "A.B:C" << "*" << "C:\\NC\\A.B:C*";
+    QTest::newRow("empty entry") << "" << ".NC" << "C:\\NC\\.NC";
+}
+
+void TestPageActions::fileNameDialog()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, defaultExt);
+    QFETCH(QString, stored);
+    WindowFixture window;
+    window.form->state().SetCurrentPath(QStringLiteral("C:\\NC"));
+    window.form->state().DefaultExt = defaultExt;
+    window.prompt.answers.enqueue({true, typed});
+
+    QTest::mouseClick(window.form->FileNameButton, Qt::LeftButton);
+
+    QCOMPARE(window.prompt.queries, QStringList{QStringLiteral("Filename|Filename to use in current path|")});
+    QCOMPARE(window.form->state().GetFileName(), stored);
+    QCOMPARE(window.form->FilenameLabel->text(), PathForDisplay(stored));
+}
+
+void TestPageActions::fileNameCancelled()
+{
+    WindowFixture window;
+    window.form->state().SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
+    window.prompt.answers.enqueue({false, QStringLiteral("ignored")});
+    window.form->FileNameButtonClick();
+    QCOMPARE(window.form->state().GetFileName(), QStringLiteral("C:\\NC\\O1.NC"));
+    QCOMPARE(window.form->FilenameLabel->text(), QStringLiteral("---"));
+}
+
+void TestPageActions::viewWithoutFileDoesNothing()
+{
+    FakeServer server;
+    WindowFixture window;
+    window.connectTo(server);
+    QTest::mouseClick(window.form->ViewFileButton, Qt::LeftButton);
+    QCOMPARE(server.requestCount(), 0);
+    QCOMPARE(window.form->pageIndex(), 0);
+    QCOMPARE(window.form->ViewLabel->text(), QStringLiteral("---"));
+}
+
+void TestPageActions::folderTapIsDeferred()
+{
+    FakeServer server;
+    server.enqueueBody(kListing);
+    WindowFixture window;
+    window.connectTo(server);
+    window.form->setPageIndex(3);
+    window.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
+    ShowListing(window, kListing);
+    window.form->state().Busy = true;
+
+    TapRow(*window.form, 0);
+
+    QCOMPARE(window.form->state().DownFolder, QStringLiteral("JOBS"));
+    QVERIFY(window.form->FolderTimer->isActive());
+    QCOMPARE(server.requestCount(), 0);
+    QTRY_COMPARE(server.requestCount(), 1);
+    QCOMPARE(server.lastRequestLine(),
+             QStringLiteral("GET /?command=downlevel&downfolder=JOBS&version=1&machine=&mask=*&filename="));
+    QTRY_VERIFY(!window.form->FolderTimer->isActive());
+}
+
+void TestPageActions::twoQuickTapsGiveOneCommand()
+{
+    FakeServer server;
+    server.setDefaultReply(FakeServer::Reply{200, kListing, {}, 0, 0, -1});
+    Timings slowTimer = WindowFixture::ShortTimings();
+    slowTimer.folderTimerMs = 200;
+    WindowFixture window(slowTimer);
+    window.connectTo(server);
+    ShowListing(window, kListing);
+
+    window.form->FileListViewItemClick(0);
+    window.form->FileListViewItemClick(1);
+
+    QTRY_COMPARE(server.requestCount(), 1);
+    QTRY_VERIFY(!window.form->FolderTimer->isActive());
+    QCOMPARE(server.requestLines(),
+             QStringList{QStringLiteral("GET /?command=downlevel&downfolder=OLD&version=1&machine=&mask=*&filename=")});
+}
+
+void TestPageActions::placeholderRowGoesUp_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("empty folder") << QByteArray("[Brevant]\nPath=C:\\NC\\EMPTY\n");
+    QTest::newRow("a folder named like the placeholder")
+        << QByteArray("[Brevant]\nPath=C:\\NC\nFolderCount=1\nFolder0=No Subfolders\n");
+}
+
+void TestPageActions::placeholderRowGoesUp()
+{
+    QFETCH(QByteArray, reply);
+    FakeServer server;
+    server.enqueueBody(kListing);
+    WindowFixture window;
+    window.connectTo(server);
+    ShowListing(window, reply);
+
+    window.form->FileListViewItemClick(0);
+
+    QTRY_COMPARE(server.requestCount(), 1);
+    QCOMPARE(server.lastRequestLine(), QStringLiteral("GET /?command=uplevel&version=1&machine=&mask=*&filename="));
+    QTRY_COMPARE(window.form->FileListRows->rowCount(), 3);
+}
+
+void TestPageActions::fileTapChoosesFile()
+{
+    FakeServer server;
+    WindowFixture window;
+    window.connectTo(server);
+    ShowListing(window, kListing);
+    window.form->setPageIndex(3);
+
+    window.form->FileListViewItemClick(2);
+
+    QCOMPARE(window.form->state().DownFolder, QStringLiteral("O1000.NC"));
+    QCOMPARE(window.form->state().GetFileName(), QStringLiteral("C:\\NC\\O1000.NC"));
+    QCOMPARE(window.form->FilenameLabel->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
+    QTRY_COMPARE(window.form->pageIndex(), 0);
+    QVERIFY(!window.form->FolderTimer->isActive());
+    QCOMPARE(server.requestCount(), 0);
+}
+
+void TestPageActions::folderButtonsUsableAfterFailure_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Up Level") << "UpLevelButton";
+    QTest::newRow("Home") << "HomeFolderButton";
+    QTest::newRow("Refresh") << "RefreshFoldersButton";
+}
+
+void TestPageActions::folderButtonsUsableAfterFailure()
+{
+    QFETCH(QString, button);
+    FakeServer server;
+    server.enqueue(FakeServer::Reply{500, "", {}, 0, 0, -1});
+    WindowFixture window;
+    window.connectTo(server);
+    window.form->state().Busy = true;
+
+    window.form->findChild<QPushButton*>(button)->click();
+
+    QCOMPARE(server.requestCount(), 1);
+    QCOMPARE(window.form->PathLabel->text(), QStringLiteral("*Error: HTTP/1.1 500 Internal Server Error"));
+    QVERIFY(ButtonsUsable(*window.form));
+}
+
+QTEST_MAIN(TestPageActions)
+#include "tst_pageactions.moc"
