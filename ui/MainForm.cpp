@@ -134,6 +134,7 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
 
     connectHandlers();
     setKeyboardOrder();
+    setAccessibleNames();
     setFixedSize(kClientWidth, kClientHeight);
     FormCreate();
 }

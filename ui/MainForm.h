@@ -179,6 +179,7 @@ private:
     void buildActions();
     void connectHandlers();
     void setKeyboardOrder();
+    void setAccessibleNames();
     QList<QPushButton*> lockSet() const;
     QList<QPushButton*> unlockSet() const;
     void pumpEvents();
