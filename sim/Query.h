@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace sim {
+
+// What a client request asks for, with every value decoded.
+struct SimRequest {
+    bool hasCommand = false; // the query named a command (possibly an empty one)
+    QString command;
+    QString downFolder;
+    QString machine;
+    QString mask;
+    QString fileName;
+    QString version;
+};
+
+// Decodes one query value: "+" is a blank, "%XX" is the byte XX (a "%" not followed by two hex digits stays as it
+// is), and the bytes are read as UTF-8 (the client sends characters from U+0080 up that way, surrogate halves each on
+// its own) or, when they are not valid UTF-8, as single-byte Windows text.
+QString DecodeQueryValue(QByteArrayView raw);
+
+// Reads the query part of a request target ("/?command=status&..." or just the query). Keys match without regard to
+// letter case; when a key comes twice the first one counts; unknown keys are ignored.
+SimRequest ParseRequestTarget(QByteArrayView target);
+
+// A reply text as bytes: single-byte (Latin-1, which the client's Windows code page agrees with for every character
+// it holds) when every character fits, otherwise UTF-8 behind its byte-order mark, which the client also reads.
+QByteArray EncodeReplyText(const QString& text, bool* isUtf8 = nullptr);
+
+// Single-byte text for the view reply, which the client always reads in its Windows code page: characters that do not
+// fit become "?".
+QByteArray EncodeSingleByte(const QString& text);
+
+} // namespace sim
