@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace sim {
+namespace sim
+{
 
-namespace {
+namespace
+{
 
 constexpr qsizetype kMaxPathLength = 1024;
 
@@ -160,7 +162,8 @@ PathJail::Result PathJail::resolve(const QString& path, const QStringList& base)
                 part = found;
                 const QFileInfo info(dir + u'/' + part);
                 if (info.isSymLink() && !info.exists())
-                    return refuse(QStringLiteral("%1 is a link that leads nowhere").arg(virtualPath(parts.mid(0, i + 1))));
+                    return refuse(
+                        QStringLiteral("%1 is a link that leads nowhere").arg(virtualPath(parts.mid(0, i + 1))));
                 if (info.isSymLink() && !holds(info.filePath()))
                     return refuse(QStringLiteral("%1 is a link that leads outside the workshop folder")
                                       .arg(virtualPath(parts.mid(0, i + 1))));

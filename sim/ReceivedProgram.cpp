@@ -2,9 +2,11 @@
 
 #include <QStringList>
 
-namespace sim {
+namespace sim
+{
 
-namespace {
+namespace
+{
 
 QString ProgramNumber(const QString& fileName)
 {

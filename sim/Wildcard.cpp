@@ -2,9 +2,11 @@
 
 #include <QChar>
 
-namespace sim {
+namespace sim
+{
 
-namespace {
+namespace
+{
 
 bool SameLetter(QChar a, QChar b)
 {

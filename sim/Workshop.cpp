@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sim {
+namespace sim
+{
 
-namespace {
+namespace
+{
 
 constexpr qsizetype kMaxMaskLength = 255;
 constexpr qsizetype kMaxEchoLength = 100;
@@ -84,7 +86,8 @@ Workshop::Workshop(Settings settings)
         if (!machine.home.isEmpty()) {
             const PathJail::Result found = m_jail.resolve(machine.home);
             if (!found.ok)
-                m_warnings << QStringLiteral("home folder of %1: %2; the top folder stands in").arg(machine.name, found.error);
+                m_warnings
+                    << QStringLiteral("home folder of %1: %2; the top folder stands in").arg(machine.name, found.error);
             else if (!found.isDir)
                 m_warnings << QStringLiteral("home folder of %1: %2 is not a folder; the top folder stands in")
                                   .arg(machine.name, PathJail::virtualPath(found.parts));
@@ -144,26 +147,25 @@ void Workshop::advanceLocked()
         return;
     if (now() - m_transfer.startMs < m_transfer.waitMs + m_transfer.lineMs)
         return;
-    if (m_transfer.kind == Transfer::Kind::Send) {
-        m_status = QStringLiteral("Finished Sending");
-    } else {
-        // Check the name again: the disk may have changed while the machine was sending.
-        const PathJail::Result target = m_jail.resolve(PathJail::virtualPath(m_transfer.parts));
-        const PathJail::Result folder = m_jail.resolve(PathJail::virtualPath(m_transfer.parts.mid(0, m_transfer.parts.size() - 1)));
-        QSaveFile file(target.diskPath);
-        if (!target.ok) {
-            m_status = QStringLiteral("Receive Canceled: ") + Refused(PathJail::virtualPath(m_transfer.parts), target.error);
-        } else if (target.isDir || !folder.ok || !folder.isDir) {
-            m_status = QStringLiteral("Receive Canceled: cannot save %1").arg(PathJail::virtualPath(target.parts));
-        } else if (!file.open(QIODevice::WriteOnly) || file.write(m_transfer.program) != m_transfer.program.size() ||
-                   !file.commit()) {
-            m_status = QStringLiteral("Receive Canceled: cannot save %1 (%2)")
-                           .arg(PathJail::virtualPath(target.parts), file.errorString());
-        } else {
-            m_status = QStringLiteral("Finished Receiving");
-        }
-    }
+    m_status = m_transfer.kind == Transfer::Kind::Send ? QStringLiteral("Finished Sending") : saveReceivedProgram();
     m_transfer = Transfer();
+}
+
+QString Workshop::saveReceivedProgram()
+{
+    // The name is checked again: the disk may have changed while the machine was sending.
+    const QString name = PathJail::virtualPath(m_transfer.parts);
+    const PathJail::Result target = m_jail.resolve(name);
+    if (!target.ok)
+        return QStringLiteral("Receive Canceled: ") + Refused(name, target.error);
+    const PathJail::Result folder = m_jail.resolve(PathJail::virtualPath(target.parts.mid(0, target.parts.size() - 1)));
+    if (target.isDir || !folder.ok || !folder.isDir)
+        return QStringLiteral("Receive Canceled: cannot save %1").arg(name);
+    QSaveFile file(target.diskPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_transfer.program) != m_transfer.program.size() ||
+        !file.commit())
+        return QStringLiteral("Receive Canceled: cannot save %1 (%2)").arg(name, file.errorString());
+    return QStringLiteral("Finished Receiving");
 }
 
 QString Workshop::statusLocked() const
@@ -225,7 +227,8 @@ SimReply Workshop::iniReply(const QStringList& lines) const
 
 SimReply Workshop::statusReply(const QString& status) const
 {
-    SimReply reply = iniReply({QStringLiteral("Status=") + OneLine(status), QStringLiteral("Mode=%1").arg(modeLocked())});
+    SimReply reply =
+        iniReply({QStringLiteral("Status=") + OneLine(status), QStringLiteral("Mode=%1").arg(modeLocked())});
     reply.status = status;
     return reply;
 }
@@ -252,9 +255,9 @@ SimReply Workshop::listingReply(const QString& status)
     keepFolderOnDisk();
     QStringList folders;
     QStringList files;
-    const QFileInfoList entries = QDir(m_jail.diskPath(m_folder))
-                                      .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot,
-                                                     QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries =
+        QDir(m_jail.diskPath(m_folder))
+            .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries) {
         // Names the reply cannot carry, and links that lead out of the workshop or nowhere, are not shown.
         if (HasControlCharacter(entry.fileName()))
@@ -288,9 +291,9 @@ SimReply Workshop::viewReply(const SimRequest& request)
     reply.contentType = "text/plain; charset=windows-1252";
     const auto failed = [&](const QString& status) {
         reply.status = status;
-        reply.body = EncodeSingleByte(QStringLiteral("[Brevant]\r\n%1\r\nStatus=%2\r\nMode=%3\r\n")
-                                          .arg(Doubled(OneLine(request.fileName)), OneLine(status),
-                                               QString::number(modeLocked())));
+        reply.body = EncodeSingleByte(
+            QStringLiteral("[Brevant]\r\n%1\r\nStatus=%2\r\nMode=%3\r\n")
+                .arg(Doubled(OneLine(request.fileName)), OneLine(status), QString::number(modeLocked())));
         return reply;
     };
     if (request.fileName.isEmpty())
@@ -307,7 +310,8 @@ SimReply Workshop::viewReply(const SimRequest& request)
         return failed(QStringLiteral("Cannot read %1").arg(PathJail::virtualPath(found.parts)));
     const QByteArray text = file.read(kMaxViewBytes);
     reply.status = QStringLiteral("Viewing %1").arg(PathJail::virtualPath(found.parts));
-    reply.body = EncodeSingleByte(QStringLiteral("[Brevant]\r\n%1\r\n").arg(Doubled(PathJail::virtualPath(found.parts)))) + text;
+    reply.body =
+        EncodeSingleByte(QStringLiteral("[Brevant]\r\n%1\r\n").arg(Doubled(PathJail::virtualPath(found.parts)))) + text;
     return reply;
 }
 
@@ -353,7 +357,8 @@ SimReply Workshop::startTransfer(const SimRequest& request, Transfer::Kind kind)
             return cancel(QStringLiteral("cannot read %1").arg(PathJail::virtualPath(found.parts)));
         transfer.lineMs = lineTimeMs(file.size(), machine->baud);
     } else {
-        const PathJail::Result folder = m_jail.resolve(PathJail::virtualPath(found.parts.mid(0, found.parts.size() - 1)));
+        const PathJail::Result folder =
+            m_jail.resolve(PathJail::virtualPath(found.parts.mid(0, found.parts.size() - 1)));
         if (!folder.ok || !folder.isDir)
             return cancel(QStringLiteral("folder %1 not found").arg(PathJail::virtualPath(folder.parts)));
         transfer.program = GenerateReceivedProgram(transfer.fileName, machine->name, QDateTime::currentDateTime());
@@ -372,9 +377,10 @@ SimReply Workshop::handle(const SimRequest& request)
 
     if (!request.hasCommand || command.isEmpty() || (command == u"downlevel" && request.downFolder.isEmpty()))
         return listingReply(statusLocked());
-    if (command == u"status" || command == u"notify") {
-        return command == u"status" ? machineReply(statusLocked()) : statusReply(statusLocked());
-    }
+    if (command == u"status")
+        return machineReply(statusLocked());
+    if (command == u"notify")
+        return statusReply(statusLocked());
     if (command == u"reset") {
         const bool running = m_transfer.kind != Transfer::Kind::None;
         m_transfer = Transfer();

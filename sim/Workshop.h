@@ -1,8 +1,9 @@
 #pragma once
 
-#include "sim/MachineList.h"
+#include "sim/Machine.h"
 #include "sim/PathJail.h"
-#include "sim/Query.h"
+#include "sim/SimReply.h"
+#include "sim/SimRequest.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -13,15 +14,8 @@
 #include <functional>
 #include <mutex>
 
-namespace sim {
-
-// One answer of the workshop server.
-struct SimReply {
-    int httpStatus = 200;
-    QByteArray body;
-    QByteArray contentType;
-    QString status; // the status text the reply carries, for the request log
-};
+namespace sim
+{
 
 // The simulated workshop server: its machines, the folder it lists, the file filter in force and the one serial
 // line, over which a send or a receive runs at the machine's baud rate. It answers parsed requests with reply bodies
@@ -30,15 +24,15 @@ struct SimReply {
 class Workshop
 {
 public:
-    static constexpr int kMaxFiles = 100;         // file rows in one listing
+    static constexpr int kMaxFiles = 100;             // file rows in one listing
     static constexpr qsizetype kMaxViewBytes = 50000; // program text in one view reply
-    static constexpr int kBitsPerCharacter = 10;  // start bit, eight data bits, stop bit
+    static constexpr int kBitsPerCharacter = 10;      // start bit, eight data bits, stop bit
 
     struct Settings {
         QString rootDir;
         QList<Machine> machines;
-        double speed = 1.0;        // transfers and the receive's wait take 1/speed of their real time
-        int receiveWaitMs = 3000;  // how long a receive waits for the machine to start sending, at speed 1
+        double speed = 1.0;            // transfers and the receive's wait take 1/speed of their real time
+        int receiveWaitMs = 3000;      // how long a receive waits for the machine to start sending, at speed 1
         std::function<qint64()> clock; // monotonic milliseconds; a steady clock when empty
     };
 
@@ -65,8 +59,8 @@ private:
         enum class Kind { None, Send, Receive };
         Kind kind = Kind::None;
         QString machine;
-        QString fileName;  // the last part of the path, as the status names it
-        QStringList parts; // where the file is, below the top folder
+        QString fileName;   // the last part of the path, as the status names it
+        QStringList parts;  // where the file is, below the top folder
         QByteArray program; // what a receive writes
         qint64 startMs = 0;
         qint64 waitMs = 0; // before the first character moves
@@ -75,6 +69,7 @@ private:
 
     qint64 now() const;
     void advanceLocked();
+    QString saveReceivedProgram(); // gives the status line that tells how it went
     QString statusLocked() const;
     int modeLocked() const { return m_transfer.kind == Transfer::Kind::None ? 2 : 1; }
     qint64 lineTimeMs(qint64 characters, int baud) const;

@@ -1,8 +1,8 @@
 // brevant-sim: a stand-in for the Brevant workshop server, for trying the Farolin client without a workshop PC and for
 // tests. It serves one simulated workshop on 127.0.0.1 and logs each request on standard output.
 
-#include "sim/MachineList.h"
-#include "sim/Query.h"
+#include "sim/Machine.h"
+#include "sim/SimRequest.h"
 #include "sim/Workshop.h"
 
 #include <httplib.h>
@@ -17,28 +17,23 @@
 #include <QTemporaryDir>
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
-namespace {
+#include <pthread.h>
+#include <signal.h>
 
-std::atomic<bool> g_stopRequested{false};
-
-void RequestStop(int)
+namespace
 {
-    g_stopRequested = true;
-}
 
-std::mutex g_outputMutex;
-
+// Every line goes out at once, so that a test or a terminal sees each request as it is answered.
 void PrintLine(const QString& line)
 {
-    std::lock_guard<std::mutex> lock(g_outputMutex);
     std::fputs(line.toLocal8Bit().constData(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
@@ -46,14 +41,14 @@ void PrintLine(const QString& line)
 
 void PrintError(const QString& line)
 {
-    std::lock_guard<std::mutex> lock(g_outputMutex);
     std::fprintf(stderr, "brevant-sim: %s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
 }
 
-// The status text of the reply being written on this thread, handed from the request handler to the logger, which
-// cpp-httplib calls on the same thread right after the handler.
-thread_local QString t_replyStatus;
+// The marker on every answer that the workshop handler wrote and logged itself; the server's logger writes a line
+// only for the others (requests that cpp-httplib turned away before any handler ran).
+constexpr char kServerHeader[] = "Server";
+constexpr char kServerName[] = "brevant-sim";
 
 // Copies the demo workshop built into the program to a fresh folder, so that the shipped files never change.
 bool CopyTree(const QString& from, const QString& to)
@@ -76,18 +71,30 @@ bool CopyTree(const QString& from, const QString& to)
     return true;
 }
 
-QString Shorten(const std::string& text, std::size_t limit)
+// One log line, joined piece by piece: the request target holds "%" escapes that arg() would take for its own markers.
+QString LogLine(const httplib::Request& request, int status, const QString& replyStatus)
 {
-    QString out = QString::fromLatin1(text.substr(0, limit));
-    if (text.size() > limit)
-        out += QStringLiteral("...");
-    return out;
+    constexpr std::size_t kLimit = 400;
+    QString target = QString::fromLatin1(request.target.substr(0, kLimit));
+    if (request.target.size() > kLimit)
+        target += QStringLiteral("...");
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")) + u' ' +
+           QString::fromStdString(request.remote_addr) + u' ' + QString::fromStdString(request.method) + u' ' + target +
+           QStringLiteral(" -> ") + QString::number(status) + u' ' + replyStatus;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // Ctrl+C and a polite kill stop the server in order: the signals are blocked in every thread, which all inherit
+    // this mask, and taken by the ticker thread below.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brevant-sim"));
 
@@ -176,28 +183,29 @@ int main(int argc, char* argv[])
     server.set_keep_alive_timeout(5);
     server.set_read_timeout(10, 0);
     server.set_write_timeout(10, 0);
-    server.Get(".*", [&workshop](const httplib::Request& request, httplib::Response& response) {
+    std::mutex outputMutex;
+    server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        response.set_header(kServerHeader, kServerName);
         // The real server answers on "/"; "/remote2.php" is the path the client uses for the demonstration host.
         if (request.path != "/" && request.path != "/remote2.php") {
             response.status = 404;
             response.set_content("Not Found", "text/plain");
-            t_replyStatus = QStringLiteral("no such page");
+            const std::lock_guard<std::mutex> lock(outputMutex);
+            PrintLine(LogLine(request, response.status, QStringLiteral("no such page")));
             return;
         }
         const sim::SimReply reply =
             workshop.handle(sim::ParseRequestTarget(QByteArrayView(request.target.data(), request.target.size())));
         response.status = reply.httpStatus;
         response.set_content(reply.body.toStdString(), reply.contentType.toStdString());
-        t_replyStatus = reply.status;
+        const std::lock_guard<std::mutex> lock(outputMutex);
+        PrintLine(LogLine(request, response.status, reply.status));
     });
-    server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
-        const QString status = t_replyStatus;
-        t_replyStatus.clear();
-        // Joined piece by piece: the request target holds "%" escapes that arg() would take for its own markers.
-        PrintLine(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")) + u' ' +
-                  QString::fromStdString(request.remote_addr) + u' ' + QString::fromStdString(request.method) + u' ' +
-                  Shorten(request.target, 400) + QStringLiteral(" -> ") + QString::number(response.status) + u' ' +
-                  status);
+    server.set_logger([&](const httplib::Request& request, const httplib::Response& response) {
+        if (response.get_header_value(kServerHeader) == kServerName)
+            return;
+        const std::lock_guard<std::mutex> lock(outputMutex);
+        PrintLine(LogLine(request, response.status, QString()));
     });
 
     int boundPort = port;
@@ -214,14 +222,17 @@ int main(int argc, char* argv[])
                   .arg(QDir::toNativeSeparators(workshop.rootDir()), QString::number(machines.size()),
                        QString::number(speed)));
 
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
+    // The ticker lets a running transfer finish on time and waits for a stop signal; a signal that comes before the
+    // server runs is kept until it does, as stopping a server that is not yet listening would be lost.
     std::atomic<bool> serving{true};
+    std::atomic<bool> stopRequested{false};
     std::thread ticker([&] {
+        const timespec pause{0, 50 * 1000 * 1000};
         while (serving) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (sigtimedwait(&stopSignals, nullptr, &pause) > 0)
+                stopRequested = true;
             workshop.tick();
-            if (g_stopRequested && server.is_running()) {
+            if (stopRequested && server.is_running()) {
                 server.stop();
                 break;
             }
@@ -230,6 +241,7 @@ int main(int argc, char* argv[])
     const bool listened = server.listen_after_bind();
     serving = false;
     ticker.join();
+    const std::lock_guard<std::mutex> lock(outputMutex);
     PrintLine(QStringLiteral("stopped"));
-    return listened || g_stopRequested ? 0 : 1;
+    return listened || stopRequested ? 0 : 1;
 }

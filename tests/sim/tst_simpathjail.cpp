@@ -58,7 +58,7 @@ void TestSimPathJail::resolve_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("parts"); // the resolved names below the top, joined by "\"
     QTest::addColumn<bool>("exists");
-    QTest::addColumn<QString>("why");   // a piece of the refusal text
+    QTest::addColumn<QString>("why"); // a piece of the refusal text
 
     const QStringList top;
     const QStringList mill{QStringLiteral("MILL")};
@@ -72,7 +72,8 @@ void TestSimPathJail::resolve_data()
     QTest::newRow("doubled backslash") << "C:\\NC\\\\MILL\\\\O1000.NC" << top << true << "MILL\\O1000.NC" << true << "";
     QTest::newRow("name relative to the folder") << "O1000.NC" << mill << true << "MILL\\O1000.NC" << true << "";
     QTest::newRow("subfolder relative to the folder") << "FIXTURES" << mill << true << "MILL\\FIXTURES" << true << "";
-    QTest::newRow("relative path in other letter case") << "mill\\o1000.nc" << top << true << "MILL\\O1000.NC" << true << "";
+    QTest::newRow("relative path in other letter case")
+        << "mill\\o1000.nc" << top << true << "MILL\\O1000.NC" << true << "";
     QTest::newRow("name with a blank") << "MIXED CASE\\file.nc" << top << true << "Mixed Case\\File.NC" << true << "";
     QTest::newRow("new file") << "C:\\NC\\MILL\\NEW.NC" << top << true << "MILL\\NEW.NC" << false << "";
     QTest::newRow("empty name is the folder itself") << "" << mill << true << "MILL" << true << "";
@@ -80,45 +81,45 @@ void TestSimPathJail::resolve_data()
 
     QTest::newRow("parent folder") << ".." << mill << false << "" << false << "parent folder";
     QTest::newRow("parent folder with backslash") << "..\\" << mill << false << "" << false << "parent folder";
-    QTest::newRow("parent folder inside a full path") << "C:\\NC\\MILL\\..\\..\\x.NC" << top << false << "" << false
-                                                      << "parent folder";
-    QTest::newRow("parent folder that stays inside") << "C:\\NC\\MILL\\..\\MILL" << top << false << "" << false
-                                                     << "parent folder";
-    QTest::newRow("parent folder to a sibling") << "..\\..\\outside\\secret.txt" << mill << false << "" << false
-                                                << "parent folder";
-    QTest::newRow("parent folder with forward slashes") << "../../outside/secret.txt" << mill << false << "" << false
-                                                        << "parent folder";
+    QTest::newRow("parent folder inside a full path")
+        << "C:\\NC\\MILL\\..\\..\\x.NC" << top << false << "" << false << "parent folder";
+    QTest::newRow("parent folder that stays inside")
+        << "C:\\NC\\MILL\\..\\MILL" << top << false << "" << false << "parent folder";
+    QTest::newRow("parent folder to a sibling")
+        << "..\\..\\outside\\secret.txt" << mill << false << "" << false << "parent folder";
+    QTest::newRow("parent folder with forward slashes")
+        << "../../outside/secret.txt" << mill << false << "" << false << "parent folder";
     QTest::newRow("three dots") << "..." << mill << false << "" << false << "parent folder";
     QTest::newRow("one dot") << "." << mill << false << "" << false << "not a valid name";
-    QTest::newRow("parent folder in the base") << "x.NC" << QStringList{QStringLiteral("..")} << false << "" << false
-                                               << "parent folder";
+    QTest::newRow("parent folder in the base")
+        << "x.NC" << QStringList{QStringLiteral("..")} << false << "" << false << "parent folder";
     QTest::newRow("other drive") << "D:\\NC\\x.NC" << top << false << "" << false << "drive D:";
     QTest::newRow("other drive in lower case") << "e:\\x.NC" << top << false << "" << false << "drive E:";
     QTest::newRow("drive without backslash") << "C:NC\\MILL" << top << false << "" << false << "top folder";
     QTest::newRow("drive's top folder") << "C:\\" << top << false << "" << false << "only the folder C:\\NC";
-    QTest::newRow("other folder of the drive") << "C:\\Windows\\win.ini" << top << false << "" << false
-                                               << "only the folder C:\\NC";
-    QTest::newRow("folder whose name starts like the top") << "C:\\NCX\\a.NC" << top << false << "" << false
-                                                           << "only the folder C:\\NC";
-    QTest::newRow("absolute path of the host") << "/etc/passwd" << top << false << "" << false
-                                               << "only the folder C:\\NC";
-    QTest::newRow("absolute path of the workshop on disk") << m_root + "/MILL/O1000.NC" << top << false << "" << false
-                                                           << "only the folder C:\\NC";
+    QTest::newRow("other folder of the drive")
+        << "C:\\Windows\\win.ini" << top << false << "" << false << "only the folder C:\\NC";
+    QTest::newRow("folder whose name starts like the top")
+        << "C:\\NCX\\a.NC" << top << false << "" << false << "only the folder C:\\NC";
+    QTest::newRow("absolute path of the host")
+        << "/etc/passwd" << top << false << "" << false << "only the folder C:\\NC";
+    QTest::newRow("absolute path of the workshop on disk")
+        << m_root + "/MILL/O1000.NC" << top << false << "" << false << "only the folder C:\\NC";
     QTest::newRow("network path") << "\\\\server\\share\\x.NC" << top << false << "" << false << "network";
     QTest::newRow("colon inside a name") << "MILL\\a:b.NC" << top << false << "" << false << "character :";
     QTest::newRow("star inside a name") << "MILL\\*.NC" << top << false << "" << false << "character *";
     QTest::newRow("line break inside a name") << "MILL\\a\nb.NC" << top << false << "" << false << "control";
     QTest::newRow("very long name") << QString(2000, u'A') << top << false << "" << false << "too long";
-    QTest::newRow("link to a folder outside") << "OUT\\secret.txt" << top << false << "" << false
-                                              << "outside the workshop";
-    QTest::newRow("link to the folder outside itself") << "C:\\NC\\OUT" << top << false << "" << false
-                                                       << "outside the workshop";
+    QTest::newRow("link to a folder outside")
+        << "OUT\\secret.txt" << top << false << "" << false << "outside the workshop";
+    QTest::newRow("link to the folder outside itself")
+        << "C:\\NC\\OUT" << top << false << "" << false << "outside the workshop";
     QTest::newRow("link to a file outside") << "SECRET.NC" << mill << false << "" << false << "outside the workshop";
-    QTest::newRow("link to a file outside, other case") << "secret.nc" << mill << false << "" << false
-                                                        << "outside the workshop";
+    QTest::newRow("link to a file outside, other case")
+        << "secret.nc" << mill << false << "" << false << "outside the workshop";
     QTest::newRow("link that leads nowhere") << "BROKEN" << top << false << "" << false << "nowhere";
-    QTest::newRow("new file behind a link that leads nowhere") << "BROKEN\\x.NC" << top << false << "" << false
-                                                               << "nowhere";
+    QTest::newRow("new file behind a link that leads nowhere")
+        << "BROKEN\\x.NC" << top << false << "" << false << "nowhere";
 }
 
 void TestSimPathJail::resolve()

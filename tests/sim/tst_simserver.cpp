@@ -6,11 +6,9 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <atomic>
@@ -44,7 +42,10 @@ private:
         bool wellFormed = false;
     };
     Answer get(const QByteArray& query);
-    QString pollUntil(const QString& endWord, int timeoutMs);
+    QString notifyStatus()
+    {
+        return get("command=notify&version=1&machine=HAAS-VF2&mask=*.NC&filename=").keys.value("Status");
+    }
     QString workshop() const { return m_dir.path() + QStringLiteral("/workshop"); }
 
     QTemporaryDir m_dir;
@@ -54,7 +55,8 @@ private:
     std::atomic<int> m_requests{0};
 };
 
-namespace {
+namespace
+{
 
 bool CopyTree(const QString& from, const QString& to)
 {
@@ -92,17 +94,9 @@ void TestSimServer::initTestCase()
     QVERIFY2(m_process.waitForStarted(5000), qPrintable(m_process.errorString()));
 
     // The first line tells the port.
-    QElapsedTimer timer;
-    timer.start();
-    QByteArray firstLine;
-    while (timer.elapsed() < 10000 && m_process.state() == QProcess::Running) {
-        const QByteArray log = ReadAll(m_logPath);
-        if (log.contains('\n')) {
-            firstLine = log.left(log.indexOf('\n'));
-            break;
-        }
-        QThread::msleep(20);
-    }
+    QTRY_VERIFY_WITH_TIMEOUT(ReadAll(m_logPath).contains('\n') || m_process.state() != QProcess::Running, 10000);
+    const QByteArray log = ReadAll(m_logPath);
+    const QByteArray firstLine = log.left(log.indexOf('\n'));
     QVERIFY2(firstLine.startsWith("listening on 127.0.0.1:"), ReadAll(m_dir.path() + "/sim.err").constData());
     m_port = firstLine.mid(firstLine.lastIndexOf(':') + 1).toInt();
     QVERIFY(m_port > 0);
@@ -136,20 +130,6 @@ TestSimServer::Answer TestSimServer::get(const QByteArray& query)
     answer.body = QByteArray::fromStdString(result->body);
     answer.keys = ReplyKeys(answer.body, &answer.wellFormed);
     return answer;
-}
-
-QString TestSimServer::pollUntil(const QString& endWord, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QString status;
-    while (timer.elapsed() < timeoutMs) {
-        status = get("command=notify&version=1&machine=HAAS-VF2&mask=*.NC&filename=").keys.value("Status");
-        if (status.contains(endWord))
-            break;
-        QThread::msleep(100);
-    }
-    return status;
 }
 
 void TestSimServer::statusNamesTheDemoMachines()
@@ -206,7 +186,8 @@ void TestSimServer::browsingFolders()
 
 void TestSimServer::viewSendsTheProgram()
 {
-    const Answer answer = get("command=viewfile&version=1&machine=HAAS-VF2&mask=*.NC&filename=C%3A%5CNC%5CMILL%5CO1000.NC");
+    const Answer answer =
+        get("command=viewfile&version=1&machine=HAAS-VF2&mask=*.NC&filename=C%3A%5CNC%5CMILL%5CO1000.NC");
     QCOMPARE(answer.status, 200);
     const QByteArray program = ReadAll(workshop() + QStringLiteral("/MILL/O1000.NC"));
     QVERIFY(!program.isEmpty());
@@ -218,7 +199,7 @@ void TestSimServer::sendRunsToFinished()
     const Answer answer = get("command=send&version=1&machine=HAAS-VF2&mask=*.NC&filename=C%3A%5CNC%5CMILL%5CO1000.NC");
     QCOMPARE(answer.keys.value("Status"), QStringLiteral("Sending O1000.NC 0%"));
     QCOMPARE(answer.keys.value("Mode"), QStringLiteral("1"));
-    QCOMPARE(pollUntil(QStringLiteral("Finished"), 10000), QStringLiteral("Finished Sending"));
+    QTRY_COMPARE_WITH_TIMEOUT(notifyStatus(), QStringLiteral("Finished Sending"), 10000);
     QCOMPARE(get("command=notify").keys.value("Mode"), QStringLiteral("2"));
 }
 
@@ -230,7 +211,7 @@ void TestSimServer::receiveCreatesTheFile()
         get("command=receive&version=1&machine=HAAS-VF2&mask=*.NC&filename=C%3A%5CNC%5CMILL%5CO7777.NC");
     QCOMPARE(answer.keys.value("Status"), QStringLiteral("Waiting for HAAS-VF2..."));
     QCOMPARE(answer.keys.value("Mode"), QStringLiteral("1"));
-    QCOMPARE(pollUntil(QStringLiteral("Finished"), 15000), QStringLiteral("Finished Receiving"));
+    QTRY_COMPARE_WITH_TIMEOUT(notifyStatus(), QStringLiteral("Finished Receiving"), 15000);
     QVERIFY(QFile::exists(target));
     QVERIFY(ReadAll(target).startsWith("%\r\nO7777 (RECEIVED FROM HAAS-VF2)\r\n"));
     const Answer listing = get("command=folders&version=1&machine=HAAS-VF2&mask=*.NC&filename=");
@@ -251,11 +232,11 @@ void TestSimServer::escapesAreRefused()
     QVERIFY(!answer.body.contains("listening on"));
 
     answer = get("command=receive&version=1&machine=HAAS-VF2&mask=*.NC&filename=C%3A%5CNC%5C..%5Cevil.NC");
-    QVERIFY2(answer.keys.value("Status").startsWith(QStringLiteral("Receive Canceled: Refused ")), answer.body.constData());
+    QVERIFY2(answer.keys.value("Status").startsWith(QStringLiteral("Receive Canceled: Refused ")),
+             answer.body.constData());
     QCOMPARE(answer.keys.value("Mode"), QStringLiteral("2"));
     answer = get("command=receive&version=1&machine=HAAS-VF2&mask=*.NC&filename=D%3A%5Cevil.NC");
     QVERIFY(answer.keys.value("Status").contains(QStringLiteral("drive D:")));
-    QThread::msleep(200);
     QVERIFY(!QFile::exists(m_dir.path() + QStringLiteral("/evil.NC")));
     QCOMPARE(get("command=reset").keys.value("Status"), QStringLiteral("Ready"));
 }
@@ -263,7 +244,8 @@ void TestSimServer::escapesAreRefused()
 void TestSimServer::busyLineAndReset()
 {
     get("command=machine&version=1&machine=OKUMA-LB3000&mask=*.NC&filename=");
-    Answer answer = get("command=send&version=1&machine=OKUMA-LB3000&mask=*.MIN&filename=C%3A%5CNC%5CLATHE%5CO2000.MIN");
+    Answer answer =
+        get("command=send&version=1&machine=OKUMA-LB3000&mask=*.MIN&filename=C%3A%5CNC%5CLATHE%5CO2000.MIN");
     QCOMPARE(answer.keys.value("Status"), QStringLiteral("Sending O2000.MIN 0%"));
     answer = get("command=send&version=1&machine=OKUMA-LB3000&mask=*.MIN&filename=C%3A%5CNC%5CLATHE%5CO2001.MIN");
     QVERIFY2(answer.keys.value("Status").contains(QStringLiteral("busy")), answer.body.constData());
@@ -284,9 +266,12 @@ void TestSimServer::unknownCommandIsBadRequest()
 
 void TestSimServer::manyClientsAtOnce()
 {
-    const QList<QByteArray> queries{"command=status", "command=folders", "command=notify",
+    const QList<QByteArray> queries{"command=status",
+                                    "command=folders",
+                                    "command=notify",
                                     "command=viewfile&filename=C%3A%5CNC%5CMILL%5CO1001.NC",
-                                    "command=downlevel&downfolder=..%5C..", "command=search&mask=*.NC"};
+                                    "command=downlevel&downfolder=..%5C..",
+                                    "command=search&mask=*.NC"};
     std::atomic<int> bad{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 12; ++t) {
@@ -308,16 +293,7 @@ void TestSimServer::manyClientsAtOnce()
 
 void TestSimServer::oneLogLinePerRequest()
 {
-    QElapsedTimer timer;
-    timer.start();
-    qsizetype lines = 0;
-    while (timer.elapsed() < 5000) {
-        lines = ReadAll(m_logPath).count(" GET /?");
-        if (lines >= m_requests)
-            break;
-        QThread::msleep(50);
-    }
-    QCOMPARE(lines, qsizetype(m_requests.load()));
+    QTRY_COMPARE_WITH_TIMEOUT(ReadAll(m_logPath).count(" GET /?"), qsizetype(m_requests.load()), 5000);
     QVERIFY(ReadAll(m_logPath).contains(" GET /?command=format&version=1&machine=HAAS-VF2&mask=*.NC&filename= -> 400"));
 }
 

@@ -1,16 +1,17 @@
 #include "ReplyKeys.h"
 
-#include "sim/MachineList.h"
-#include "sim/Query.h"
+#include "sim/Machine.h"
 #include "sim/ReceivedProgram.h"
+#include "sim/SimReply.h"
+#include "sim/SimRequest.h"
 #include "sim/Workshop.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QtTest>
+#include <QUrl>
 
 #include <atomic>
 #include <memory>
@@ -174,7 +175,8 @@ void TestSimWorkshop::listingOfTheHomeFolder()
     QCOMPARE(k.value("Folder0"), QStringLiteral("FIXTURES"));
     QCOMPARE(k.value("Mask"), QStringLiteral("*.NC"));
     QCOMPARE(k.value("FileCount"), QStringLiteral("2"));
-    const QRegularExpression detail(QStringLiteral("^O1000\\.NC;\\(1200\\) \\d{1,2}/\\d{1,2}/\\d\\d; \\d{1,2}:\\d\\d$"));
+    const QRegularExpression detail(
+        QStringLiteral("^O1000\\.NC;\\(1200\\) \\d{1,2}/\\d{1,2}/\\d\\d; \\d{1,2}:\\d\\d$"));
     QVERIFY2(detail.match(k.value("File0")).hasMatch(), qPrintable(k.value("File0")));
     QVERIFY(k.value("File1").startsWith(QStringLiteral("O1001.NC;(")));
     QCOMPARE(k.value("Version"), QStringLiteral("1"));
@@ -207,7 +209,8 @@ void TestSimWorkshop::listingHidesLinksThatLeadOut()
     QVERIFY(k.values().contains(QStringLiteral("INSIDE")));
     QVERIFY2(!k.values().contains(QStringLiteral("OUT")), qPrintable(folders));
     QVERIFY2(!k.values().contains(QStringLiteral("BROKEN")), qPrintable(folders));
-    QCOMPARE(keys(QStringLiteral("command=downlevel&downfolder=INSIDE")).value("Path"), QStringLiteral("C:\\NC\\INSIDE"));
+    QCOMPARE(keys(QStringLiteral("command=downlevel&downfolder=INSIDE")).value("Path"),
+             QStringLiteral("C:\\NC\\INSIDE"));
 }
 
 void TestSimWorkshop::atMostHundredFiles()
@@ -216,7 +219,8 @@ void TestSimWorkshop::atMostHundredFiles()
     for (int i = 149; i >= 0; --i)
         writeFile(root() + QStringLiteral("/MANY/P%1.NC").arg(i, 3, 10, QLatin1Char('0')), "%\r\n");
     writeFile(root() + QStringLiteral("/MANY/A.TXT"), "x");
-    QCOMPARE(keys(QStringLiteral("command=downlevel&downfolder=%5CNC%5CMANY")).value("FileCount"), QStringLiteral("100"));
+    QCOMPARE(keys(QStringLiteral("command=downlevel&downfolder=%5CNC%5CMANY")).value("FileCount"),
+             QStringLiteral("100"));
     const auto k = keys(QStringLiteral("command=search&mask=P1*"));
     QCOMPARE(k.value("Mask"), QStringLiteral("P1*"));
     QCOMPARE(k.value("FileCount"), QStringLiteral("50"));
@@ -234,14 +238,22 @@ void TestSimWorkshop::searchAppliesTheMask_data()
     QTest::addColumn<QString>("inForce");
     QTest::addColumn<QStringList>("files");
 
-    QTest::newRow("extension") << "*.NC" << "*.NC" << QStringList{"O1000.NC", "O1001.NC"};
-    QTest::newRow("extension in lower case") << "*.txt" << "*.txt" << QStringList{"SETUP.TXT"};
-    QTest::newRow("question mark") << "O100%3F.NC" << "O100?.NC" << QStringList{"O1000.NC", "O1001.NC"};
-    QTest::newRow("one name") << "o1001.nc" << "o1001.nc" << QStringList{"O1001.NC"};
-    QTest::newRow("everything") << "*" << "*" << QStringList{"O1000.NC", "O1001.NC", "SETUP.TXT"};
-    QTest::newRow("empty mask is everything") << "" << "*" << QStringList{"O1000.NC", "O1001.NC", "SETUP.TXT"};
-    QTest::newRow("nothing matches") << "*.MIN" << "*.MIN" << QStringList{};
-    QTest::newRow("plus is a blank") << "O+*" << "O *" << QStringList{};
+    QTest::newRow("extension") << "*.NC"
+                               << "*.NC" << QStringList{"O1000.NC", "O1001.NC"};
+    QTest::newRow("extension in lower case") << "*.txt"
+                                             << "*.txt" << QStringList{"SETUP.TXT"};
+    QTest::newRow("question mark") << "O100%3F.NC"
+                                   << "O100?.NC" << QStringList{"O1000.NC", "O1001.NC"};
+    QTest::newRow("one name") << "o1001.nc"
+                              << "o1001.nc" << QStringList{"O1001.NC"};
+    QTest::newRow("everything") << "*"
+                                << "*" << QStringList{"O1000.NC", "O1001.NC", "SETUP.TXT"};
+    QTest::newRow("empty mask is everything") << ""
+                                              << "*" << QStringList{"O1000.NC", "O1001.NC", "SETUP.TXT"};
+    QTest::newRow("nothing matches") << "*.MIN"
+                                     << "*.MIN" << QStringList{};
+    QTest::newRow("plus is a blank") << "O+*"
+                                     << "O *" << QStringList{};
 }
 
 void TestSimWorkshop::searchAppliesTheMask()
@@ -310,17 +322,28 @@ void TestSimWorkshop::downlevelRefusesEscapes_data()
 {
     QTest::addColumn<QString>("folder"); // already URL-encoded
     QTest::addColumn<QString>("why");
-    QTest::newRow("parent") << ".." << "parent folder";
-    QTest::newRow("parent with backslash") << "..%5C" << "parent folder";
-    QTest::newRow("two parents") << "..%5C..%5C.." << "parent folder";
-    QTest::newRow("parent with slash") << "..%2F..%2Foutside" << "parent folder";
-    QTest::newRow("parent spelt with plus and blanks") << "..+" << "parent folder";
-    QTest::newRow("absolute outside") << "C%3A%5CWindows" << "only the folder C:\\NC";
-    QTest::newRow("host path") << "%2Fetc" << "only the folder C:\\NC";
-    QTest::newRow("other drive") << "D%3A%5CNC" << "drive D:";
-    QTest::newRow("network path") << "%5C%5Cserver%5Cshare" << "network";
-    QTest::newRow("link out") << "C%3A%5CNC%5COUT" << "outside the workshop";
-    QTest::newRow("link nowhere") << "C%3A%5CNC%5CBROKEN" << "nowhere";
+    QTest::newRow("parent") << ".."
+                            << "parent folder";
+    QTest::newRow("parent with backslash") << "..%5C"
+                                           << "parent folder";
+    QTest::newRow("two parents") << "..%5C..%5C.."
+                                 << "parent folder";
+    QTest::newRow("parent with slash") << "..%2F..%2Foutside"
+                                       << "parent folder";
+    QTest::newRow("parent spelt with plus and blanks") << "..+"
+                                                       << "parent folder";
+    QTest::newRow("absolute outside") << "C%3A%5CWindows"
+                                      << "only the folder C:\\NC";
+    QTest::newRow("host path") << "%2Fetc"
+                               << "only the folder C:\\NC";
+    QTest::newRow("other drive") << "D%3A%5CNC"
+                                 << "drive D:";
+    QTest::newRow("network path") << "%5C%5Cserver%5Cshare"
+                                  << "network";
+    QTest::newRow("link out") << "C%3A%5CNC%5COUT"
+                              << "outside the workshop";
+    QTest::newRow("link nowhere") << "C%3A%5CNC%5CBROKEN"
+                                  << "nowhere";
 }
 
 void TestSimWorkshop::downlevelRefusesEscapes()
@@ -358,9 +381,10 @@ void TestSimWorkshop::viewSendsAtMostFiftyThousandCharacters()
 
 void TestSimWorkshop::viewRefusesEscapes()
 {
-    for (const QString& name : {QStringLiteral("..%5Coutside%5Csecret.txt"), QStringLiteral("..%5C..%5Coutside%5Csecret.txt"),
-                                QStringLiteral("C%3A%5CNC%5COUT%5Csecret.txt"), QStringLiteral("%2Fetc%2Fpasswd"),
-                                QStringLiteral("D%3A%5Csecret.txt")}) {
+    for (const QString& name :
+         {QStringLiteral("..%5Coutside%5Csecret.txt"), QStringLiteral("..%5C..%5Coutside%5Csecret.txt"),
+          QStringLiteral("C%3A%5CNC%5COUT%5Csecret.txt"), QStringLiteral("%2Fetc%2Fpasswd"),
+          QStringLiteral("D%3A%5Csecret.txt")}) {
         const sim::SimReply reply = ask(QStringLiteral("command=viewfile&filename=") + name);
         QCOMPARE(reply.httpStatus, 200);
         QVERIFY2(!reply.body.contains("secret\r\n") && !reply.body.endsWith("secret"), reply.body.constData());
@@ -412,7 +436,8 @@ void TestSimWorkshop::speedFactorShortensTransfers()
 void TestSimWorkshop::receiveWaitsThenWritesTheProgram()
 {
     const QString target = root() + QStringLiteral("/MILL/O7777.NC");
-    auto k = keys(QStringLiteral("command=receive&version=1&machine=OKUMA-LB&mask=&filename=C%3A%5CNC%5CMILL%5CO7777.NC"));
+    auto k =
+        keys(QStringLiteral("command=receive&version=1&machine=OKUMA-LB&mask=&filename=C%3A%5CNC%5CMILL%5CO7777.NC"));
     QCOMPARE(k.value("Status"), QStringLiteral("Waiting for OKUMA-LB..."));
     QCOMPARE(k.value("Mode"), QStringLiteral("1"));
     m_now += 2999;
@@ -487,12 +512,14 @@ void TestSimWorkshop::sendOfMissingFileIsCanceled()
     QCOMPARE(keys(QStringLiteral("command=notify")).value("Status"), k.value("Status"));
     QCOMPARE(keys(QStringLiteral("command=send&machine=HAAS-VF2&filename=")).value("Status"),
              QStringLiteral("Send Canceled: no file name"));
-    QVERIFY(keys(QStringLiteral("command=send&machine=LASER&filename=O1000.NC")).value("Status").startsWith(
-        QStringLiteral("Send Canceled: unknown machine")));
+    QVERIFY(keys(QStringLiteral("command=send&machine=LASER&filename=O1000.NC"))
+                .value("Status")
+                .startsWith(QStringLiteral("Send Canceled: unknown machine")));
     QCOMPARE(keys(QStringLiteral("command=send&machine=HAAS-VF2&filename=FIXTURES")).value("Status"),
              QStringLiteral("Send Canceled: C:\\NC\\MILL\\FIXTURES is a folder"));
-    QCOMPARE(keys(QStringLiteral("command=receive&machine=HAAS-VF2&filename=C%3A%5CNC%5CNOFOLDER%5CX.NC")).value("Status"),
-             QStringLiteral("Receive Canceled: folder C:\\NC\\NOFOLDER not found"));
+    QCOMPARE(
+        keys(QStringLiteral("command=receive&machine=HAAS-VF2&filename=C%3A%5CNC%5CNOFOLDER%5CX.NC")).value("Status"),
+        QStringLiteral("Receive Canceled: folder C:\\NC\\NOFOLDER not found"));
     QCOMPARE(keys(QStringLiteral("command=reset")).value("Status"), QStringLiteral("Ready"));
 }
 
@@ -519,8 +546,7 @@ void TestSimWorkshop::receiveRefusesEscapes()
     m_now += 600000;
     m_workshop->tick();
     QCOMPARE(QDir(outside()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"secret.txt"});
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             (QStringList{"outside", "root"}));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"outside", "root"}));
 }
 
 void TestSimWorkshop::unknownCommandIsBadRequest()
@@ -534,18 +560,24 @@ void TestSimWorkshop::manyThreadsAtOnce()
 {
     sim::Workshop::Settings settings;
     settings.rootDir = root();
-    settings.machines = {{QStringLiteral("HAAS-VF2"), QStringLiteral("MILL"), QStringLiteral(".NC"),
-                          QStringLiteral("*.NC"), 4800}};
+    settings.machines = {
+        {QStringLiteral("HAAS-VF2"), QStringLiteral("MILL"), QStringLiteral(".NC"), QStringLiteral("*.NC"), 4800}};
     settings.speed = 1000;
     settings.receiveWaitMs = 10;
     sim::Workshop workshop(settings);
-    const QList<QByteArray> queries{
-        "/?command=status",      "/?command=folders",    "/?command=uplevel",
-        "/?command=downlevel&downfolder=MILL",           "/?command=notify",
-        "/?command=search&mask=*.NC", "/?command=send&filename=C%3A%5CNC%5CMILL%5CO1000.NC",
-        "/?command=receive&filename=C%3A%5CNC%5CMILL%5CR.NC", "/?command=reset",
-        "/?command=viewfile&filename=C%3A%5CNC%5CMILL%5CO1001.NC", "/?command=downlevel&downfolder=..%5C..",
-        "/?command=machine&machine=HAAS-VF2", "/?command=homefolder"};
+    const QList<QByteArray> queries{"/?command=status",
+                                    "/?command=folders",
+                                    "/?command=uplevel",
+                                    "/?command=downlevel&downfolder=MILL",
+                                    "/?command=notify",
+                                    "/?command=search&mask=*.NC",
+                                    "/?command=send&filename=C%3A%5CNC%5CMILL%5CO1000.NC",
+                                    "/?command=receive&filename=C%3A%5CNC%5CMILL%5CR.NC",
+                                    "/?command=reset",
+                                    "/?command=viewfile&filename=C%3A%5CNC%5CMILL%5CO1001.NC",
+                                    "/?command=downlevel&downfolder=..%5C..",
+                                    "/?command=machine&machine=HAAS-VF2",
+                                    "/?command=homefolder"};
     std::atomic<int> bad{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t) {
@@ -578,9 +610,10 @@ void TestSimWorkshop::decodeQueryValue_data()
     QTest::newRow("full path") << QByteArray("C%3A%5CNC%5CO1000.NC") << "C:\\NC\\O1000.NC";
     QTest::newRow("lower-case hex") << QByteArray("%3a%5c") << ":\\";
     QTest::newRow("UTF-8") << QByteArray("%C3%84%E2%82%AC") << QStringLiteral("\u00C4\u20AC");
-    QTest::newRow("surrogate halves each on its own") << QByteArray("%ED%A0%BD%ED%B8%80")
-                                                      << QString::fromUtf16(u"\U0001F600");
-    QTest::newRow("not UTF-8 is the Windows code page") << QByteArray("%E9t%E9+%80") << QStringLiteral("\u00E9t\u00E9 \u20AC");
+    QTest::newRow("surrogate halves each on its own")
+        << QByteArray("%ED%A0%BD%ED%B8%80") << QString::fromUtf16(u"\U0001F600");
+    QTest::newRow("not UTF-8 is the Windows code page")
+        << QByteArray("%E9t%E9+%80") << QStringLiteral("\u00E9t\u00E9 \u20AC");
     QTest::newRow("percent without hex digits stays") << QByteArray("100%") << "100%";
     QTest::newRow("percent with one hex digit stays") << QByteArray("%4") << "%4";
     QTest::newRow("percent with bad hex stays") << QByteArray("%zz") << "%zz";
@@ -626,7 +659,8 @@ void TestSimWorkshop::replyTextEncoding()
     bool utf8 = true;
     QCOMPARE(sim::EncodeReplyText(QStringLiteral("Path=C:\\NC\\\u00C4"), &utf8), QByteArray("Path=C:\\NC\\\xC4"));
     QVERIFY(!utf8);
-    QCOMPARE(sim::EncodeReplyText(QStringLiteral("Folder0=\u20AC"), &utf8), QByteArray("\xEF\xBB\xBF" "Folder0=\xE2\x82\xAC"));
+    QCOMPARE(sim::EncodeReplyText(QStringLiteral("Folder0=\u20AC"), &utf8), QByteArray("\xEF\xBB\xBF"
+                                                                                       "Folder0=\xE2\x82\xAC"));
     QVERIFY(utf8);
     QCOMPARE(sim::EncodeSingleByte(QStringLiteral("a\u20ACb\u00E9")), QByteArray("a?b\xE9"));
 }
@@ -664,8 +698,8 @@ void TestSimWorkshop::machinesFile()
 
 void TestSimWorkshop::receivedProgramShape()
 {
-    const QByteArray program =
-        sim::GenerateReceivedProgram(QStringLiteral("PART.NC"), QStringLiteral("Router 3"), QDateTime(QDate(2024, 3, 7), QTime(14, 5)));
+    const QByteArray program = sim::GenerateReceivedProgram(QStringLiteral("PART.NC"), QStringLiteral("Router 3"),
+                                                            QDateTime(QDate(2024, 3, 7), QTime(14, 5)));
     QVERIFY(program.startsWith("%\r\nO9000 (RECEIVED FROM ROUTER 3)\r\n(FILE PART.NC)\r\n(SAVED 3/7/24 14:05)\r\n"));
     QVERIFY(program.endsWith("M30\r\n%\r\n"));
     QVERIFY(program.size() > 500 && program.size() < 3000);

@@ -1,8 +1,9 @@
-#include "sim/MachineList.h"
+#include "sim/Machine.h"
 
 #include <QFile>
 
-namespace sim {
+namespace sim
+{
 
 QList<Machine> LoadMachines(const QString& fileName, QString* error, QStringList* warnings)
 {
@@ -40,7 +41,9 @@ QList<Machine> ParseMachines(const QString& text, QStringList* warnings)
             for (const Machine& machine : std::as_const(machines))
                 seen = seen || machine.name.compare(name, Qt::CaseInsensitive) == 0;
             if (seen) {
-                warn(QStringLiteral("line %1: the machine %2 is named twice; the first one counts").arg(lineNumber).arg(name));
+                warn(QStringLiteral("line %1: the machine %2 is named twice; the first one counts")
+                         .arg(lineNumber)
+                         .arg(name));
                 continue;
             }
             machines.append(Machine{name, {}, {}, QStringLiteral("*"), 9600});

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
-namespace sim {
+namespace sim
+{
 
 // What a client request asks for, with every value decoded.
 struct SimRequest {
@@ -25,13 +25,5 @@ QString DecodeQueryValue(QByteArrayView raw);
 // Reads the query part of a request target ("/?command=status&..." or just the query). Keys match without regard to
 // letter case; when a key comes twice the first one counts; unknown keys are ignored.
 SimRequest ParseRequestTarget(QByteArrayView target);
-
-// A reply text as bytes: single-byte (Latin-1, which the client's Windows code page agrees with for every character
-// it holds) when every character fits, otherwise UTF-8 behind its byte-order mark, which the client also reads.
-QByteArray EncodeReplyText(const QString& text, bool* isUtf8 = nullptr);
-
-// Single-byte text for the view reply, which the client always reads in its Windows code page: characters that do not
-// fit become "?".
-QByteArray EncodeSingleByte(const QString& text);
 
 } // namespace sim

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace sim {
+namespace sim
+{
 
 // One machine control wired to the workshop PC.
 struct Machine {
@@ -12,7 +13,7 @@ struct Machine {
     QString home;       // home folder as written in the machines file: "C:\NC\..." or a name below the top folder
     QString defaultExt; // appended by the client to a typed file name without extension, e.g. ".NC"
     QString mask = QStringLiteral("*"); // file filter that selecting the machine puts in force
-    int baud = 9600;    // serial line speed; ten bits go over the line for each character
+    int baud = 9600;                    // serial line speed; ten bits go over the line for each character
 };
 
 // Reads a machines file: one INI section per machine, the section name being the machine's name, with the keys
