@@ -213,12 +213,14 @@ void Workshop::keepFolderOnDisk()
     }
 }
 
-SimReply Workshop::iniReply(const QStringList& lines) const
+SimReply Workshop::iniReply(const QString& status, const QStringList& lines) const
 {
-    QString text = QStringLiteral("[Brevant]\r\n");
+    QString text =
+        QStringLiteral("[Brevant]\r\nStatus=") + OneLine(status) + QStringLiteral("\r\nMode=%1\r\n").arg(modeLocked());
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
     SimReply reply;
+    reply.status = status;
     bool utf8 = false;
     reply.body = EncodeReplyText(text, &utf8);
     reply.contentType = utf8 ? "text/plain; charset=utf-8" : "text/plain; charset=windows-1252";
@@ -227,16 +229,12 @@ SimReply Workshop::iniReply(const QStringList& lines) const
 
 SimReply Workshop::statusReply(const QString& status) const
 {
-    SimReply reply =
-        iniReply({QStringLiteral("Status=") + OneLine(status), QStringLiteral("Mode=%1").arg(modeLocked())});
-    reply.status = status;
-    return reply;
+    return iniReply(status, {});
 }
 
 SimReply Workshop::machineReply(const QString& status) const
 {
-    QStringList lines{QStringLiteral("Status=") + OneLine(status), QStringLiteral("Mode=%1").arg(modeLocked())};
-    lines << QStringLiteral("MachineCount=%1").arg(m_machines.size());
+    QStringList lines{QStringLiteral("MachineCount=%1").arg(m_machines.size())};
     for (qsizetype i = 0; i < m_machines.size(); ++i)
         lines << QStringLiteral("Machine%1=%2").arg(i).arg(OneLine(m_machines[i].name));
     if (const Machine* machine = currentMachine()) {
@@ -245,9 +243,7 @@ SimReply Workshop::machineReply(const QString& status) const
     } else {
         lines << QStringLiteral("CurrentMachine=");
     }
-    SimReply reply = iniReply(lines);
-    reply.status = status;
-    return reply;
+    return iniReply(status, lines);
 }
 
 SimReply Workshop::listingReply(const QString& status)
@@ -269,8 +265,7 @@ SimReply Workshop::listingReply(const QString& status)
         else if (entry.isFile() && files.size() < kMaxFiles && WildcardMatch(m_mask, entry.fileName()))
             files << entry.fileName() + u';' + FileDetail(entry);
     }
-    QStringList lines{QStringLiteral("Status=") + OneLine(status), QStringLiteral("Mode=%1").arg(modeLocked())};
-    lines << QStringLiteral("Path=") + PathJail::virtualPath(m_folder);
+    QStringList lines{QStringLiteral("Path=") + PathJail::virtualPath(m_folder)};
     lines << QStringLiteral("FolderCount=%1").arg(folders.size());
     for (qsizetype i = 0; i < folders.size(); ++i)
         lines << QStringLiteral("Folder%1=%2").arg(i).arg(folders[i]);
@@ -279,9 +274,7 @@ SimReply Workshop::listingReply(const QString& status)
     for (qsizetype i = 0; i < files.size(); ++i)
         lines << QStringLiteral("File%1=%2").arg(i).arg(files[i]);
     lines << QStringLiteral("Version=1");
-    SimReply reply = iniReply(lines);
-    reply.status = status;
-    return reply;
+    return iniReply(status, lines);
 }
 
 SimReply Workshop::viewReply(const SimRequest& request)

@@ -79,7 +79,7 @@ private:
     QStringList homeOf(const Machine* machine) const;
     void keepFolderOnDisk();
 
-    SimReply iniReply(const QStringList& lines) const;
+    SimReply iniReply(const QString& status, const QStringList& lines) const; // Status and Mode, then the lines
     SimReply statusReply(const QString& status) const;
     SimReply machineReply(const QString& status) const;
     SimReply listingReply(const QString& status);

@@ -1,6 +1,7 @@
 // brevant-sim: a stand-in for the Brevant workshop server, for trying the Farolin client without a workshop PC and for
 // tests. It serves one simulated workshop on 127.0.0.1 and logs each request on standard output.
 
+#include "sim/FolderCopy.h"
 #include "sim/Machine.h"
 #include "sim/SimRequest.h"
 #include "sim/Workshop.h"
@@ -11,8 +12,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -49,27 +48,6 @@ void PrintError(const QString& line)
 // only for the others (requests that cpp-httplib turned away before any handler ran).
 constexpr char kServerHeader[] = "Server";
 constexpr char kServerName[] = "brevant-sim";
-
-// Copies the demo workshop built into the program to a fresh folder, so that the shipped files never change.
-bool CopyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        if (it.fileInfo().isDir()) {
-            if (!QDir().mkpath(target))
-                return false;
-        } else {
-            QDir().mkpath(QFileInfo(target).path());
-            if (!QFile::copy(source, target))
-                return false;
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
-                                              QFile::ReadGroup | QFile::ReadOther);
-        }
-    }
-    return true;
-}
 
 // One log line, joined piece by piece: the request target holds "%" escapes that arg() would take for its own markers.
 QString LogLine(const httplib::Request& request, int status, const QString& replyStatus)
@@ -142,7 +120,7 @@ int main(int argc, char* argv[])
     QString root = parser.value(rootOption);
     if (root.isEmpty()) {
         demoCopy = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/brevant-sim-XXXXXX"));
-        if (!demoCopy->isValid() || !CopyTree(QStringLiteral(":/demo/workshop"), demoCopy->path())) {
+        if (!demoCopy->isValid() || !sim::CopyFolder(QStringLiteral(":/demo/workshop"), demoCopy->path())) {
             PrintError(QStringLiteral("cannot make a copy of the demo workshop"));
             return 1;
         }

@@ -2,10 +2,11 @@
 
 #include "ReplyKeys.h"
 
+#include "sim/FolderCopy.h"
+
 #include <httplib.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -58,19 +59,6 @@ private:
 namespace
 {
 
-bool CopyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        if (it.fileInfo().isDir() ? !QDir().mkpath(target)
-                                  : !(QDir().mkpath(QFileInfo(target).path()) && QFile::copy(source, target)))
-            return false;
-    }
-    return true;
-}
-
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
@@ -82,7 +70,7 @@ QByteArray ReadAll(const QString& path)
 void TestSimServer::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(CopyTree(QStringLiteral(BREVANT_SIM_DEMO_DIR "/workshop"), workshop()));
+    QVERIFY(sim::CopyFolder(QStringLiteral(BREVANT_SIM_DEMO_DIR "/workshop"), workshop()));
     QVERIFY(QFile::exists(workshop() + QStringLiteral("/MILL/O1000.NC")));
     m_logPath = m_dir.path() + QStringLiteral("/sim.log");
     m_process.setStandardOutputFile(m_logPath);
