@@ -5,8 +5,7 @@
 #include <QLabel>
 #include <QtMath>
 
-namespace
-{
+namespace {
 
 // A label draws with its own font once its style sheet has been applied, which happens when it is polished on its
 // way to the screen. Before that its font may still change, so there is nothing to measure with yet.

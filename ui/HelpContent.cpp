@@ -6,8 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace
-{
+namespace {
 
 constexpr int kHelpFontSize = 16;
 constexpr int kTitleHeight = 26;

@@ -1,5 +1,8 @@
 #include "ui/MainForm.h"
 
+#include "app/AboutBox.h"
+#include "app/Platform.h"
+#include "app/ProductInfo.h"
 #include "link/FarolinError.h"
 #include "link/HttpClient.h"
 #include "link/ServerNames.h"
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -132,15 +136,22 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
     FolderTimer->setObjectName(QStringLiteral("FolderTimer"));
     FolderTimer->setInterval(m_timings.folderTimerMs);
 
+    SystemMenu = new QMenu(this);
+    SystemMenu->setObjectName(QStringLiteral("SystemMenu"));
+
     connectHandlers();
     setFixedSize(kClientWidth, kClientHeight);
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+}
 
 void TMainForm::FormCreate()
 {
+    m_runningCopyMarker = std::make_unique<RunningCopyMarker>(QStringLiteral("FarolinMutex"));
     const std::pair<QObject*, int> tags[] = {
         {ResetButton, 2},       {ReceiveButton, 3},        {SendButton, 4},         {StatusButton, 5},
         {MachineComboBox, 8},   {RefreshFoldersButton, 9}, {UpLevelButton, 10},     {ViewFileButton, 12},
@@ -151,6 +162,19 @@ void TMainForm::FormCreate()
     CreateHttpClient();
     Image2->setFixedHeight(Image1->height());
     setPageIndex(0);
+    if (ApplicationEventService* service = QueryApplicationEventService()) {
+        service->SetApplicationEventHandler([this](TApplicationEvent event, QObject* context) {
+            HandleAppEvent(event, context);
+            return false;
+        });
+    }
+    AboutBox = new TAboutBox(m_productInfo, BuiltInVersionResource(), m_timings, this);
+    Label9->setText(QStringLiteral("ver. ") + GetExeVersion() + QStringLiteral(" More Info at ") + kMakerWebAddress);
+    m_state.ReplyDocument.clear();
+}
+
+void TMainForm::FormDestroy()
+{
     m_state.ReplyDocument.clear();
 }
 
@@ -644,4 +668,5 @@ void TMainForm::FormActivate()
     if (m_activated)
         return;
     m_activated = true;
+    AddSystemMenuItems();
 }
