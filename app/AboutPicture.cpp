@@ -34,7 +34,7 @@ QPainterPath GearOutline(int teeth, qreal outer, qreal inner, qreal hole)
 
 void DrawBeams(QPainter& p)
 {
-    QRadialGradient light(QPointF(0, -120), 300);
+    QRadialGradient light(QPointF(0, -120), 320);
     light.setColorAt(0, QColor(255, 230, 140, 150));
     light.setColorAt(1, QColor(255, 230, 140, 0));
     p.setPen(Qt::NoPen);
@@ -42,7 +42,7 @@ void DrawBeams(QPainter& p)
     for (const qreal direction : {-8.0, 172.0}) {
         QPainterPath beam;
         beam.moveTo(0, -120);
-        beam.arcTo(QRectF(-290, -410, 580, 580), direction - 12, 24);
+        beam.arcTo(QRectF(-320, -440, 640, 640), direction - 12, 24);
         beam.closeSubpath();
         p.drawPath(beam);
     }
@@ -124,8 +124,10 @@ void AboutPicture::paintEvent(QPaintEvent*)
     steel.setColorAt(1, QColor(30, 38, 50));
     p.setPen(QPen(QColor(15, 18, 24), 4));
     p.setBrush(steel);
-    p.drawPath(GearOutline(18, 285, 245, 205));
+    p.drawPath(GearOutline(18, 285, 245, 175));
 
+    // The lighthouse stays small in the middle, so that the lines in front of it remain easy to read.
+    p.scale(0.5, 0.5);
     DrawBeams(p);
     DrawSea(p);
     DrawLighthouse(p);
