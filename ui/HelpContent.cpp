@@ -15,6 +15,7 @@ constexpr int kParagraphDesignHeight = 60;
 constexpr int kSectionHeight = 40;
 constexpr int kSectionLineWidth = 3;
 constexpr int kVersionLineHeight = 23;
+constexpr int kVersionFontSize = 12;
 
 // The style sheet's font size wins over setFont, so the help font is given in both places; FitLabelHeight reads the
 // label's font, which carries the pixel size either way.
@@ -99,7 +100,13 @@ public:
         label->setTextFormat(Qt::PlainText);
         label->setFixedHeight(kVersionLineHeight);
         label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("color: #ff0000;"));
+        // The line is as long as the window is wide; it must not widen the column beyond the scroll box, or every
+        // paragraph would run out of sight on the right.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        QFont font = QApplication::font();
+        font.setPixelSize(kVersionFontSize);
+        label->setFont(font);
+        label->setStyleSheet(QStringLiteral("color: #ff0000; font-size: %1px;").arg(kVersionFontSize));
         m_layout->addWidget(label);
     }
 

@@ -1,6 +1,5 @@
+#include "support/WindowFixture.h"
 #include "ui/ArrangeTextUnit.h"
-#include "ui/MainForm.h"
-#include "ui/Prompt.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -9,16 +8,7 @@
 
 #include <memory>
 
-namespace
-{
-
-class SilentPrompt : public Prompt
-{
-public:
-    void ShowMessage(const QString& text) override { messages << text; }
-    bool InputQuery(const QString&, const QString&, QString&) override { return false; }
-    QStringList messages;
-};
+namespace {
 
 const char* const kFittedLabels[] = {"Para1",  "Para2",   "Para3",   "Para4",   "Para5",   "Para6",
                                      "Para7",  "Para8",   "Para9",   "Label7",  "Label5",  "Para10",
@@ -60,8 +50,8 @@ private:
 
     std::unique_ptr<QWidget> m_host;
     QLabel* m_label = nullptr;
-    std::unique_ptr<SilentPrompt> m_prompt;
-    std::unique_ptr<TMainForm> m_form;
+    std::unique_ptr<WindowFixture> m_window;
+    TMainForm* m_form = nullptr;
 };
 
 void TestHelpPage::init()
@@ -72,23 +62,22 @@ void TestHelpPage::init()
     font.setPixelSize(16);
     m_label->setFont(font);
     m_label->setWordWrap(true);
-    m_prompt = std::make_unique<SilentPrompt>();
 }
 
 void TestHelpPage::cleanup()
 {
-    m_form.reset();
+    m_window.reset();
     m_host.reset();
-    m_prompt.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 void TestHelpPage::showHelpPage()
 {
-    m_form = std::make_unique<TMainForm>(m_prompt.get());
+    m_window = std::make_unique<WindowFixture>();
+    m_form = m_window->form.get();
     m_form->setPageIndex(1);
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
 }
 
 void TestHelpPage::fitLabelHeight_addsSpacingBelowText_data()
@@ -157,6 +146,7 @@ void TestHelpPage::page_elementsInOrderWithTheirLook()
         {"Label1", 120}, {"Title9", 313}, {"Label11", 313}, {"Title91", 313}};
     showHelpPage();
     const int fullWidth = helpColumn()->width();
+    QCOMPARE(fullWidth, m_form->VertScrollBox1->viewport()->width());
 
     int expectedTop = 0;
     for (const auto& [name, kind] : page) {
@@ -187,6 +177,7 @@ void TestHelpPage::page_elementsInOrderWithTheirLook()
             break;
         case Version:
             QCOMPARE(label->height(), 23);
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
             QCOMPARE(label->alignment(), Qt::AlignCenter);
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::red));
             break;
@@ -220,6 +211,7 @@ void TestHelpPage::page_paragraphsAreNeverClipped()
     showHelpPage();
     m_form->setFixedSize(windowWidth, m_form->height());
 
+    QTRY_COMPARE(helpColumn()->width(), m_form->VertScrollBox1->viewport()->width());
     for (const char* name : kFittedLabels) {
         QLabel* label = helpLabel(name);
         QTRY_COMPARE(label->width(), helpColumn()->width() - (qstrcmp(name, "Label5") == 0 ? 0 : 5));
