@@ -1,5 +1,6 @@
 #include "app/AboutBox.h"
 #include "app/Platform.h"
+#include "support/FakeServer.h"
 #include "support/WindowFixture.h"
 
 #include <QComboBox>
@@ -229,8 +230,19 @@ void TestStartup::appEvent_onlyWillTerminateDisconnectsAndSaves_data()
 void TestStartup::appEvent_onlyWillTerminateDisconnectsAndSaves()
 {
     QFETCH(int, event);
-    const bool terminating = static_cast<TApplicationEvent>(event) == TApplicationEvent::WillTerminate;
-    QCOMPARE(terminating, event == 5);
+    const bool terminating = event == 5;
+    FakeServer server;
+    server.enqueue(FakeServer::Reply{200, QByteArray("[Brevant]\r\nStatus=Ready\r\n"), {}, 0, 0, -1});
+    TMainForm& form = *m_window->form;
+    m_window->connectTo(server);
+    QVERIFY(form.http_get(QStringLiteral("command=status")));
+    QVERIFY(form.httpClient().isConnected());
+
+    form.HandleAppEvent(static_cast<TApplicationEvent>(event), nullptr);
+
+    QCOMPARE(form.httpClient().isConnected(), !terminating);
+    // The window goes before the server, so that the server need not wait for a kept-alive connection to end.
+    m_window.reset();
 }
 
 QTEST_MAIN(TestStartup)
