@@ -1,8 +1,5 @@
 #pragma once
 
-// ProductInfo.h uses QList without including it.
-#include <QList>
-
 #include "app/ProductInfo.h"
 #include "state/Timings.h"
 

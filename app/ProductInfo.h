@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // The version resource the program carries: the string table 040904E4 and the fixed numeric file version.
 // Linux executables have none of their own, so the build gives the program one from the project's version.
@@ -65,9 +67,22 @@ struct ProductInfo {
 // Fills the product values and returns the user files folder, ending with "/".
 QString ReadProductInfo(ProductInfo& info, const VersionResourceSource& source = BuiltInVersionResource());
 
+// The places the user files folder is looked for, in this order: the system's folder (the user's configuration
+// folder; empty when the system names none), then the machine-wide value "<versionKey>/UserFilesPath" of the system
+// scope settings of maker and product (standing in for HKEY_LOCAL_MACHINE), then the executable's folder.
+struct UserFilesPlaces {
+    QString systemFolder;
+    QString executableFolder; // ending with "/"
+};
+
+// The system's own places for the running program.
+UserFilesPlaces SystemUserFilesPlaces();
+
 // The folder of the settings file, ending with "/".
 QString FindUserFilesPath(const QString& makerFullName, const QString& productName, const QString& makerShortName,
                           const QString& versionKey);
+QString FindUserFilesPath(const QString& makerFullName, const QString& productName, const QString& makerShortName,
+                          const QString& versionKey, const UserFilesPlaces& places);
 
 // The fixed numeric version, "major.minor.release.build"; "0.0.0.0" without a resource.
 QString GetExeVersion(const VersionResourceSource& source = BuiltInVersionResource());

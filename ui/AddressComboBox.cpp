@@ -13,7 +13,8 @@ AddressComboBox::AddressComboBox(QWidget* parent) : QComboBox(parent)
 void AddressComboBox::hidePopup()
 {
     QComboBox::hidePopup();
-    emit popupClosed();
+    // The list hides before it hands over the picked item, so the report waits until the pick has landed.
+    QMetaObject::invokeMethod(this, &AddressComboBox::popupClosed, Qt::QueuedConnection);
 }
 
 void AddressComboBox::setAddressText(const QString& text)
@@ -26,6 +27,15 @@ void AddressComboBox::setAddressIndex(int index)
 {
     setCurrentIndex(index);
     commit();
+}
+
+int AddressComboBox::IndexOf(const QString& text) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (itemText(i).compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
 }
 
 void AddressComboBox::commit()

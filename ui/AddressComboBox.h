@@ -16,6 +16,8 @@ public:
     void setAddressText(const QString& text);
     // Selects an item from code; a different text counts as a change.
     void setAddressIndex(int index);
+    // The position of the first item with this text, letter case ignored, or -1.
+    int IndexOf(const QString& text) const;
 
 signals:
     void popupClosed();

@@ -140,6 +140,7 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
     SystemMenu->setObjectName(QStringLiteral("SystemMenu"));
 
     connectHandlers();
+    setKeyboardOrder();
     setFixedSize(kClientWidth, kClientHeight);
     FormCreate();
 }
@@ -152,6 +153,7 @@ TMainForm::~TMainForm()
 void TMainForm::FormCreate()
 {
     m_runningCopyMarker = std::make_unique<RunningCopyMarker>(QStringLiteral("FarolinMutex"));
+    m_state.UserFilesPath = ReadProductInfo(m_productInfo);
     const std::pair<QObject*, int> tags[] = {
         {ResetButton, 2},       {ReceiveButton, 3},        {SendButton, 4},         {StatusButton, 5},
         {MachineComboBox, 8},   {RefreshFoldersButton, 9}, {UpLevelButton, 10},     {ViewFileButton, 12},
@@ -168,6 +170,7 @@ void TMainForm::FormCreate()
             return false;
         });
     }
+    LoadSettings();
     AboutBox = new TAboutBox(m_productInfo, BuiltInVersionResource(), m_timings, this);
     Label9->setText(QStringLiteral("ver. ") + GetExeVersion() + QStringLiteral(" More Info at ") + kMakerWebAddress);
     m_state.ReplyDocument.clear();
@@ -623,6 +626,39 @@ int TMainForm::pageIndex() const
 void TMainForm::setPageIndex(int index)
 {
     TabControl1->setCurrentIndex(index);
+}
+
+void TMainForm::setKeyboardOrder()
+{
+    const QList<QList<QWidget*>> pages{
+        {StatusButton, SendButton, ReceiveButton, MachineComboBox, FolderButton, ViewFileButton, FileNameButton,
+         ResetButton, SettingsButton, HelpButton},
+        {HelpBackButton, VertScrollBox1},
+        {SettingsBackButton, IPAddressCombo, PortNumber, ConnectionButton},
+        {FolderBackButton, FolderSearchButton, FileListView, UpLevelButton, HomeFolderButton, RefreshFoldersButton},
+        {ViewBackButton},
+    };
+    for (const QList<QWidget*>& order : pages) {
+        for (qsizetype i = 1; i < order.size(); ++i)
+            QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    }
+    // Each page takes the keyboard at its first control, so Tab walks the page that is shown from its top.
+    connect(TabControl1, &SlidingTabControl::pageShown, this, [this, pages](int index) {
+        if (index >= 0 && index < pages.size() && isActiveWindow())
+            pages.at(index).first()->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event)
+{
+    // Buttons take Space by themselves; Return and Enter press the focused button too, as on a desktop form.
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (button && button->isEnabled() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        button->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void TMainForm::keyReleaseEvent(QKeyEvent* event)

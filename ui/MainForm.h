@@ -1,8 +1,5 @@
 #pragma once
 
-// ProductInfo.h uses QList without including it.
-#include <QList>
-
 #include "app/ProductInfo.h"
 #include "state/Timings.h"
 #include "state/WorkingState.h"
@@ -43,6 +40,8 @@ public:
     ~TMainForm() override;
 
     WorkingState& state() { return m_state; }
+    // The product values read at start-up, for the About box.
+    const ProductInfo& productInfo() const { return m_productInfo; }
     const Timings& timings() const { return m_timings; }
     Prompt& prompt() { return *m_prompt; }
     HttpClient& httpClient() { return *m_httpClient; }
@@ -84,6 +83,12 @@ public:
     void IPAddressComboChange();
     void PortNumberChange();
     void SettingsBackButtonClick();
+
+    // Settings file.
+    QString SettingsFileName() const;
+    void LoadSettings();
+    void SaveSettings();
+    void SaveAddressHistory();
 
     QString GetSelectedMachine() const;
     int pageIndex() const;
@@ -197,6 +202,7 @@ private:
     void buildViewTab();
     void buildActions();
     void connectHandlers();
+    void setKeyboardOrder();
     QList<QPushButton*> lockSet() const;
     QList<QPushButton*> unlockSet() const;
     void pumpEvents();
@@ -206,12 +212,12 @@ private:
     std::function<void()> guarded(void (TMainForm::*handler)());
 
     WorkingState m_state;
+    ProductInfo m_productInfo;
     Timings m_timings;
     std::unique_ptr<Prompt> m_ownPrompt;
     Prompt* m_prompt = nullptr;
     std::unique_ptr<HttpClient> m_httpClient;
     std::unique_ptr<RunningCopyMarker> m_runningCopyMarker;
-    ProductInfo m_productInfo;
     bool m_activated = false;
 };
 

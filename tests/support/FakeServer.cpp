@@ -80,6 +80,9 @@ FakeServer::FakeServer() : m_impl(std::make_unique<Impl>())
     });
     m_impl->port = m_impl->server.bind_to_any_port("127.0.0.1");
     m_impl->thread = std::thread([this] { m_impl->server.listen_after_bind(); });
+    // Stopping a server whose accept loop has not begun yet would leave that loop running for ever.
+    while (!m_impl->server.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 FakeServer::~FakeServer()

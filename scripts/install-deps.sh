@@ -1,0 +1,13 @@
+#!/bin/sh
+# Installs the Debian packages Farolin needs to build, run and test, when any is missing.
+set -e
+PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libcurl4-openssl-dev libcpp-httplib-dev xvfb xauth"
+MISSING=""
+for package in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || MISSING="$MISSING $package"
+done
+if [ -n "$MISSING" ]; then
+    echo "Installing:$MISSING"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq $MISSING
+fi

@@ -1,0 +1,188 @@
+#include "link/FarolinError.h"
+#include "settings/IniStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestIniStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void valuesComeBackAsWritten_data();
+    void valuesComeBackAsWritten();
+    void readsWithTheReplyRules_data();
+    void readsWithTheReplyRules();
+    void writingKeepsEveryOtherLine_data();
+    void writingKeepsEveryOtherLine();
+    void erasingASectionKeepsTheRest();
+    void everyCallGoesToTheFile();
+    void refusedWriteNamesTheFile();
+
+private:
+    QString path() const { return m_dir->filePath(QStringLiteral("Farolin.ini")); }
+    QByteArray contents() const;
+    void writeFile(const QByteArray& bytes) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestIniStore::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+QByteArray TestIniStore::contents() const
+{
+    QFile file(path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void TestIniStore::writeFile(const QByteArray& bytes) const
+{
+    QFile file(path());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void TestIniStore::valuesComeBackAsWritten_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("mask list") << QStringLiteral("*.NC,*.TAP");
+    QTest::newRow("semicolons") << QStringLiteral("*.NC;*.TAP;O1000");
+    QTest::newRow("leading semicolon") << QStringLiteral(";not a comment");
+    QTest::newRow("windows path") << QStringLiteral("C:\\NC\\O1000\\");
+    QTest::newRow("share with blanks") << QStringLiteral("\\\\shop pc\\NC files\\O?00*");
+    QTest::newRow("equals and brackets") << QStringLiteral("a=b [c]");
+    QTest::newRow("quotes and hash") << QStringLiteral("\"quoted\" #1");
+    QTest::newRow("non-ASCII") << QStringLiteral("Fräsmaschine-東京 ß");
+    QTest::newRow("empty") << QString();
+}
+
+void TestIniStore::valuesComeBackAsWritten()
+{
+    QFETCH(QString, value);
+    IniStore(path()).writeString(QStringLiteral("Farolin"), QStringLiteral("FileMask"), value);
+    QCOMPARE(IniStore(path()).readString(QStringLiteral("Farolin"), QStringLiteral("FileMask"), QStringLiteral("-")),
+             value);
+    QCOMPARE(contents(), QByteArray("[Farolin]\nFileMask=") + value.toUtf8() + '\n');
+}
+
+void TestIniStore::readsWithTheReplyRules_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    const QByteArray plain("[Farolin]\r\nPort = 8081 \r\n; Port=1\r\nIPAddress=10.0.0.1\r\nIPAddress=10.0.0.2\r\n");
+    QTest::newRow("letter case of section and key") << plain << "FAROLIN"
+                                                    << "port"
+                                                    << "8081";
+    QTest::newRow("first of repeated keys") << plain << "Farolin"
+                                            << "IPAddress"
+                                            << "10.0.0.1";
+    QTest::newRow("missing key") << plain << "Farolin"
+                                 << "FileMask"
+                                 << "default";
+    QTest::newRow("missing section") << plain << "IPAddressList"
+                                     << "Address0"
+                                     << "default";
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Farolin]\nPort=81\n") << "Farolin"
+                                     << "Port"
+                                     << "81";
+    QTest::newRow("key outside any section") << QByteArray("Port=82\n[Farolin]\n") << "Farolin"
+                                             << "Port"
+                                             << "default";
+}
+
+void TestIniStore::readsWithTheReplyRules()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    writeFile(file);
+    QCOMPARE(IniStore(path()).readString(section, key, QStringLiteral("default")), expected);
+}
+
+void TestIniStore::writingKeepsEveryOtherLine_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("replace in place, other letter case")
+        << "farolin"
+        << "PORT"
+        << QByteArray("; kept comment\n[Farolin]\nIPAddress=10.0.0.1\nPORT=new\nUnknown=x\n\n[Other]\nPort=1\n");
+    QTest::newRow("new key after the section's last entry")
+        << "Farolin"
+        << "FileMask"
+        << QByteArray("; kept comment\n[Farolin]\nIPAddress=10.0.0.1\nPort=80\nUnknown=x\nFileMask=new\n\n"
+                      "[Other]\nPort=1\n");
+    QTest::newRow("new section at the end")
+        << "IPAddressList"
+        << "Address0"
+        << QByteArray("; kept comment\n[Farolin]\nIPAddress=10.0.0.1\nPort=80\nUnknown=x\n\n[Other]\nPort=1\n"
+                      "[IPAddressList]\nAddress0=new\n");
+}
+
+void TestIniStore::writingKeepsEveryOtherLine()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, expected);
+    writeFile("; kept comment\n[Farolin]\nIPAddress=10.0.0.1\nPort=80\nUnknown=x\n\n[Other]\nPort=1\n");
+    IniStore(path()).writeString(section, key, QStringLiteral("new"));
+    QCOMPARE(contents(), expected);
+}
+
+void TestIniStore::erasingASectionKeepsTheRest()
+{
+    writeFile("[IPAddressList]\nAddress0=a\n[Farolin]\nPort=80\n[ipaddresslist]\nAddress5=b\n; note\n[Other]\nx=1\n");
+    IniStore store(path());
+    store.eraseSection(QStringLiteral("IPAddressList"));
+    QCOMPARE(contents(), QByteArray("[Farolin]\nPort=80\n[Other]\nx=1\n"));
+
+    QFile::remove(path());
+    store.eraseSection(QStringLiteral("IPAddressList"));
+    QVERIFY2(!QFile::exists(path()), "erasing from a missing file must not create one");
+}
+
+void TestIniStore::everyCallGoesToTheFile()
+{
+    IniStore first(path());
+    const IniStore second(path());
+    first.writeString(QStringLiteral("Farolin"), QStringLiteral("Port"), QStringLiteral("80"));
+    QCOMPARE(second.readString(QStringLiteral("Farolin"), QStringLiteral("Port"), QString()), QStringLiteral("80"));
+
+    // Same size and, most likely, the same time stamp: a cache keyed on those would miss the change.
+    writeFile("[Farolin]\nPort=81\n");
+    QCOMPARE(second.readString(QStringLiteral("Farolin"), QStringLiteral("Port"), QString()), QStringLiteral("81"));
+    first.writeString(QStringLiteral("Farolin"), QStringLiteral("FileMask"), QStringLiteral("*"));
+    QCOMPARE(contents(), QByteArray("[Farolin]\nPort=81\nFileMask=*\n"));
+}
+
+void TestIniStore::refusedWriteNamesTheFile()
+{
+    const QString blocker = m_dir->filePath(QStringLiteral("blocker"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString target = blocker + QStringLiteral("/Farolin.ini");
+
+    IniStore store(target);
+    try {
+        store.writeString(QStringLiteral("Farolin"), QStringLiteral("Port"), QStringLiteral("80"));
+        QFAIL("the write was not refused");
+    } catch (const FarolinError& error) {
+        QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + target);
+    }
+    QCOMPARE(store.readString(QStringLiteral("Farolin"), QStringLiteral("Port"), QStringLiteral("none")),
+             QStringLiteral("none"));
+}
+
+QTEST_GUILESS_MAIN(TestIniStore)
+#include "tst_inistore.moc"

@@ -1,0 +1,162 @@
+#include "link/FarolinError.h"
+#include "link/ReplyDocument.h"
+#include "link/ReplyText.h"
+
+#include <QtTest>
+
+class TestReplyDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsKeys_data();
+    void readsKeys();
+    void integers_data();
+    void integers();
+    void byteOrderMarks_data();
+    void byteOrderMarks();
+    void windows1252WithoutMark();
+    void failedDecodeKeepsPreviousReply();
+    void everyLoadStartsEmpty();
+    void serverStatusSetsMode();
+};
+
+void TestReplyDocument::readsKeys_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain") << QByteArray("[Brevant]\r\nStatus=Ready\r\n") << "Status" << "Ready";
+    QTest::newRow("lower-case header, blanks around") << QByteArray("[brevant]\n  Status  =  Ready \n") << "Status"
+                                                       << "Ready";
+    QTest::newRow("key in other case") << QByteArray("[Brevant]\nSTATUS=Ready") << "status" << "Ready";
+    QTest::newRow("lone CR line ends") << QByteArray("[Brevant]\rMode=2\rStatus=Go\r") << "Status" << "Go";
+    QTest::newRow("lines before the first header ignored")
+        << QByteArray("Status=Early\n[Brevant]\nPath=C:\\NC\n") << "Status" << "---";
+    QTest::newRow("comment line ignored") << QByteArray("[Brevant]\n;Status=Hidden\n") << "Status" << "---";
+    QTest::newRow("empty value is not the default") << QByteArray("[Brevant]\nMask=\n") << "Mask" << "";
+    QTest::newRow("value keeps later equals signs") << QByteArray("[Brevant]\nStatus=a=b\n") << "Status" << "a=b";
+    QTest::newRow("other section only") << QByteArray("[Other]\nStatus=Ready\n") << "Status" << "---";
+    static const char withNul[] = "[Brevant]\nStatus=Ready\n\0Path=X\n";
+    QTest::newRow("NUL ends the text") << QByteArray(withNul, sizeof(withNul) - 1) << "Path" << "";
+    QTest::newRow("header with blanks inside brackets") << QByteArray("[ Brevant ]\nStatus=Ok") << "Status" << "Ok";
+    QTest::newRow("bare text line never matches") << QByteArray("[Brevant]\nStatus\n") << "Status" << "---";
+    QTest::newRow("control characters trimmed") << QByteArray("[Brevant]\n\tStatus=\x01Ready\x7f\n") << "Status"
+                                                << "Ready\x7f";
+    QTest::newRow("html page") << QByteArray("<html><body>Not here</body></html>") << "Status" << "---";
+}
+
+void TestReplyDocument::readsKeys()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    IniDocument document;
+    LoadReplyDocument(document, body);
+    const QString fallback = key.compare(QStringLiteral("Status"), Qt::CaseInsensitive) == 0 ? QStringLiteral("---")
+                                                                                              : QString();
+    QCOMPARE(ReadReplyString(document, key, fallback), expected);
+}
+
+void TestReplyDocument::integers_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("decimal") << "12" << 12;
+    QTest::newRow("negative") << "-1" << -1;
+    QTest::newRow("plus sign") << "+7" << 7;
+    QTest::newRow("0x hex") << "0x10" << 16;
+    QTest::newRow("0X hex") << "0X1f" << 31;
+    QTest::newRow("dollar hex") << "$10" << 16;
+    QTest::newRow("bare 0x is not a number") << "0x" << -99;
+    QTest::newRow("letters") << "abc" << -99;
+    QTest::newRow("trailing garbage") << "12a" << -99;
+    QTest::newRow("blank inside") << "1 2" << -99;
+    QTest::newRow("empty") << "" << -99;
+    QTest::newRow("too large") << "2147483648" << -99;
+    QTest::newRow("largest") << "2147483647" << 2147483647;
+    QTest::newRow("smallest") << "-2147483648" << int(-2147483647 - 1);
+}
+
+void TestReplyDocument::integers()
+{
+    QFETCH(QString, value);
+    QFETCH(int, expected);
+    IniDocument document;
+    LoadReplyDocument(document, QStringLiteral("[Brevant]\nFolderCount=%1\n").arg(value).toLatin1());
+    QCOMPARE(ReadReplyInteger(document, QStringLiteral("FolderCount"), -99), expected);
+}
+
+void TestReplyDocument::byteOrderMarks_data()
+{
+    QTest::addColumn<QByteArray>("body");
+
+    const QString text = QStringLiteral("[Brevant]\r\nStatus=Fräse läuft\r\nMode=2\r\n");
+    QByteArray le("\xFF\xFE");
+    QByteArray be("\xFE\xFF");
+    for (const QChar c : text) {
+        le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    }
+    QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    QTest::newRow("UTF-16 LE") << le;
+    QTest::newRow("UTF-16 BE") << be;
+    QTest::newRow("no mark, code page") << text.toLatin1();
+}
+
+void TestReplyDocument::byteOrderMarks()
+{
+    QFETCH(QByteArray, body);
+    IniDocument document;
+    LoadReplyDocument(document, body);
+    int mode = 0;
+    QCOMPARE(ReadServerStatus(document, mode), QStringLiteral("Fräse läuft"));
+    QCOMPARE(mode, 2);
+}
+
+void TestReplyDocument::windows1252WithoutMark()
+{
+    // 0x80 is the euro sign and 0x96 an en dash in the server's code page, not C1 controls as in Latin-1.
+    QCOMPARE(DecodeAnsi("\x80 \x96 \xE9 \x81"), QString::fromUtf8("€ – é \xC2\x81"));
+}
+
+void TestReplyDocument::failedDecodeKeepsPreviousReply()
+{
+    IniDocument document;
+    LoadReplyDocument(document, "[Brevant]\nStatus=Ready\n");
+    try {
+        LoadReplyDocument(document, "\xEF\xBB\xBF[Brevant]\nStatus=\xC3\x28\n");
+        QFAIL("an invalid UTF-8 body must not load");
+    } catch (const FarolinError& error) {
+        QVERIFY2(error.message().contains(QStringLiteral("No mapping")), qPrintable(error.message()));
+    }
+    int mode = 0;
+    QCOMPARE(ReadServerStatus(document, mode), QStringLiteral("Ready"));
+}
+
+void TestReplyDocument::everyLoadStartsEmpty()
+{
+    IniDocument document;
+    LoadReplyDocument(document, "[Brevant]\nMachineCount=2\nPath=C:\\NC\n");
+    LoadReplyDocument(document, "[Brevant]\nStatus=Ready\n");
+    QCOMPARE(ReadReplyInteger(document, QStringLiteral("MachineCount"), 0), 0);
+    QCOMPARE(ReadReplyString(document, QStringLiteral("Path"), QString()), QString());
+    LoadReplyDocument(document, "");
+    QVERIFY(document.isEmpty());
+}
+
+void TestReplyDocument::serverStatusSetsMode()
+{
+    IniDocument document;
+    int mode = 7;
+    QCOMPARE(ReadServerStatus(document, mode), QStringLiteral("---"));
+    QCOMPARE(mode, 0);
+    LoadReplyDocument(document, "[Brevant]\nMode=1\n");
+    QCOMPARE(ReadServerStatus(document, mode), QStringLiteral("---"));
+    QCOMPARE(mode, 1);
+}
+
+QTEST_APPLESS_MAIN(TestReplyDocument)
+#include "tst_replydocument.moc"

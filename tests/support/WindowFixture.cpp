@@ -1,0 +1,69 @@
+#include "support/WindowFixture.h"
+
+#include "link/ReplyDocument.h"
+#include "ui/AddressComboBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+Timings WindowFixture::ShortTimings()
+{
+    Timings timings;
+    timings.notifyIntervalMs = 20;
+    timings.slideMs = 0;
+    timings.http.connectMs = 500;
+    timings.http.readMs = 500;
+    timings.http.totalMs = 5000;
+    return timings;
+}
+
+WindowFixture::WindowFixture(const Timings& timings)
+{
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    form = std::make_unique<TMainForm>(&prompt, timings);
+}
+
+WindowFixture::~WindowFixture()
+{
+    form.reset();
+}
+
+void WindowFixture::connectTo(const FakeServer& server)
+{
+    form->IPAddressCombo->setAddressText(server.address());
+    form->PortNumber->setText(QString::number(server.port()));
+}
+
+void WindowFixture::setMachines(const QStringList& machines, int selected)
+{
+    const bool busy = form->state().Busy;
+    form->state().Busy = true;
+    form->MachineComboBox->clear();
+    form->MachineComboBox->addItems(machines);
+    form->MachineComboBox->setCurrentIndex(selected);
+    form->state().Busy = busy;
+}
+
+void WindowFixture::loadReply(const QByteArray& body)
+{
+    LoadReplyDocument(form->state().ReplyDocument, body);
+}
+
+QString WindowFixture::replyStatus()
+{
+    int mode = 0;
+    return ReadServerStatus(form->state().ReplyDocument, mode);
+}
+
+bool ButtonsUsable(const TMainForm& form)
+{
+    for (const QPushButton* button :
+         {form.StatusButton, form.SendButton, form.ReceiveButton, form.ResetButton, form.SettingsButton,
+          form.HelpButton, form.RefreshFoldersButton, form.UpLevelButton, form.FolderButton, form.FileNameButton,
+          form.ViewFileButton, form.FolderSearchButton, form.SettingsBackButton, form.HomeFolderButton}) {
+        if (!button->isEnabled() || button->testAttribute(Qt::WA_TransparentForMouseEvents))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "state/Timings.h"
+#include "support/FakeServer.h"
+#include "support/ScriptedPrompt.h"
+#include "ui/MainForm.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A fresh window for one test: its dialogs answered by a script, its time-outs short, its settings folder private,
+// and its address and port pointing at a scripted server.
+struct WindowFixture {
+    static Timings ShortTimings();
+
+    explicit WindowFixture(const Timings& timings = ShortTimings());
+    ~WindowFixture();
+
+    // Points the settings page at the server.
+    void connectTo(const FakeServer& server);
+    // Fills the machine drop-down without sending the machine command, and selects one item (-1 for none).
+    void setMachines(const QStringList& machines, int selected);
+    // Loads a reply as if the server had just sent it.
+    void loadReply(const QByteArray& body);
+    QString replyStatus();
+
+    QTemporaryDir configHome;
+    ScriptedPrompt prompt;
+    std::unique_ptr<TMainForm> form;
+};
+
+// Whether every button of the unlock set is enabled and takes clicks.
+bool ButtonsUsable(const TMainForm& form);

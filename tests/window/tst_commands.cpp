@@ -1,0 +1,318 @@
+#include "state/Listings.h"
+#include "support/WindowFixture.h"
+#include "ui/FileListModel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kMachines = CrLf("[Brevant]\nStatus=Ready\nMode=2\nMachineCount=3\nMachine0=LATHE\nMachine1=Mill1\n"
+                                  "Machine2=MILL1\nCurrentMachine=mill1\nDefaultExt=.NC\n");
+const QByteArray kListing =
+    CrLf("[Brevant]\nStatus=Ready\nMode=2\nPath=C:\\NC\nFolderCount=2\nFolder0=JOBS\nFolder1=A&B\nMask=.NC\n"
+         "FileCount=3\nFile0=O1000.NC;(120) 5/1/24; 9:30\nFile1=O2000.NC\nFile2=;x;y\nVersion=1\n");
+
+QStringList RowTexts(const TMainForm& form)
+{
+    QStringList texts;
+    for (int i = 0; i < form.FileListRows->rowCount(); ++i)
+        texts.append(form.FileListRows->row(i).text);
+    return texts;
+}
+
+} // namespace
+
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void statusFillsMachinesWithoutMachineCommand();
+    void machineChangeSendsMachineCommand();
+    void folderCommands_data();
+    void folderCommands();
+    void listingRows();
+    void emptyFolderListsPlaceholder();
+    void countsBeyondTheKeys();
+    void downLevelEncodesFolder_data();
+    void downLevelEncodesFolder();
+    void filterPrompt_data();
+    void filterPrompt();
+    void sendNeedsMachineAndFile_data();
+    void sendNeedsMachineAndFile();
+    void viewCommand_data();
+    void viewCommand();
+    void failedCommandSkipsAfterSteps();
+};
+
+void TestCommands::statusFillsMachinesWithoutMachineCommand()
+{
+    FakeServer server;
+    server.enqueueBody(kMachines);
+    WindowFixture window;
+    window.connectTo(server);
+    window.form->state().SetCurrentPath(QStringLiteral("C:\\NC"));
+    window.form->state().FileMask = QStringLiteral("*.NC");
+
+    QTest::mouseClick(window.form->StatusButton, Qt::LeftButton);
+
+    QCOMPARE(server.requestLines(),
+             QStringList{QStringLiteral("GET /?command=status&version=1&machine=&mask=*.NC&filename=")});
+    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Ready"));
+    QCOMPARE(window.form->MachineComboBox->count(), 3);
+    QCOMPARE(window.form->MachineComboBox->currentIndex(), 1);
+    QCOMPARE(window.form->state().DefaultExt, QStringLiteral(".NC"));
+    QCOMPARE(window.form->PathLabel->text(), QStringLiteral("C:\\ NC\\ *.NC"));
+    QVERIFY(ButtonsUsable(*window.form));
+}
+
+void TestCommands::machineChangeSendsMachineCommand()
+{
+    FakeServer server;
+    server.enqueueBody(kMachines);
+    server.enqueueBody(CrLf("[Brevant]\nStatus=Ready\nMachineCount=2\nMachine0=LATHE\nMachine1=MILL1\n"
+                            "CurrentMachine=LATHE\nDefaultExt=.TAP\n"));
+    WindowFixture window;
+    window.connectTo(server);
+    window.form->MyCommand(5);
+    window.form->FileListRows->appendRows({FileListModel::Row{"old", "", 0, 0, false}});
+
+    window.form->MachineComboBox->setCurrentIndex(0);
+
+    QCOMPARE(server.requestCount(), 2);
+    QCOMPARE(server.lastRequestLine(), QStringLiteral("GET /?command=machine&version=1&machine=LATHE&mask=&filename="));
+    QCOMPARE(window.form->FileListRows->rowCount(), 0);
+    QCOMPARE(window.form->MachineComboBox->currentText(), QStringLiteral("LATHE"));
+    QCOMPARE(window.form->state().DefaultExt, QStringLiteral(".TAP"));
+}
+
+void TestCommands::folderCommands_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("Refresh") << "RefreshFoldersButton" << "folders";
+    QTest::newRow("Up Level") << "UpLevelButton" << "uplevel";
+    QTest::newRow("Home") << "HomeFolderButton" << "homefolder";
+}
+
+void TestCommands::folderCommands()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, word);
+    FakeServer server;
+    server.enqueueBody(kListing);
+    WindowFixture window;
+    window.connectTo(server);
+    window.form->FileListRows->appendRows({FileListModel::Row{"stale", "", 0, 0, false}});
+
+    QTest::mouseClick(window.form->findChild<QPushButton*>(button), Qt::LeftButton);
+
+    QCOMPARE(server.requestLines(),
+             QStringList{QStringLiteral("GET /?command=%1&version=1&machine=&mask=&filename=").arg(word)});
+    QCOMPARE(RowTexts(*window.form), (QStringList{"JOBS", "A&B", "O1000.NC", "O2000.NC", ""}));
+    QCOMPARE(window.form->PathLabel->text(), QStringLiteral("C:\\ NC\\ *.NC"));
+    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Ready"));
+    QCOMPARE(window.form->state().GetCurrentPath(), QStringLiteral("C:\\NC\\"));
+    QVERIFY(!window.form->FileListView->selectionModel()->hasSelection());
+    QVERIFY(ButtonsUsable(*window.form));
+}
+
+void TestCommands::listingRows()
+{
+    WindowFixture window;
+    window.loadReply(kListing);
+    LoadFolderList(*window.form);
+    LoadFileList(*window.form);
+    const FileListModel& rows = *window.form->FileListRows;
+    QCOMPARE(rows.rowCount(), 5);
+    for (int i : {0, 1}) {
+        QCOMPARE(rows.row(i).tag, FolderRowTag);
+        QCOMPARE(rows.row(i).textOffset, 40);
+        QVERIFY(rows.row(i).hasPicture);
+        QCOMPARE(rows.row(i).detail, QString());
+    }
+    QCOMPARE(rows.row(2).detail, QStringLiteral("(120) 5/1/24; 9:30"));
+    QCOMPARE(rows.row(3).detail, QStringLiteral("O2000.NC"));
+    QCOMPARE(rows.row(4).detail, QStringLiteral("x;y"));
+    for (int i : {2, 3, 4}) {
+        QCOMPARE(rows.row(i).tag, 0);
+        QVERIFY(!rows.row(i).hasPicture);
+    }
+    QCOMPARE(window.form->state().GetFileMask(), QStringLiteral("*.NC"));
+    QCOMPARE(window.form->state().ServerMode, 2);
+}
+
+void TestCommands::emptyFolderListsPlaceholder()
+{
+    WindowFixture window;
+    window.loadReply("[Brevant]\nStatus=Ready\n");
+    window.form->SetPathLabel(QStringLiteral("Ready"));
+    LoadFolderList(*window.form);
+    LoadFileList(*window.form);
+    QCOMPARE(RowTexts(*window.form), QStringList{QStringLiteral("No Subfolders")});
+    QCOMPARE(window.form->FileListRows->row(0).tag, FolderRowTag);
+    QCOMPARE(window.form->PathLabel->text(), QStringLiteral("Ready"));
+    QCOMPARE(window.form->state().GetCurrentPath(), QString());
+    QCOMPARE(window.form->state().GetFileMask(), QStringLiteral("*"));
+}
+
+void TestCommands::countsBeyondTheKeys()
+{
+    WindowFixture window;
+    window.loadReply("[Brevant]\nFolderCount=3\nFolder0=ONE\nFileCount=2147483647\n");
+    LoadFolderList(*window.form);
+    LoadFileList(*window.form);
+    const FileListModel& rows = *window.form->FileListRows;
+    // Missing keys still give rows, but a count no folder could have is not believed beyond the cap.
+    QCOMPARE(rows.rowCount(), 3 + kMaxListRows);
+    QCOMPARE(rows.row(2).text, QString());
+    QCOMPARE(rows.row(2).tag, FolderRowTag);
+}
+
+void TestCommands::downLevelEncodesFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("plain") << "JOBS" << "GET /?command=downlevel&downfolder=JOBS&version=1&machine=&mask=&filename=";
+    QTest::newRow("ampersand and hash") << "A&B #1"
+                                        << "GET /?command=downlevel&downfolder=A%26B+%231&version=1&machine=&mask="
+                                           "&filename=";
+    QTest::newRow("empty: no command word") << "" << "GET /?&version=1&machine=&mask=&filename=";
+}
+
+void TestCommands::downLevelEncodesFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, line);
+    FakeServer server;
+    server.enqueueBody(kListing);
+    WindowFixture window;
+    window.connectTo(server);
+    window.form->state().DownFolder = folder;
+    window.form->MyCommand(11);
+    QCOMPARE(server.requestLines(), QStringList{line});
+    QCOMPARE(window.form->FileListRows->rowCount(), 5);
+}
+
+void TestCommands::filterPrompt_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sentMask");
+    QTest::newRow("cancel") << false << "" << "";
+    QTest::newRow("prefix") << true << "op20" << "op20*";
+    QTest::newRow("empty means all") << true << "" << "*";
+}
+
+void TestCommands::filterPrompt()
+{
+    QFETCH(bool, ok);
+    QFETCH(QString, typed);
+    QFETCH(QString, sentMask);
+    FakeServer server;
+    server.enqueueBody(kListing);
+    WindowFixture window;
+    window.connectTo(server);
+    window.form->state().FileMask = QStringLiteral("*.NC");
+    window.form->FileListRows->appendRows({FileListModel::Row{"kept", "", 0, 0, false}});
+    window.prompt.answers.enqueue({ok, typed});
+
+    QTest::mouseClick(window.form->FolderSearchButton, Qt::LeftButton);
+
+    QCOMPARE(window.prompt.queries, QStringList{QStringLiteral("File List Filter|Enter File Mask|*.NC")});
+    if (!ok) {
+        QCOMPARE(server.requestCount(), 0);
+        QCOMPARE(RowTexts(*window.form), QStringList{QStringLiteral("kept")});
+        QCOMPARE(window.form->state().GetFileMask(), QStringLiteral("*.NC"));
+        return;
+    }
+    QCOMPARE(server.requestLines(),
+             QStringList{QStringLiteral("GET /?command=search&version=1&machine=&mask=%1&filename=").arg(sentMask)});
+    QCOMPARE(window.form->FileListRows->rowCount(), 5);
+}
+
+void TestCommands::sendNeedsMachineAndFile_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("machine");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("send without machine") << 4 << -1 << "C:\\NC\\O1.NC";
+    QTest::newRow("send without file") << 4 << 0 << "";
+    QTest::newRow("receive without machine") << 3 << -1 << "C:\\NC\\O1.NC";
+}
+
+void TestCommands::sendNeedsMachineAndFile()
+{
+    QFETCH(int, command);
+    QFETCH(int, machine);
+    QFETCH(QString, file);
+    FakeServer server;
+    WindowFixture window;
+    window.connectTo(server);
+    window.setMachines({QStringLiteral("MILL1")}, machine);
+    window.form->state().SetFileName(file);
+    window.form->SetStatus(QStringLiteral("Ready"));
+    window.form->disable_buttons();
+
+    window.form->MyCommand(command);
+
+    QCOMPARE(window.prompt.messages, QStringList{QStringLiteral("Need Machine and Filename")});
+    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("---"));
+    QCOMPARE(server.requestCount(), 0);
+    QVERIFY(ButtonsUsable(*window.form));
+}
+
+void TestCommands::viewCommand_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("shown") << QByteArray("O1\r\nC:\\\\NC\\\\O1.NC\r\nG0\r\n") << 4 << "C:\\ NC\\ O1.NC";
+    QTest::newRow("empty reply stays on the main page") << QByteArray() << 0 << "Empty File or Bad File Format: ";
+}
+
+void TestCommands::viewCommand()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, page);
+    QFETCH(QString, label);
+    FakeServer server;
+    server.enqueueBody(body);
+    WindowFixture window;
+    window.connectTo(server);
+    window.form->state().SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
+
+    QTest::mouseClick(window.form->ViewFileButton, Qt::LeftButton);
+
+    QCOMPARE(server.lastRequestLine(),
+             QStringLiteral("GET /?command=viewfile&version=1&machine=&mask=&filename=C%3A%5CNC%5CO1.NC"));
+    QCOMPARE(window.form->pageIndex(), page);
+    QCOMPARE(window.form->ViewLabel->text(), label);
+}
+
+void TestCommands::failedCommandSkipsAfterSteps()
+{
+    FakeServer server;
+    server.enqueue(FakeServer::Reply{400, "", {}, 0, 0, -1});
+    WindowFixture window;
+    window.connectTo(server);
+    window.loadReply(kMachines);
+    window.form->FileListRows->appendRows({FileListModel::Row{"stale", "", 0, 0, false}});
+
+    QTest::mouseClick(window.form->HomeFolderButton, Qt::LeftButton);
+
+    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("*Error: HTTP/1.1 400 Bad Request"));
+    QCOMPARE(window.form->PathLabel->text(), QStringLiteral("*Error: HTTP/1.1 400 Bad Request"));
+    QCOMPARE(window.form->FileListRows->rowCount(), 0);
+    QCOMPARE(window.form->MachineComboBox->count(), 0);
+    QVERIFY(ButtonsUsable(*window.form));
+}
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"

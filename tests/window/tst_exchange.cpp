@@ -1,0 +1,175 @@
+#include "link/ServerNames.h"
+#include "support/SilentListener.h"
+#include "support/WindowFixture.h"
+#include "ui/AddressComboBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+class TestExchange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void requestLine_data();
+    void requestLine();
+    void emptyAddressSendsNothing();
+    void emptyPortBecomes80();
+    void failuresReportInBothLabels_data();
+    void failuresReportInBothLabels();
+    void emptyBody();
+    void viewReplyGoesToViewer();
+    void onlyTheCommandRoutesToViewer();
+};
+
+void TestExchange::requestLine_data()
+{
+    QTest::addColumn<QStringList>("machines");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("send example") << QStringList{"LATHE", "MILL1"} << 1 << "*.NC" << "C:\\NC\\O1000.NC"
+                                  << "GET /?command=send&version=1&machine=MILL1&mask=*.NC&filename=C%3A%5CNC%5CO1000.NC";
+    QTest::newRow("no machine selected") << QStringList{"MILL1"} << -1 << "" << ""
+                                         << "GET /?command=send&version=1&machine=&mask=&filename=";
+    QTest::newRow("blank and non-ASCII in the file name")
+        << QStringList{} << -1 << "*" << QString::fromUtf8("C:\\NC\\O1000 Ä.NC")
+        << "GET /?command=send&version=1&machine=&mask=*&filename=C%3A%5CNC%5CO1000+%C3%84.NC";
+    QTest::newRow("machine name with an ampersand stays one value")
+        << QStringList{"A&B"} << 0 << "*" << "" << "GET /?command=send&version=1&machine=A%26B&mask=*&filename=";
+}
+
+void TestExchange::requestLine()
+{
+    QFETCH(QStringList, machines);
+    QFETCH(int, selected);
+    QFETCH(QString, mask);
+    QFETCH(QString, fileName);
+    QFETCH(QString, line);
+    FakeServer server;
+    server.enqueueBody("[Brevant]\r\nStatus=Sending\r\n");
+    WindowFixture window;
+    window.connectTo(server);
+    window.setMachines(machines, selected);
+    window.form->state().FileMask = mask;
+    window.form->state().SetFileName(fileName);
+
+    QVERIFY(window.form->http_get(QStringLiteral("command=send")));
+    QCOMPARE(server.requestLines(), QStringList{line});
+    QCOMPARE(window.replyStatus(), QStringLiteral("Sending"));
+}
+
+void TestExchange::emptyAddressSendsNothing()
+{
+    WindowFixture window;
+    window.form->IPAddressCombo->setAddressText(QString());
+    window.loadReply("[Brevant]\nStatus=Ready\n");
+    window.form->disable_buttons();
+    QVERIFY(!window.form->http_get(QStringLiteral("command=status")));
+    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Need IP Address in Settings"));
+    QCOMPARE(window.form->PathLabel->text(), QStringLiteral("Need IP Address in Settings"));
+    QVERIFY(window.form->state().Busy);
+    QCOMPARE(window.replyStatus(), QStringLiteral("Ready"));
+}
+
+void TestExchange::emptyPortBecomes80()
+{
+    WindowFixture window;
+    window.form->IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
+    window.form->PortNumber->setText(QString());
+    window.form->http_get(QStringLiteral("command=status"));
+    QCOMPARE(window.form->PortNumber->text(), QStringLiteral("80"));
+}
+
+void TestExchange::failuresReportInBothLabels_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("refused") << "refused" << "*Error: Socket Error # 111\nConnection refused.";
+    QTest::newRow("connect time-out") << "silent" << "*Server Not Found";
+    QTest::newRow("rejected") << "400" << "*Error: HTTP/1.1 400 Bad Request";
+    QTest::newRow("read time-out") << "stall" << "*Error: Read timed out.";
+    QTest::newRow("undecodable") << "badutf8"
+                                 << "*Error: No mapping for the Unicode character exists in the target multi-byte "
+                                    "code page";
+}
+
+void TestExchange::failuresReportInBothLabels()
+{
+    QFETCH(QString, scenario);
+    QFETCH(QString, report);
+    FakeServer server;
+    SilentListener silent;
+    int port = server.port();
+    if (scenario == QLatin1String("400"))
+        server.enqueue(FakeServer::Reply{400, "", {}, 0, 0, -1});
+    else if (scenario == QLatin1String("stall"))
+        server.enqueue(FakeServer::Reply{200, "[Brevant]", {}, 3000, 0, -1});
+    else if (scenario == QLatin1String("badutf8"))
+        server.enqueueBody("\xEF\xBB\xBF[Brevant]\r\nStatus=\xFF\r\n");
+    else if (scenario == QLatin1String("silent"))
+        port = silent.port();
+    WindowFixture window;
+    if (scenario == QLatin1String("refused")) {
+        FakeServer gone;
+        port = gone.port();
+    }
+    window.form->IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
+    window.form->PortNumber->setText(QString::number(port));
+    window.loadReply("[Brevant]\nStatus=Ready\n");
+    window.form->disable_buttons();
+    window.form->NotificationTimer->start();
+
+    QVERIFY(!window.form->http_get(QStringLiteral("command=status")));
+
+    QCOMPARE(window.form->StatusLabel->text(), report);
+    QCOMPARE(window.form->PathLabel->text(), report);
+    QVERIFY(ButtonsUsable(*window.form));
+    QVERIFY(!window.form->NotificationTimer->isActive());
+    QCOMPARE(window.replyStatus(), QStringLiteral("Ready"));
+}
+
+void TestExchange::emptyBody()
+{
+    FakeServer server;
+    server.enqueueBody(QByteArray());
+    WindowFixture window;
+    window.connectTo(server);
+    window.loadReply("[Brevant]\nStatus=Ready\n");
+    window.form->SetStatus(QStringLiteral("Connecting..."));
+    QVERIFY(!window.form->http_get(QStringLiteral("command=status")));
+    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Connecting..."));
+    QVERIFY(window.form->state().ReplyDocument.isEmpty());
+}
+
+void TestExchange::viewReplyGoesToViewer()
+{
+    FakeServer server;
+    server.enqueueBody("\r\nO1000\r\nC:\\\\NC\\\\O1000.NC\r\nG0 X0 \x80\r\nM30\r\n");
+    WindowFixture window;
+    window.connectTo(server);
+    window.loadReply("[Brevant]\nStatus=Ready\n");
+    QVERIFY(window.form->http_get(QStringLiteral("command=viewfile")));
+    QCOMPARE(window.form->ViewMemo->toPlainText(), QString::fromUtf8("G0 X0 €\nM30"));
+    QCOMPARE(window.form->ViewLabel->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
+    QCOMPARE(window.replyStatus(), QStringLiteral("Ready"));
+}
+
+void TestExchange::onlyTheCommandRoutesToViewer()
+{
+    FakeServer server;
+    server.enqueueBody("[Brevant]\r\nStatus=Sending\r\n");
+    WindowFixture window;
+    window.connectTo(server);
+    window.form->state().SetFileName(QStringLiteral("C:\\NC\\viewfile.NC"));
+    QVERIFY(window.form->http_get(QStringLiteral("command=send")));
+    QCOMPARE(window.replyStatus(), QStringLiteral("Sending"));
+    QCOMPARE(window.form->ViewLabel->text(), QStringLiteral("---"));
+}
+
+QTEST_MAIN(TestExchange)
+#include "tst_exchange.moc"

@@ -1,0 +1,248 @@
+#include "link/ServerNames.h"
+#include "ui/AddressComboBox.h"
+#include "ui/MainForm.h"
+#include "ui/Prompt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class ScriptedPrompt : public Prompt
+{
+public:
+    void ShowMessage(const QString& text) override { messages.append(text); }
+    bool InputQuery(const QString&, const QString&, QString&) override { return false; }
+    QStringList messages;
+};
+
+QStringList Items(const QComboBox* combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
+    return items;
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void firstStartShowsTheDemonstrationHostAndWritesNothing();
+    void loadsStoredSettings_data();
+    void loadsStoredSettings();
+    void awkwardValuesSurviveARestart_data();
+    void awkwardValuesSurviveARestart();
+    void repeatedAddressesLeaveTheHistory();
+    void refusedWriteIsShownAndTheProgramGoesOn();
+
+private:
+    QString folder() const { return m_config->path() + QStringLiteral("/Kelvarn/Farolin/"); }
+    QString settingsFile() const { return folder() + QStringLiteral("Farolin.ini"); }
+    QByteArray contents() const;
+    void writeSettings(const QByteArray& bytes) const;
+    void restart();
+
+    std::unique_ptr<QTemporaryDir> m_config;
+    ScriptedPrompt m_prompt;
+    std::unique_ptr<TMainForm> m_window;
+};
+
+void TestSettingsFile::init()
+{
+    m_config = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_config->isValid());
+    qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+    m_prompt.messages.clear();
+}
+
+void TestSettingsFile::cleanup()
+{
+    m_window.reset();
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    m_config.reset();
+}
+
+QByteArray TestSettingsFile::contents() const
+{
+    QFile file(settingsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void TestSettingsFile::writeSettings(const QByteArray& bytes) const
+{
+    QVERIFY(QDir().mkpath(folder()));
+    QFile file(settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void TestSettingsFile::restart()
+{
+    m_window.reset();
+    m_window = std::make_unique<TMainForm>(&m_prompt);
+}
+
+void TestSettingsFile::firstStartShowsTheDemonstrationHostAndWritesNothing()
+{
+    restart();
+    QCOMPARE(m_window->state().UserFilesPath, folder());
+    QCOMPARE(Items(m_window->IPAddressCombo), QStringList{kDemonstrationHost});
+    QCOMPARE(m_window->IPAddressCombo->currentIndex(), 0);
+    QCOMPARE(m_window->IPAddressCombo->currentText(), kDemonstrationHost);
+    QCOMPARE(m_window->PortNumber->text(), QStringLiteral("80"));
+    QVERIFY(m_window->state().AddressChanged);
+    QVERIFY(!m_window->state().LoadingSettings);
+    QVERIFY(!QFile::exists(settingsFile()));
+    QVERIFY(m_prompt.messages.isEmpty());
+}
+
+void TestSettingsFile::loadsStoredSettings_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("mask");
+    QTest::newRow("history only") << QByteArray("[IPAddressList]\nAddress0=10.0.0.5\n")
+                                  << QStringList{kDemonstrationHost, "10.0.0.5"} << 0 << kDemonstrationHost << "80"
+                                  << "*";
+    QTest::newRow("gaps, Address9, stored address in other case")
+        << QByteArray("[Farolin]\nIPAddress=SHOP-PC\nPort=8081\nFileMask=.NC\n"
+                      "[IPAddressList]\nAddress0=10.0.0.5\nAddress2=shop-pc\nAddress9=10.0.0.9\n")
+        << QStringList{kDemonstrationHost, "10.0.0.5", "shop-pc"} << 2 << "shop-pc"
+        << "8081"
+        << "*.NC";
+    QTest::newRow("stored address not listed")
+        << QByteArray("[Farolin]\nIPAddress=192.168.7.7\nPort=port\nFileMask=O10\n") << QStringList{kDemonstrationHost}
+        << -1 << "192.168.7.7"
+        << "port"
+        << "O10*";
+}
+
+void TestSettingsFile::loadsStoredSettings()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, items);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(QString, port);
+    QFETCH(QString, mask);
+    writeSettings(file);
+    restart();
+    QCOMPARE(Items(m_window->IPAddressCombo), items);
+    QCOMPARE(m_window->IPAddressCombo->currentIndex(), index);
+    QCOMPARE(m_window->IPAddressCombo->currentText(), text);
+    QCOMPARE(m_window->PortNumber->text(), port);
+    const WorkingState& state = m_window->state();
+    QCOMPARE(state.FileMask, mask);
+    QVERIFY(!state.AddressChanged);
+    QVERIFY(!state.PortChanged);
+    QVERIFY(state.MaskChanged);
+    QVERIFY(!state.LoadingSettings);
+    QCOMPARE(contents(), file);
+}
+
+void TestSettingsFile::awkwardValuesSurviveARestart_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("mask");
+    QTest::newRow("blanks and non-ASCII") << QStringLiteral("Fräs PC 東京") << "8081"
+                                          << "*.NC,*.TAP";
+    QTest::newRow("separators and escapes") << QStringLiteral("\\\\shop\\nc;1") << "80;81"
+                                            << "O1000;*.N?";
+    QTest::newRow("comment-like and equals") << QStringLiteral(";host=a") << "#80"
+                                             << "C:\\NC\\O1000.*";
+}
+
+void TestSettingsFile::awkwardValuesSurviveARestart()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, port);
+    QFETCH(QString, mask);
+    restart();
+    m_window->IPAddressCombo->setAddressText(address);
+    m_window->PortNumber->setText(port);
+    m_window->state().SetFileMask(mask);
+    QCOMPARE(m_window->state().FileMask, mask);
+    m_window->SettingsBackButton->click();
+    QCOMPARE(contents(), (QStringLiteral("[IPAddressList]\nAddress0=") + kDemonstrationHost + "\nAddress1=" + address +
+                          "\n[Farolin]\nIPAddress=" + address + "\nPort=" + port + "\nFileMask=" + mask + "\n")
+                             .toUtf8());
+
+    // The stored history lists the demonstration host, so after a restart it shows twice.
+    restart();
+    QCOMPARE(Items(m_window->IPAddressCombo), (QStringList{kDemonstrationHost, kDemonstrationHost, address}));
+    QCOMPARE(m_window->IPAddressCombo->currentIndex(), 2);
+    QCOMPARE(m_window->IPAddressCombo->currentText(), address);
+    QCOMPARE(m_window->PortNumber->text(), port);
+    QCOMPARE(m_window->state().FileMask, mask);
+    QVERIFY(m_prompt.messages.isEmpty());
+}
+
+void TestSettingsFile::repeatedAddressesLeaveTheHistory()
+{
+    writeSettings("[Farolin]\nIPAddress=Shop-PC\n[IPAddressList]\nAddress0=demo.brevant.example\nAddress1=Shop-PC\n"
+                  "Address2=shop-pc\nAddress3=10.0.0.1\nAddress4=10.0.0.1\n");
+    restart();
+    QCOMPARE(Items(m_window->IPAddressCombo),
+             (QStringList{kDemonstrationHost, kDemonstrationHost, "Shop-PC", "shop-pc", "10.0.0.1", "10.0.0.1"}));
+
+    // Every copy of an exact repeat is left out; entries differing only in letter case both stay.
+    m_window->IPAddressCombo->setAddressText(QStringLiteral("10.0.0.9"));
+    QCOMPARE(contents(), QByteArray("[Farolin]\nIPAddress=Shop-PC\n[IPAddressList]\nAddress2=Shop-PC\n"
+                                    "Address3=shop-pc\nAddress6=10.0.0.9\n"));
+
+    // Without Back the typed address is in the history only; the stored address stays.
+    restart();
+    QCOMPARE(Items(m_window->IPAddressCombo), (QStringList{kDemonstrationHost, "Shop-PC", "shop-pc", "10.0.0.9"}));
+    QCOMPARE(m_window->IPAddressCombo->currentIndex(), 1);
+}
+
+void TestSettingsFile::refusedWriteIsShownAndTheProgramGoesOn()
+{
+    restart();
+    const QString blocker = m_config->filePath(QStringLiteral("blocker"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    m_window->state().UserFilesPath = blocker + QStringLiteral("/Farolin/");
+    const QString message = QStringLiteral("Unable to write to ") + blocker + QStringLiteral("/Farolin/Farolin.ini");
+
+    m_window->IPAddressCombo->setAddressText(QStringLiteral("10.0.0.2"));
+    QCOMPARE(m_prompt.messages, QStringList{message});
+    QCOMPARE(Items(m_window->IPAddressCombo), (QStringList{kDemonstrationHost, "10.0.0.2"}));
+
+    m_window->setPageIndex(2);
+    m_window->PortNumber->setText(QStringLiteral("8081"));
+    m_window->SettingsBackButton->click();
+    QCOMPARE(m_prompt.messages, (QStringList{message, message}));
+    QCOMPARE(m_window->pageIndex(), 2);
+    QVERIFY(m_window->state().AddressChanged);
+    QVERIFY(m_window->state().PortChanged);
+
+    // A later Back tries again, and succeeds once the folder can be written.
+    m_window->state().UserFilesPath = folder();
+    m_window->SettingsBackButton->click();
+    QCOMPARE(m_prompt.messages.size(), 2);
+    QCOMPARE(m_window->pageIndex(), 0);
+    QVERIFY(!m_window->state().AddressChanged);
+    QVERIFY(!m_window->state().PortChanged);
+    QVERIFY(!m_window->state().MaskChanged);
+    QVERIFY(contents().startsWith("[Farolin]\nIPAddress=10.0.0.2\nPort=8081\nFileMask="));
+}
+
+QTEST_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"

@@ -1,0 +1,185 @@
+#include "link/ServerNames.h"
+#include "ui/AddressComboBox.h"
+#include "ui/MainForm.h"
+#include "ui/Prompt.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class ScriptedPrompt : public Prompt
+{
+public:
+    void ShowMessage(const QString& text) override { messages.append(text); }
+    bool InputQuery(const QString&, const QString&, QString&) override { return false; }
+    QStringList messages;
+};
+
+const QByteArray kDemo = kDemonstrationHost.toUtf8();
+
+} // namespace
+
+class TestSettingsPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void typingPickingClearingAndBack();
+
+private:
+    QByteArray contents() const;
+    void openSettingsPage();
+    void type(QWidget* box, const QString& text);
+    void pick(int row);
+    void clearAddress();
+
+    std::unique_ptr<QTemporaryDir> m_config;
+    ScriptedPrompt m_prompt;
+    std::unique_ptr<TMainForm> m_window;
+};
+
+void TestSettingsPage::init()
+{
+    m_config = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_config->isValid());
+    qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+    Timings timings;
+    timings.slideMs = 0;
+    m_window = std::make_unique<TMainForm>(&m_prompt, timings);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestSettingsPage::cleanup()
+{
+    m_window.reset();
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    m_config.reset();
+}
+
+QByteArray TestSettingsPage::contents() const
+{
+    QFile file(m_window->SettingsFileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void TestSettingsPage::openSettingsPage()
+{
+    QTest::mouseClick(m_window->SettingsButton, Qt::LeftButton);
+    QTRY_COMPARE(m_window->pageIndex(), 2);
+}
+
+void TestSettingsPage::type(QWidget* box, const QString& text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void TestSettingsPage::pick(int row)
+{
+    AddressComboBox* combo = m_window->IPAddressCombo;
+    QVERIFY2(combo->currentIndex() != row, "the pick must change the selection");
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
+    QTest::mouseMove(list->viewport(), centre);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_VERIFY(!list->isVisible());
+    QTRY_COMPARE(m_window->state().PickedAddressIndex, row);
+    QCOMPARE(combo->currentText(), combo->itemText(row));
+}
+
+void TestSettingsPage::clearAddress()
+{
+    QLineEdit* edit = m_window->IPAddressCombo->lineEdit();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void TestSettingsPage::typingPickingClearingAndBack()
+{
+    AddressComboBox* combo = m_window->IPAddressCombo;
+    m_window->state().SetFileMask(QStringLiteral("*.NC"));
+    openSettingsPage();
+
+    type(combo->lineEdit(), QStringLiteral("192.168.1.20"));
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->currentText(), QStringLiteral("192.168.1.20"));
+    QCOMPARE(contents(), "[IPAddressList]\nAddress0=" + kDemo + "\nAddress1=192.168.1.20\n");
+
+    // Already listed in other letter case: nothing added, nothing written.
+    QFile::remove(m_window->SettingsFileName());
+    type(combo->lineEdit(), kDemonstrationHost.toUpper());
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(contents(), QByteArray("<missing>"));
+    type(combo->lineEdit(), QStringLiteral("192.168.1.20"));
+    QCOMPARE(contents(), QByteArray("<missing>"));
+
+    QTest::mouseClick(m_window->SettingsBackButton, Qt::LeftButton);
+    QTRY_COMPARE(m_window->pageIndex(), 0);
+    QCOMPARE(contents(), QByteArray("[Farolin]\nIPAddress=192.168.1.20\nPort=80\nFileMask=*.NC\n"));
+
+    // No flag set: Back writes nothing, so an outside change of the file stays.
+    QFile file(m_window->SettingsFileName());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Farolin]\nPort=9999\n");
+    file.close();
+    openSettingsPage();
+    QTest::mouseClick(m_window->SettingsBackButton, Qt::LeftButton);
+    QTRY_COMPARE(m_window->pageIndex(), 0);
+    QCOMPARE(contents(), QByteArray("[Farolin]\nPort=9999\n"));
+
+    openSettingsPage();
+    type(m_window->PortNumber, QStringLiteral("8081"));
+    QTest::mouseClick(m_window->SettingsBackButton, Qt::LeftButton);
+    QTRY_COMPARE(m_window->pageIndex(), 0);
+    QCOMPARE(contents(), QByteArray("[Farolin]\nPort=8081\nIPAddress=192.168.1.20\nFileMask=*.NC\n"));
+
+    // Picking an entry and clearing the box removes exactly that entry.
+    openSettingsPage();
+    QCOMPARE(combo->currentIndex(), 1);
+    pick(0);
+    clearAddress();
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(combo->itemText(0), QStringLiteral("192.168.1.20"));
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(combo->currentText(), QString());
+    QCOMPARE(m_window->state().PickedAddressIndex, -1);
+    QCOMPARE(contents(), QByteArray("[Farolin]\nPort=8081\nIPAddress=192.168.1.20\nFileMask=*.NC\n[IPAddressList]\n"
+                                    "Address0=192.168.1.20\n"));
+
+    // Clearing again without opening the list removes nothing.
+    type(combo->lineEdit(), QStringLiteral("10.1.1.1"));
+    const QByteArray withTyped("[Farolin]\nPort=8081\nIPAddress=192.168.1.20\nFileMask=*.NC\n[IPAddressList]\n"
+                               "Address0=192.168.1.20\nAddress1=10.1.1.1\n");
+    QCOMPARE(contents(), withTyped);
+    clearAddress();
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(contents(), withTyped);
+
+    // The hardware Back key returns without saving the changed address.
+    type(combo->lineEdit(), QStringLiteral("10.1.1.1"));
+    QVERIFY(m_window->state().AddressChanged);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Back, Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &release);
+    QTRY_COMPARE(m_window->pageIndex(), 0);
+    QCOMPARE(contents(), withTyped);
+    QVERIFY(m_prompt.messages.isEmpty());
+}
+
+QTEST_MAIN(TestSettingsPage)
+#include "tst_settingspage.moc"

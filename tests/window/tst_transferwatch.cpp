@@ -1,0 +1,161 @@
+#include "state/TransferWatch.h"
+#include "support/WindowFixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QByteArray StatusReply(const QString& status, int mode)
+{
+    return QStringLiteral("[Brevant]\r\nStatus=%1\r\nMode=%2\r\n").arg(status).arg(mode).toUtf8();
+}
+
+int NotifyCount(const FakeServer& server)
+{
+    int count = 0;
+    for (const QString& line : server.requestLines())
+        count += line.startsWith(QStringLiteral("GET /?command=notify&")) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class TestTransferWatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void endWords_data();
+    void endWords();
+    void watchEndsOnEndWord();
+    void firstPollEndingStillStartsTimer();
+    void limitEndsWatch();
+    void unreachableServerShowsPreviousStatus();
+    void statusClickStopsWatch();
+};
+
+void TestTransferWatch::endWords_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("Finished Sending") << "Finished Sending" << true;
+    QTest::newRow("Ready") << "Ready" << true;
+    QTest::newRow("Canceled") << "Canceled" << true;
+    QTest::newRow("inside a longer text") << "File Saved as O1000" << true;
+    QTest::newRow("lower case does not end") << "finished sending" << false;
+    QTest::newRow("progress") << "Sending O1000 40%" << false;
+}
+
+void TestTransferWatch::endWords()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, ends);
+    QCOMPARE(StatusEndsTransfer(status), ends);
+}
+
+void TestTransferWatch::watchEndsOnEndWord()
+{
+    FakeServer server;
+    server.enqueueBody(StatusReply(QStringLiteral("Sending O1000"), 1));
+    for (int percent : {10, 40, 80})
+        server.enqueueBody(StatusReply(QStringLiteral("Sending O1000 %1%").arg(percent), 1));
+    server.setDefaultReply(FakeServer::Reply{200, StatusReply(QStringLiteral("Finished Sending"), 2), {}, 0, 0, -1});
+    WindowFixture window;
+    window.connectTo(server);
+    window.setMachines({QStringLiteral("MILL1")}, 0);
+    window.form->state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+
+    window.form->MyCommand(4);
+    QVERIFY(window.form->NotificationTimer->isActive());
+    QCOMPARE(server.requestLines().at(1).left(21), QStringLiteral("GET /?command=notify&"));
+
+    QTRY_COMPARE(window.form->StatusLabel->text(), QStringLiteral("Finished Sending"));
+    QTRY_VERIFY(!window.form->NotificationTimer->isActive());
+    QCOMPARE(NotifyCount(server), 4);
+    QCOMPARE(window.form->state().ServerMode, 2);
+    QVERIFY(ButtonsUsable(*window.form));
+}
+
+void TestTransferWatch::firstPollEndingStillStartsTimer()
+{
+    FakeServer server;
+    server.enqueueBody(StatusReply(QStringLiteral("Receiving"), 1));
+    server.setDefaultReply(FakeServer::Reply{200, StatusReply(QStringLiteral("Finished Receiving"), 2), {}, 0, 0, -1});
+    WindowFixture window;
+    window.connectTo(server);
+    window.setMachines({QStringLiteral("MILL1")}, 0);
+    window.form->state().SetFileName(QStringLiteral("C:\\NC\\NEW.NC"));
+
+    window.form->MyCommand(3);
+    QVERIFY(window.form->NotificationTimer->isActive());
+    QTRY_COMPARE(NotifyCount(server), 2);
+    QTRY_VERIFY(!window.form->NotificationTimer->isActive());
+}
+
+void TestTransferWatch::limitEndsWatch()
+{
+    FakeServer server;
+    server.setDefaultReply(FakeServer::Reply{200, StatusReply(QStringLiteral("Sending O1000"), 1), {}, 0, 0, -1});
+    WindowFixture window;
+    window.connectTo(server);
+    window.setMachines({QStringLiteral("MILL1")}, 0);
+    window.form->state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+
+    window.form->MyCommand(4);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.form->NotificationTimer->isActive(), 10000);
+    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("---"));
+    QCOMPARE(NotifyCount(server), 22);
+    QVERIFY(ButtonsUsable(*window.form));
+
+    // The count is only reset after the first poll, so the next transfer's first poll is already past the limit.
+    window.form->MyCommand(4);
+    QCOMPARE(NotifyCount(server), 23);
+    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Sending O1000"));
+}
+
+void TestTransferWatch::unreachableServerShowsPreviousStatus()
+{
+    Timings timings = WindowFixture::ShortTimings();
+    timings.notifyPollLimit = 3;
+    auto server = std::make_unique<FakeServer>();
+    server->enqueueBody(StatusReply(QStringLiteral("Sending O1000"), 1));
+    server->enqueueBody(StatusReply(QStringLiteral("Sending O1000 5%"), 1));
+    WindowFixture window(timings);
+    window.connectTo(*server);
+    window.setMachines({QStringLiteral("MILL1")}, 0);
+    window.form->state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    window.form->MyCommand(4);
+    // Closing the client's kept connection first lets the server stop at once.
+    window.form->DisconnectHttpClient();
+    server.reset();
+
+    window.form->NotificationTimer->stop();
+    window.form->NotificationTimerTimer();
+    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Sending O1000 5%"));
+    QVERIFY(window.form->NotificationTimer->isActive());
+    QTRY_VERIFY(!window.form->NotificationTimer->isActive());
+    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("---"));
+}
+
+void TestTransferWatch::statusClickStopsWatch()
+{
+    FakeServer server;
+    server.setDefaultReply(FakeServer::Reply{200, StatusReply(QStringLiteral("Sending O1000"), 1), {}, 0, 0, -1});
+    WindowFixture window;
+    window.connectTo(server);
+    window.setMachines({QStringLiteral("MILL1")}, 0);
+    window.form->state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    window.form->MyCommand(4);
+    QVERIFY(window.form->NotificationTimer->isActive());
+
+    window.form->StatusButtonClick(window.form->StatusButton);
+    QVERIFY(!window.form->NotificationTimer->isActive());
+    QVERIFY(server.lastRequestLine().startsWith(QStringLiteral("GET /?command=status&")));
+}
+
+QTEST_MAIN(TestTransferWatch)
+#include "tst_transferwatch.moc"
