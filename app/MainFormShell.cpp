@@ -4,7 +4,6 @@
 #include "ui/MainForm.h"
 
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QMenu>
 
 namespace {
@@ -44,18 +43,6 @@ void TMainForm::KeyDown(int& Key, QChar&, Qt::KeyboardModifiers)
         AboutBox->exec();
 }
 
-void TMainForm::keyPressEvent(QKeyEvent* event)
-{
-    int key = event->key();
-    QChar keyChar = event->text().isEmpty() ? QChar() : event->text().front();
-    KeyDown(key, keyChar, event->modifiers());
-    // A key that KeyDown left as it was goes on to the window's normal handling; a claimed one ends here.
-    if (key == event->key())
-        QMainWindow::keyPressEvent(event);
-    else
-        event->accept();
-}
-
 void TMainForm::contextMenuEvent(QContextMenuEvent* event)
 {
     // Right-clicks that no control wants end here: those on the window's background and on its title.
@@ -68,4 +55,5 @@ void TMainForm::HandleAppEvent(TApplicationEvent event, QObject*)
     if (event != TApplicationEvent::WillTerminate)
         return;
     DisconnectHttpClient();
+    SaveSettings();
 }

@@ -651,6 +651,14 @@ void TMainForm::setKeyboardOrder()
 
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
+    int key = event->key();
+    QChar keyChar = event->text().isEmpty() ? QChar() : event->text().front();
+    KeyDown(key, keyChar, event->modifiers());
+    // KeyDown turns a system-menu code into its item id and so claims it; any other key goes on unchanged.
+    if (key != event->key()) {
+        event->accept();
+        return;
+    }
     // Buttons take Space by themselves; Return and Enter press the focused button too, as on a desktop form.
     auto* button = qobject_cast<QPushButton*>(focusWidget());
     if (button && button->isEnabled() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {

@@ -4,6 +4,8 @@
 #include "support/WindowFixture.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QScopeGuard>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -233,7 +235,12 @@ void TestStartup::appEvent_onlyWillTerminateDisconnectsAndSaves()
     const bool terminating = event == 5;
     FakeServer server;
     server.enqueue(FakeServer::Reply{200, QByteArray("[Brevant]\r\nStatus=Ready\r\n"), {}, 0, 0, -1});
+    // The window goes before the server, so that the server need not wait for a kept-alive connection to end.
+    const auto windowFirst = qScopeGuard([this] { m_window.reset(); });
     TMainForm& form = *m_window->form;
+    form.state().UserFilesPath = m_window->configHome.path() + u'/';
+    form.state().SetFileMask(QStringLiteral("*.NC"));
+    const QString settingsFile = form.state().UserFilesPath + QStringLiteral("Farolin.ini");
     m_window->connectTo(server);
     QVERIFY(form.http_get(QStringLiteral("command=status")));
     QVERIFY(form.httpClient().isConnected());
@@ -241,8 +248,13 @@ void TestStartup::appEvent_onlyWillTerminateDisconnectsAndSaves()
     form.HandleAppEvent(static_cast<TApplicationEvent>(event), nullptr);
 
     QCOMPARE(form.httpClient().isConnected(), !terminating);
-    // The window goes before the server, so that the server need not wait for a kept-alive connection to end.
-    m_window.reset();
+    // Typing the address has written the address history already; only the three current values are new.
+    QFile file(settingsFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromLatin1(file.readAll());
+    for (const QString& entry : {QStringLiteral("IPAddress=127.0.0.1"), QStringLiteral("Port=%1").arg(server.port()),
+                                 QStringLiteral("FileMask=*.NC")})
+        QVERIFY2(written.contains(entry) == terminating, qPrintable(written));
 }
 
 QTEST_MAIN(TestStartup)
