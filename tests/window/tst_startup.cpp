@@ -4,12 +4,12 @@
 #include "support/WindowFixture.h"
 
 #include <QComboBox>
-#include <QFile>
-#include <QScopeGuard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
