@@ -15,7 +15,7 @@ bool FarolinApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowUnhandledError(ErrorMessage(error));
+        m_unhandledError(ErrorMessage(error));
     }
     return false;
 }

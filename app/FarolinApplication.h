@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 // The application object. An error that escapes event handling anywhere reaches notify(), which shows its message
 // and lets the program run on.
 class FarolinApplication : public QApplication
@@ -13,5 +15,12 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    using UnhandledErrorHandler = std::function<void(const QString& message)>;
+    // Replaces the message box, for tests that watch what arrives here.
+    void setUnhandledErrorHandler(UnhandledErrorHandler handler) { m_unhandledError = std::move(handler); }
+
     static void ShowUnhandledError(const QString& message);
+
+private:
+    UnhandledErrorHandler m_unhandledError = &FarolinApplication::ShowUnhandledError;
 };

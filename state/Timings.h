@@ -8,5 +8,9 @@ struct Timings {
     int notifyPollLimit = 20;
     int folderTimerMs = 10;
     int slideMs = 250;
+    // The About box: one turn of the picture, one swing of its blur, the slide of the lines.
+    int aboutTurnMs = 12000;
+    int aboutBlurMs = 4000;
+    int aboutSlideMs = 2000;
     HttpTimeouts http;
 };

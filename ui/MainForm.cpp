@@ -1,5 +1,8 @@
 #include "ui/MainForm.h"
 
+#include "app/AboutBox.h"
+#include "app/Platform.h"
+#include "app/ProductInfo.h"
 #include "link/FarolinError.h"
 #include "link/HttpClient.h"
 #include "link/ServerNames.h"
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -132,6 +136,9 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
     FolderTimer->setObjectName(QStringLiteral("FolderTimer"));
     FolderTimer->setInterval(m_timings.folderTimerMs);
 
+    SystemMenu = new QMenu(this);
+    SystemMenu->setObjectName(QStringLiteral("SystemMenu"));
+
     connectHandlers();
     setKeyboardOrder();
     setAccessibleNames();
@@ -139,10 +146,14 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+}
 
 void TMainForm::FormCreate()
 {
+    m_runningCopyMarker = std::make_unique<RunningCopyMarker>(QStringLiteral("FarolinMutex"));
     m_state.UserFilesPath = ReadProductInfo(m_productInfo);
     const std::pair<QObject*, int> tags[] = {
         {ResetButton, 2},       {ReceiveButton, 3},        {SendButton, 4},         {StatusButton, 5},
@@ -154,7 +165,20 @@ void TMainForm::FormCreate()
     CreateHttpClient();
     Image2->setFixedHeight(Image1->height());
     setPageIndex(0);
+    if (ApplicationEventService* service = QueryApplicationEventService()) {
+        service->SetApplicationEventHandler([this](TApplicationEvent event, QObject* context) {
+            HandleAppEvent(event, context);
+            return false;
+        });
+    }
     LoadSettings();
+    AboutBox = new TAboutBox(m_productInfo, BuiltInVersionResource(), m_timings, this);
+    Label9->setText(QStringLiteral("ver. ") + GetExeVersion() + QStringLiteral(" More Info at ") + kMakerWebAddress);
+    m_state.ReplyDocument.clear();
+}
+
+void TMainForm::FormDestroy()
+{
     m_state.ReplyDocument.clear();
 }
 
@@ -628,6 +652,14 @@ void TMainForm::setKeyboardOrder()
 
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
+    int key = event->key();
+    QChar keyChar = event->text().isEmpty() ? QChar() : event->text().front();
+    KeyDown(key, keyChar, event->modifiers());
+    // KeyDown turns a system-menu code into its item id and so claims it; any other key goes on unchanged.
+    if (key != event->key()) {
+        event->accept();
+        return;
+    }
     // Buttons take Space by themselves; Return and Enter press the focused button too, as on a desktop form.
     auto* button = qobject_cast<QPushButton*>(focusWidget());
     if (button && button->isEnabled() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
@@ -681,4 +713,5 @@ void TMainForm::FormActivate()
     if (m_activated)
         return;
     m_activated = true;
+    AddSystemMenuItems();
 }

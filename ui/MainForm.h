@@ -13,12 +13,16 @@
 class FileListModel;
 class HttpClient;
 class Prompt;
+class RunningCopyMarker;
+class TAboutBox;
+enum class TApplicationEvent;
 class SlidingTabControl;
 class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListView;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
@@ -94,6 +98,19 @@ public:
     // Shows a message of an error that no handler caught; the program goes on.
     void HandleException(const QString& message);
 
+    // Application shell: the system menu's "About..." item and the application's life-cycle events.
+    // A picked system-menu item reaches KeyDown as a key code raised by this amount.
+    static constexpr int MenuCommandKeyOffset = 9999;
+    static constexpr int AboutItemId = 1025;
+    void AddSystemMenuItems();
+    // The platform's routing of a picked system-menu item into KeyDown.
+    void SystemMenuCommand(int id);
+    // Claims the key codes of the system-menu items 1025 to 1034 and leaves every other code unchanged for the
+    // window's normal key handling.
+    void KeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
+    void HandleAppEvent(TApplicationEvent event, QObject* context);
+    const RunningCopyMarker& runningCopyMarker() const { return *m_runningCopyMarker; }
+
     // Widgets by the names the whole program uses.
     SlidingTabControl* TabControl1 = nullptr;
     QWidget* MainTab = nullptr;
@@ -159,15 +176,22 @@ public:
     QTimer* NotificationTimer = nullptr;
     QTimer* FolderTimer = nullptr;
 
+    // Linux windows give a program no system menu; this menu, opened from the window's background and title,
+    // stands in for it.
+    QMenu* SystemMenu = nullptr;
+    TAboutBox* AboutBox = nullptr;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void FormCreate();
     void FormActivate();
+    void FormDestroy();
     void FormResize();
     void FormKeyUp(QKeyEvent* event);
 
@@ -194,6 +218,7 @@ private:
     std::unique_ptr<Prompt> m_ownPrompt;
     Prompt* m_prompt = nullptr;
     std::unique_ptr<HttpClient> m_httpClient;
+    std::unique_ptr<RunningCopyMarker> m_runningCopyMarker;
     bool m_activated = false;
 };
 

@@ -1,0 +1,261 @@
+#include "app/AboutBox.h"
+#include "app/Platform.h"
+#include "support/FakeServer.h"
+#include "support/WindowFixture.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QtTest>
+
+namespace {
+
+Timings QuickAbout()
+{
+    Timings timings = WindowFixture::ShortTimings();
+    timings.aboutTurnMs = 200;
+    timings.aboutBlurMs = 100;
+    timings.aboutSlideMs = 50;
+    return timings;
+}
+
+// Closes the About box with its Close button once it is up as the modal window; counts the showings.
+void CloseAboutBoxWhenShown(TAboutBox* box, int* showings)
+{
+    auto* watch = new QTimer(box);
+    watch->setInterval(10);
+    QObject::connect(watch, &QTimer::timeout, box, [box, showings, watch] {
+        if (QApplication::activeModalWidget() != box || !box->isVisible())
+            return;
+        ++*showings;
+        watch->deleteLater();
+        box->CloseButton->click();
+    });
+    watch->start();
+}
+
+QStringList MenuTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    return texts;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUp_leavesWindowReady();
+    void secondCopy_startsNormally();
+    void activation_addsAboutItemOnce();
+    void aboutItem_opensAboutBoxEveryTime();
+    void keyDown_claimsOnlyMenuItemCodes_data();
+    void keyDown_claimsOnlyMenuItemCodes();
+    void keyDown_aboutCodeShowsAboutBox();
+    void appEvent_onlyWillTerminateDisconnectsAndSaves_data();
+    void appEvent_onlyWillTerminateDisconnectsAndSaves();
+
+private:
+    void showAndActivate(TMainForm* form);
+
+    std::unique_ptr<WindowFixture> m_window;
+};
+
+void TestStartup::init()
+{
+    m_window = std::make_unique<WindowFixture>(QuickAbout());
+}
+
+void TestStartup::cleanup()
+{
+    m_window.reset();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestStartup::showAndActivate(TMainForm* form)
+{
+    form->show();
+    QApplication::setActiveWindow(form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+}
+
+void TestStartup::startUp_leavesWindowReady()
+{
+    TMainForm& form = *m_window->form;
+
+    QCOMPARE(form.pageIndex(), 0);
+    const std::pair<QObject*, int> tags[] = {
+        {form.ResetButton, 2},       {form.ReceiveButton, 3},   {form.SendButton, 4},
+        {form.StatusButton, 5},      {form.MachineComboBox, 8}, {form.RefreshFoldersButton, 9},
+        {form.UpLevelButton, 10},    {form.ViewFileButton, 12}, {form.FolderSearchButton, 13},
+        {form.HomeFolderButton, 14},
+    };
+    for (const auto& [control, tag] : tags)
+        QCOMPARE(TagOf(control), tag);
+    QCOMPARE(form.Image2->height(), form.Image1->height());
+    QVERIFY(form.state().ReplyDocument.isEmpty());
+    QCOMPARE(form.Label9->text(), QStringLiteral("ver. %1 More Info at %2").arg(GetExeVersion(), kMakerWebAddress));
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(^ver\. \d+\.\d+\.\d+\.\d+ More Info at https?://\S+$)"))
+                 .match(form.Label9->text())
+                 .hasMatch(),
+             qPrintable(form.Label9->text()));
+    QVERIFY(form.AboutBox);
+    QVERIFY(!form.AboutBox->isVisible());
+    QVERIFY(form.runningCopyMarker().isHeld());
+    QVERIFY(form.SystemMenu->actions().isEmpty());
+}
+
+void TestStartup::secondCopy_startsNormally()
+{
+    RunningCopyMarker first(QStringLiteral("FarolinMutex"));
+    RunningCopyMarker second(QStringLiteral("FarolinMutex"));
+    QVERIFY(first.isHeld());
+    QVERIFY(second.isHeld());
+
+    ScriptedPrompt prompt;
+    TMainForm secondWindow(&prompt, QuickAbout());
+    showAndActivate(m_window->form.get());
+    showAndActivate(&secondWindow);
+
+    for (TMainForm* form : {m_window->form.get(), &secondWindow}) {
+        QVERIFY(form->runningCopyMarker().isHeld());
+        QCOMPARE(form->pageIndex(), 0);
+        QVERIFY(form->AboutBox);
+        QVERIFY(form->isVisible());
+    }
+    QVERIFY(prompt.messages.isEmpty());
+    QVERIFY(m_window->prompt.messages.isEmpty());
+}
+
+void TestStartup::activation_addsAboutItemOnce()
+{
+    TMainForm& form = *m_window->form;
+    showAndActivate(&form);
+    QCOMPARE(MenuTexts(form.SystemMenu), QStringList({QStringLiteral("|"), QStringLiteral("About...")}));
+
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QEvent activate(QEvent::WindowActivate);
+    for (int again = 0; again < 2; ++again) {
+        QApplication::sendEvent(&form, &deactivate);
+        QApplication::sendEvent(&form, &activate);
+    }
+
+    QCOMPARE(MenuTexts(form.SystemMenu), QStringList({QStringLiteral("|"), QStringLiteral("About...")}));
+}
+
+void TestStartup::aboutItem_opensAboutBoxEveryTime()
+{
+    TMainForm& form = *m_window->form;
+    showAndActivate(&form);
+    int showings = 0;
+
+    for (int time = 1; time <= 2; ++time) {
+        // A right-click on the title, which the label leaves to the window.
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), form.Text1->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form.Text1, &rightClick);
+        QTRY_VERIFY(form.SystemMenu->isVisible());
+        CloseAboutBoxWhenShown(form.AboutBox, &showings);
+        form.SystemMenu->actions().constLast()->trigger();
+        form.SystemMenu->hide();
+        QCOMPARE(showings, time);
+        QVERIFY(!form.AboutBox->isVisible());
+    }
+}
+
+void TestStartup::keyDown_claimsOnlyMenuItemCodes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("keyAfter");
+    QTest::addColumn<bool>("claimed");
+    QTest::newRow("below the range") << 11023 << 11023 << false;
+    QTest::newRow("item 1026") << 11025 << 1026 << true;
+    QTest::newRow("last item 1034") << 11033 << 1034 << true;
+    QTest::newRow("above the range") << 11034 << 11034 << false;
+    QTest::newRow("ordinary key") << int(Qt::Key_A) << int(Qt::Key_A) << false;
+}
+
+void TestStartup::keyDown_claimsOnlyMenuItemCodes()
+{
+    QFETCH(int, key);
+    QFETCH(int, keyAfter);
+    QFETCH(bool, claimed);
+    TMainForm& form = *m_window->form;
+    showAndActivate(&form);
+    int showings = 0;
+    CloseAboutBoxWhenShown(form.AboutBox, &showings);
+
+    int code = key;
+    QChar keyChar(u'x');
+    form.KeyDown(code, keyChar, Qt::NoModifier);
+    QCOMPARE(code, keyAfter);
+    QCOMPARE(keyChar, QChar(u'x'));
+
+    // The window's normal key handling leaves a key it has no use for unaccepted.
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&form, &press);
+    QCOMPARE(press.isAccepted(), claimed);
+    QCOMPARE(showings, 0);
+}
+
+void TestStartup::keyDown_aboutCodeShowsAboutBox()
+{
+    TMainForm& form = *m_window->form;
+    showAndActivate(&form);
+    int showings = 0;
+    CloseAboutBoxWhenShown(form.AboutBox, &showings);
+
+    QKeyEvent press(QEvent::KeyPress, 11024, Qt::NoModifier);
+    QApplication::sendEvent(&form, &press);
+
+    QCOMPARE(showings, 1);
+    QVERIFY(press.isAccepted());
+}
+
+void TestStartup::appEvent_onlyWillTerminateDisconnectsAndSaves_data()
+{
+    QTest::addColumn<int>("event");
+    for (int event = 0; event <= 8; ++event)
+        QTest::addRow("event %d", event) << event;
+}
+
+void TestStartup::appEvent_onlyWillTerminateDisconnectsAndSaves()
+{
+    QFETCH(int, event);
+    const bool terminating = event == 5;
+    FakeServer server;
+    server.enqueue(FakeServer::Reply{200, QByteArray("[Brevant]\r\nStatus=Ready\r\n"), {}, 0, 0, -1});
+    // The window goes before the server, so that the server need not wait for a kept-alive connection to end.
+    const auto windowFirst = qScopeGuard([this] { m_window.reset(); });
+    TMainForm& form = *m_window->form;
+    form.state().UserFilesPath = m_window->configHome.path() + u'/';
+    form.state().SetFileMask(QStringLiteral("*.NC"));
+    const QString settingsFile = form.state().UserFilesPath + QStringLiteral("Farolin.ini");
+    m_window->connectTo(server);
+    QVERIFY(form.http_get(QStringLiteral("command=status")));
+    QVERIFY(form.httpClient().isConnected());
+
+    form.HandleAppEvent(static_cast<TApplicationEvent>(event), nullptr);
+
+    QCOMPARE(form.httpClient().isConnected(), !terminating);
+    // Typing the address has written the address history already; only the three current values are new.
+    QFile file(settingsFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromLatin1(file.readAll());
+    for (const QString& entry : {QStringLiteral("IPAddress=127.0.0.1"), QStringLiteral("Port=%1").arg(server.port()),
+                                 QStringLiteral("FileMask=*.NC")})
+        QVERIFY2(written.contains(entry) == terminating, qPrintable(written));
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
