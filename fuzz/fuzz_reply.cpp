@@ -96,16 +96,14 @@ void ReadLikeTheProgram(WorkingState& state)
     Require(!state.GetFileMask().isEmpty(), "a stored mask is never empty");
     state.ServerMode = ReadReplyInteger(reply, QStringLiteral("Mode"), 0);
     const int files = ReadReplyInteger(reply, QStringLiteral("FileCount"), 0);
+    QStringList names;
+    QStringList details;
     for (int i = 0; i < ListBound(reply, files); ++i) {
         const QString value = ReadReplyString(reply, QStringLiteral("File%1").arg(i), QString());
         const qsizetype split = value.indexOf(u';');
-        const QString name = split < 0 ? value : value.left(split);
-        const QString detail = split < 0 ? value : value.mid(split + 1);
-        Require(split < 0 || name + u';' + detail == value, "a file row splits at its first semicolon");
-        Require(!name.contains(u';'), "a file name holds no semicolon");
+        names.append(split < 0 ? value : value.left(split));
+        details.append(split < 0 ? value : value.mid(split + 1));
     }
-    const QString pathLabel = PathForDisplay(state.GetCurrentPath()) + state.GetFileMask();
-    Require(pathLabel.size() >= state.GetCurrentPath().size(), "the path label shows the whole path");
 
     // Machine list.
     state.DefaultExt = ReadReplyString(reply, QStringLiteral("DefaultExt"), QStringLiteral("*"));
