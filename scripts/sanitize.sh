@@ -1,0 +1,17 @@
+#!/bin/sh
+# Builds the whole program and its tests with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan and runs
+# the test suite there. Any sanitizer report fails the run.
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-asan"
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFAROLIN_SANITIZE=ON
+cmake --build "$build" -j 2
+
+# Undefined behaviour aborts at its first report (the build says -fno-sanitize-recover); leaks are checked at exit.
+ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:abort_on_error=1"
+UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export ASAN_OPTIONS UBSAN_OPTIONS
+
+ctest --test-dir "$build" --output-on-failure --timeout 300
