@@ -22,6 +22,14 @@ int NotifyCount(const FakeServer& server)
     return count;
 }
 
+// A machine and a file chosen, so that Send and Receive go out.
+void ChooseMachineAndFile(WindowFixture& window, const FakeServer& server, const QString& file)
+{
+    window.connectTo(server);
+    window.setMachines({QStringLiteral("MILL1")}, 0);
+    window.form->state().SetFileName(file);
+}
+
 } // namespace
 
 class TestTransferWatch : public QObject
@@ -65,9 +73,7 @@ void TestTransferWatch::watchEndsOnEndWord()
         server.enqueueBody(StatusReply(QStringLiteral("Sending O1000 %1%").arg(percent), 1));
     server.setDefaultReply(FakeServer::Reply{200, StatusReply(QStringLiteral("Finished Sending"), 2), {}, 0, 0, -1});
     WindowFixture window;
-    window.connectTo(server);
-    window.setMachines({QStringLiteral("MILL1")}, 0);
-    window.form->state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    ChooseMachineAndFile(window, server, QStringLiteral("C:\\NC\\O1000.NC"));
 
     window.form->MyCommand(4);
     QVERIFY(window.form->NotificationTimer->isActive());
@@ -86,9 +92,7 @@ void TestTransferWatch::firstPollEndingStillStartsTimer()
     server.enqueueBody(StatusReply(QStringLiteral("Receiving"), 1));
     server.setDefaultReply(FakeServer::Reply{200, StatusReply(QStringLiteral("Finished Receiving"), 2), {}, 0, 0, -1});
     WindowFixture window;
-    window.connectTo(server);
-    window.setMachines({QStringLiteral("MILL1")}, 0);
-    window.form->state().SetFileName(QStringLiteral("C:\\NC\\NEW.NC"));
+    ChooseMachineAndFile(window, server, QStringLiteral("C:\\NC\\NEW.NC"));
 
     window.form->MyCommand(3);
     QVERIFY(window.form->NotificationTimer->isActive());
@@ -101,9 +105,7 @@ void TestTransferWatch::limitEndsWatch()
     FakeServer server;
     server.setDefaultReply(FakeServer::Reply{200, StatusReply(QStringLiteral("Sending O1000"), 1), {}, 0, 0, -1});
     WindowFixture window;
-    window.connectTo(server);
-    window.setMachines({QStringLiteral("MILL1")}, 0);
-    window.form->state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    ChooseMachineAndFile(window, server, QStringLiteral("C:\\NC\\O1000.NC"));
 
     window.form->MyCommand(4);
     QTRY_VERIFY_WITH_TIMEOUT(!window.form->NotificationTimer->isActive(), 10000);
@@ -125,9 +127,7 @@ void TestTransferWatch::unreachableServerShowsPreviousStatus()
     server->enqueueBody(StatusReply(QStringLiteral("Sending O1000"), 1));
     server->enqueueBody(StatusReply(QStringLiteral("Sending O1000 5%"), 1));
     WindowFixture window(timings);
-    window.connectTo(*server);
-    window.setMachines({QStringLiteral("MILL1")}, 0);
-    window.form->state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    ChooseMachineAndFile(window, *server, QStringLiteral("C:\\NC\\O1000.NC"));
     window.form->MyCommand(4);
     // Closing the client's kept connection first lets the server stop at once.
     window.form->DisconnectHttpClient();
@@ -146,9 +146,7 @@ void TestTransferWatch::statusClickStopsWatch()
     FakeServer server;
     server.setDefaultReply(FakeServer::Reply{200, StatusReply(QStringLiteral("Sending O1000"), 1), {}, 0, 0, -1});
     WindowFixture window;
-    window.connectTo(server);
-    window.setMachines({QStringLiteral("MILL1")}, 0);
-    window.form->state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    ChooseMachineAndFile(window, server, QStringLiteral("C:\\NC\\O1000.NC"));
     window.form->MyCommand(4);
     QVERIFY(window.form->NotificationTimer->isActive());
 

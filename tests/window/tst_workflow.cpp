@@ -56,6 +56,20 @@ QString Suffix(const QString& machine, const QString& mask, const QString& file 
     return QStringLiteral("&version=1&machine=%1&mask=%2&filename=%3").arg(machine, mask, file);
 }
 
+// The scripted workshop and a shown window pointed at it.
+struct WorkshopSession {
+    WorkshopSession()
+    {
+        server.setResponder([this](const QString& target) { return Workshop(target, notifyCount); });
+        window.connectTo(server);
+        window.form->show();
+    }
+
+    FakeServer server;
+    int notifyCount = 0;
+    WindowFixture window;
+};
+
 } // namespace
 
 class TestWorkflow : public QObject
@@ -69,13 +83,10 @@ private slots:
 
 void TestWorkflow::operatorSession()
 {
-    FakeServer server;
-    int notifyCount = 0;
-    server.setResponder([&notifyCount](const QString& target) { return Workshop(target, notifyCount); });
-    WindowFixture window;
+    WorkshopSession session;
+    FakeServer& server = session.server;
+    WindowFixture& window = session.window;
     TMainForm& form = *window.form;
-    window.connectTo(server);
-    form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     QTest::mouseClick(form.StatusButton, Qt::LeftButton);
@@ -136,13 +147,9 @@ void TestWorkflow::operatorSession()
 
 void TestWorkflow::keyboardOnly()
 {
-    FakeServer server;
-    int notifyCount = 0;
-    server.setResponder([&notifyCount](const QString& target) { return Workshop(target, notifyCount); });
-    WindowFixture window;
+    WorkshopSession session;
+    WindowFixture& window = session.window;
     TMainForm& form = *window.form;
-    window.connectTo(server);
-    form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.activateWindow();
     QTRY_VERIFY(form.isActiveWindow());
