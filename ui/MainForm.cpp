@@ -460,11 +460,11 @@ void TMainForm::buildActions()
         {&FolderTabAction, {"FolderTabAction", FolderTab}},
         {&ViewTabAction, {"ViewTabAction", ViewTab}},
     };
-    for (const auto& [slot, spec] : actions) {
+    for (const auto& [slot, binding] : actions) {
         auto* action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(spec.first));
+        action->setObjectName(QString::fromLatin1(binding.first));
         action->setProperty("Category", QStringLiteral("Tab"));
-        QWidget* page = spec.second;
+        QWidget* page = binding.second;
         connect(action, &QAction::triggered, this, [this, page] {
             if (TabControl1->currentWidget() != page && !TabControl1->isSliding())
                 TabControl1->slideTo(TabControl1->indexOf(page));
