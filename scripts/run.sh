@@ -34,7 +34,7 @@ trap 'exit 143' TERM
 
 # Without --root the simulator serves a fresh copy of the demo workshop and removes it when it stops, so the demo in
 # sim/demo stays as shipped. Port 0 lets it take a free port, which its first line names.
-./build/brevant-sim --port 0 >"$log" 2>&1 &
+./build/sim/brevant-sim --port 0 >"$log" 2>&1 &
 sim_pid=$!
 port=""
 waited=0
