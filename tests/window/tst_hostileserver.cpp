@@ -220,8 +220,10 @@ void tst_HostileServer::statusAgainstHostileServer_data()
     QTest::newRow("empty body") << Target::Server << Body(QByteArray()) << QStringLiteral("Connecting...") << kMaskShown
                                 << QStringLiteral("---") << shortened;
     const QString tooLarge = QStringLiteral("*Error: Reply larger than 67108864 bytes; the rest was not read.");
+    // Moving 64 MiB takes a few seconds on a loaded machine; the whole-exchange bound must not end it first.
     QTest::newRow("64 MiB and one byte") << Target::Server << Body(QByteArray(HttpClient::kMaxBodyBytes + 1, 'A'))
-                                         << tooLarge << tooLarge << QStringLiteral("Ready") << shortened;
+                                         << tooLarge << tooLarge << QStringLiteral("Ready")
+                                         << HttpTimeouts{500, 5000, 60000};
     QTest::newRow("binary garbage") << Target::Server << Body(Garbage()) << QStringLiteral("---") << kMaskShown
                                     << QStringLiteral("---") << shortened;
     const QString noMapping =
