@@ -3,9 +3,10 @@
 #include "link/HttpClient.h"
 #include "link/ReplyDocument.h"
 #include "support/FakeServer.h"
+#include "support/ScriptedPrompt.h"
+#include "support/SilentListener.h"
 #include "ui/AddressComboBox.h"
 #include "ui/MainForm.h"
-#include "ui/Prompt.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,109 +15,26 @@
 #include <QTest>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <vector>
 
 namespace
 {
 
-// No modal dialog may appear in any of these cases; the ones that do are recorded and make the test fail.
-class RecordingPrompt : public Prompt
-{
-public:
-    void ShowMessage(const QString& text) override { m_shown << text; }
-    bool InputQuery(const QString& caption, const QString&, QString&) override
-    {
-        m_shown << caption;
-        return false;
-    }
-    const QStringList& shown() const { return m_shown; }
-
-private:
-    QStringList m_shown;
-};
-
-class Socket
-{
-public:
-    Socket() : m_fd(::socket(AF_INET, SOCK_STREAM, 0)) {}
-    ~Socket()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    Socket(Socket&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
-
-    int fd() const { return m_fd; }
-
-    bool bindLoopback()
-    {
-        sockaddr_in address = LoopbackAddress(0);
-        return ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-
-    int port() const
-    {
-        sockaddr_in address{};
-        socklen_t size = sizeof address;
-        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &size);
-        return ntohs(address.sin_port);
-    }
-
-    // Starts a connection without waiting for the handshake.
-    void startConnect(int port)
-    {
-        ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) | O_NONBLOCK);
-        sockaddr_in address = LoopbackAddress(port);
-        ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    }
-
-    bool handshakeDoneWithin(int ms) const
-    {
-        pollfd entry{m_fd, POLLOUT, 0};
-        return ::poll(&entry, 1, ms) > 0;
-    }
-
-private:
-    static sockaddr_in LoopbackAddress(int port)
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        return address;
-    }
-
-    int m_fd;
-};
-
-// A loopback port whose listener never accepts and whose queue is already full, so that a new connection attempt
-// gets no answer to its SYN. Returns 0 when the kernel completes handshakes regardless.
-int FullBacklogPort(Socket& listener, std::vector<Socket>& fillers)
-{
-    if (!listener.bindLoopback() || ::listen(listener.fd(), 0) != 0)
-        return 0;
-    const int port = listener.port();
-    for (int i = 0; i < 2; ++i) {
-        fillers.emplace_back();
-        fillers.back().startConnect(port);
-    }
-    Socket probe;
-    probe.startConnect(port);
-    return probe.handshakeDoneWithin(300) ? 0 : port;
-}
-
+// A loopback port that was free a moment ago: nothing listens there, so a connection is refused.
 int UnusedPort()
 {
-    Socket socket;
-    return socket.bindLoopback() ? socket.port() : 0;
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), size);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(fd);
+    return ntohs(address.sin_port);
 }
 
 enum class Target { Server, RefusingPort, SilentPort };
@@ -249,20 +167,17 @@ void tst_HostileServer::statusAgainstHostileServer()
     QFETCH(QString, statusKept);
     QFETCH(HttpTimeouts, timeouts);
 
-    Socket listener;
-    std::vector<Socket> fillers;
+    SilentListener silent;
     int hostilePort = 0;
     if (target == Target::RefusingPort)
         hostilePort = UnusedPort();
-    if (target == Target::SilentPort) {
-        hostilePort = FullBacklogPort(listener, fillers);
-        if (hostilePort == 0)
-            QSKIP("The kernel completes loopback handshakes beyond a full listen queue; no connect time-out to test");
-    }
+    if (target == Target::SilentPort)
+        hostilePort = silent.port();
 
     Timings timings;
     timings.http = timeouts;
-    RecordingPrompt prompt;
+    // No modal dialog may appear in any of these cases.
+    ScriptedPrompt prompt;
     FakeServer server;
     TMainForm form(&prompt, timings);
     form.IPAddressCombo->setAddressText(server.address());
@@ -294,7 +209,8 @@ void tst_HostileServer::statusAgainstHostileServer()
         QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
         QVERIFY2(!button->testAttribute(Qt::WA_TransparentForMouseEvents), qPrintable(button->objectName()));
     }
-    QVERIFY2(prompt.shown().isEmpty(), qPrintable(prompt.shown().join(u'|')));
+    QVERIFY2(prompt.messages.isEmpty() && prompt.queries.isEmpty(),
+             qPrintable((prompt.messages + prompt.queries).join(u'|')));
 
     // Whatever the failure did to the connection, the next exchange with a sound server works.
     form.PortNumber->setText(QString::number(server.port()));
