@@ -1,0 +1,1 @@
+// The precompiled Qt headers every test program of one kind reuses are built with this library.
