@@ -78,35 +78,46 @@ void TestSettingsCrash::killedSaveLeavesOldOrNewFile()
     int changes = 0;
     QByteArray previous = a;
     for (int kill = 0; kill < kKills; ++kill) {
-        // The moment of the kill varies: after the first, second or third save has begun, at once (while the writer
-        // reads the file), or at the first or second change of the folder after that (its temporary file appearing,
-        // the file being replaced).
-        const int reportsBeforeKill = 1 + kill % 3;
-        const int folderChangesBeforeKill = kill / 3 % 3;
-        int reports = 0;
-        int folderChanges = 0;
+        // The kill comes when the writer reports that its first, second or third save begins; at the first change to
+        // the file or its folder after that (a new file taking the old one's place, or the old one being
+        // overwritten), or at the save's end if nothing changed; or when it reports that save ended and goes on to
+        // read the file for the next one.
+        const QByteArray save = QByteArray::number(1 + kill / 3 % 3);
+        const int moment = kill % 3;
+        bool begun = false;
+        QByteArray lastLine;
         QProcess writer;
-        const auto killWhenDue = [&] {
-            if (reports >= reportsBeforeKill && folderChanges >= folderChangesBeforeKill)
+        connect(&writer, &QProcess::readyReadStandardOutput, &writer, [&] {
+            while (writer.canReadLine()) {
+                lastLine = writer.readLine().trimmed();
+                begun = begun || lastLine == "writing " + save;
+                if ((moment == 0 && lastLine == "writing " + save) || (moment != 0 && lastLine == "saved " + save))
+                    writer.kill();
+            }
+        });
+        // A replaced file drops out of the watch, so it is watched afresh for every writer.
+        if (!watcher.files().contains(path()))
+            watcher.addPath(path());
+        const auto killOnChange = [&] {
+            if (moment == 1 && begun)
                 writer.kill();
         };
-        connect(&writer, &QProcess::readyReadStandardOutput, &writer, [&] {
-            while (writer.canReadLine())
-                reports += writer.readLine().startsWith("writing ") ? 1 : 0;
-            killWhenDue();
-        });
         const QMetaObject::Connection folderWatch =
-            connect(&watcher, &QFileSystemWatcher::directoryChanged, &writer, [&] {
-                if (reports >= reportsBeforeKill)
-                    ++folderChanges;
-                killWhenDue();
-            });
+            connect(&watcher, &QFileSystemWatcher::directoryChanged, &writer, killOnChange);
+        const QMetaObject::Connection fileWatch =
+            connect(&watcher, &QFileSystemWatcher::fileChanged, &writer, killOnChange);
         writer.start(kWriter, {QStringLiteral("alternate"), path(), QString::number(kValueSize)});
         QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
         QTRY_COMPARE_WITH_TIMEOUT(writer.state(), QProcess::NotRunning, 20000);
         disconnect(folderWatch);
+        disconnect(fileWatch);
         QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
         QCOMPARE(writer.readAllStandardError(), QByteArray());
+        for (const QByteArray& line : writer.readAllStandardOutput().split('\n')) {
+            if (!line.isEmpty())
+                lastLine = line;
+        }
+        interruptedSaves += lastLine.startsWith("writing ") ? 1 : 0;
 
         const QByteArray now = contents();
         QVERIFY2(now == a || now == b, qPrintable(QStringLiteral("kill %1 left %2 bytes starting \"%3\"")
@@ -115,16 +126,14 @@ void TestSettingsCrash::killedSaveLeavesOldOrNewFile()
                                                       .arg(QString::fromUtf8(now.left(30)))));
         changes += now != previous ? 1 : 0;
         previous = now;
-        // A save cut short leaves its temporary file beside the settings file, never in its place.
-        const QStringList leftOver = otherFiles();
-        for (const QString& name : leftOver) {
+        // A save cut short may leave its temporary file beside the settings file, never in its place.
+        for (const QString& name : otherFiles()) {
             QVERIFY2(name.startsWith(QStringLiteral("Farolin.ini.")), qPrintable(name));
             QVERIFY(QFile::remove(m_dir->filePath(name)));
         }
-        interruptedSaves += leftOver.isEmpty() ? 0 : 1;
     }
     qInfo("%d kills: %d inside a save, the file changed %d times", kKills, interruptedSaves, changes);
-    // Without these the test would pass for a writer that was killed before it ever got to save.
+    // Without these the test would pass for a writer that was never killed inside a save, or never saved at all.
     QVERIFY(interruptedSaves > 0);
     QVERIFY(changes > 0);
 }

@@ -3,7 +3,8 @@
 // without touching the test runner.
 //
 //   settings_writer alternate FILE SIZE   rewrites FileMask of [Farolin] for ever, switching between SIZE "A"s and
-//                                         SIZE "B"s; prints "writing N" before the N-th write begins.
+//                                         SIZE "B"s; prints "writing N" when the N-th save begins and
+//                                         "saved N" when it has ended.
 //   settings_writer limited FILE LIMIT SIZE
 //                                         caps every file it writes at LIMIT bytes, then writes SIZE "C"s as
 //                                         FileMask once; prints "written" or the error's message.
@@ -36,8 +37,10 @@ int Alternate(const QString& fileName, qsizetype size)
     const QString b(size, u'B');
     IniStore store(fileName);
     for (qint64 n = 1;; ++n) {
+        const QString& next = store.readString(kSection, kKey, QString()) == a ? b : a;
         PrintLine("writing " + QByteArray::number(n));
-        store.writeString(kSection, kKey, store.readString(kSection, kKey, QString()) == a ? b : a);
+        store.writeString(kSection, kKey, next);
+        PrintLine("saved " + QByteArray::number(n));
     }
 }
 
