@@ -1,9 +1,11 @@
 // A settings file of any bytes, read as the start-up load reads it and written back as the settings page saves it.
 //
-// Rules: every value read is one line with no character below code 33 at either end; writing the values back into
-// the same file (the three keys of "Farolin" in place, the "IPAddressList" section erased and its non-empty keys
-// written again) and reading once more gives the very same twelve values; and a second save of the same values
-// leaves the file byte for byte as the first one left it.
+// Rules:
+// - every value read is one line with no character below code 33 at either end;
+// - writing the values back into the same file (the three keys of "Farolin" in place, the "IPAddressList" section
+//   erased and its non-empty keys written again) and reading once more gives the very same twelve values;
+// - a second save of the same values leaves the file byte for byte as the first one left it;
+// - saving other values (each one a character longer) and reading gives those values.
 #include "FuzzCheck.h"
 
 #include "link/IniDocument.h"
@@ -102,6 +104,14 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     const QByteArray saved = ReadAll(fileName);
     Save(store, loaded);
     Require(ReadAll(fileName) == saved, "saving the same values again changes no byte");
+
+    Settings edited = loaded;
+    for (QString* value : {&edited.address, &edited.port, &edited.mask})
+        value->append(u'+');
+    for (QString& address : edited.history)
+        address.append(u'+');
+    Save(store, edited);
+    Require(Load(store) == edited, "saved new values load back as saved");
     QFile::remove(fileName);
     return 0;
 }
