@@ -82,7 +82,7 @@ QByteArray ReadAll(const QString& fileName)
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
 {
     // One file per process, so that parallel fuzzing jobs do not share it, and in memory where there is a folder
-    // for that: every save syncs the file to the disk, which on a disk is a hundred times slower.
+    // for that: every save syncs the file, and on a disk those syncs took more than half of each run.
     const QString folder = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     const QString fileName = folder + QStringLiteral("/fuzz_settings-%1.ini").arg(getpid());
     {
