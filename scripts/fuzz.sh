@@ -22,7 +22,7 @@ ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=0}
 export ASAN_OPTIONS
 
 failed=""
-for harness in reply view urlencode mask; do
+for harness in reply view urlencode mask settings; do
     corpus="$build/corpus/$harness"
     artifacts="$build/artifacts/$harness"
     mkdir -p "$corpus" "$artifacts"
