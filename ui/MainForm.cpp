@@ -31,7 +31,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 constexpr int kClientWidth = 397;
 constexpr int kClientHeight = 596;
@@ -156,8 +157,8 @@ void TMainForm::FormCreate()
     m_runningCopyMarker = std::make_unique<RunningCopyMarker>(QStringLiteral("FarolinMutex"));
     m_state.UserFilesPath = ReadProductInfo(m_productInfo);
     const std::pair<QObject*, int> tags[] = {
-        {ResetButton, 2},       {ReceiveButton, 3},        {SendButton, 4},         {StatusButton, 5},
-        {MachineComboBox, 8},   {RefreshFoldersButton, 9}, {UpLevelButton, 10},     {ViewFileButton, 12},
+        {ResetButton, 2},         {ReceiveButton, 3},        {SendButton, 4},     {StatusButton, 5},
+        {MachineComboBox, 8},     {RefreshFoldersButton, 9}, {UpLevelButton, 10}, {ViewFileButton, 12},
         {FolderSearchButton, 13}, {HomeFolderButton, 14},
     };
     for (const auto& [control, tag] : tags)
@@ -397,9 +398,8 @@ void TMainForm::buildFolderTab()
 
     FolderImage = MakeLabel(FolderTab, QStringLiteral("FolderImage"), QString());
     FolderImage->setFixedSize(50, 50);
-    FolderImage->setPixmap(Theme::FolderPicture(50, devicePixelRatioF()));
     FolderImage->setVisible(false);
-    FileListRows->setPicture(Theme::FolderPicture(40, devicePixelRatioF()));
+    refreshPictures();
 
     QBoxLayout* row = nullptr;
     column->addWidget(MakeRow(FolderTab, 60, &row, new PictureBar));
@@ -546,9 +546,9 @@ void TMainForm::connectHandlers()
 
 QList<QPushButton*> TMainForm::lockSet() const
 {
-    return {StatusButton,  SendButton,   ReceiveButton,  ResetButton,    SettingsButton,
-            HelpButton,    RefreshFoldersButton,         UpLevelButton,  FolderButton,
-            FileNameButton, ViewFileButton, FolderSearchButton, SettingsBackButton};
+    return {StatusButton,   SendButton,           ReceiveButton,     ResetButton,  SettingsButton,
+            HelpButton,     RefreshFoldersButton, UpLevelButton,     FolderButton, FileNameButton,
+            ViewFileButton, FolderSearchButton,   SettingsBackButton};
 }
 
 QList<QPushButton*> TMainForm::unlockSet() const
@@ -705,7 +705,21 @@ bool TMainForm::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
+    // Qt 6.4 has no event of its own for a changed pixel ratio; it comes with showing and with a change of screen.
+    if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
+        refreshPictures();
     return QMainWindow::event(event);
+}
+
+void TMainForm::refreshPictures()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == m_pictureRatio)
+        return;
+    m_pictureRatio = ratio;
+    FolderImage->setPixmap(Theme::FolderPicture(FolderImage->width(), ratio));
+    FileListRows->setPicture(Theme::FolderPicture(FileListDelegate::kPictureSide, ratio));
+    FileListView->viewport()->update();
 }
 
 void TMainForm::FormActivate()

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
 // The window's look: a dark workshop theme whose pictures are all drawn here, so they stay sharp at any scale.
-namespace Theme {
+namespace Theme
+{
 
 QString StyleSheet();
 QPixmap FolderPicture(int side, qreal devicePixelRatio);
+// The window icon, drawn afresh at whatever size and pixel ratio it is asked for; the same picture as the icon
+// installed for the desktop entry.
+QIcon ApplicationIcon();
 
 } // namespace Theme
 
