@@ -210,10 +210,10 @@ void MetalPanel::paintEvent(QPaintEvent*)
     for (qreal y = plate.top() + 3; y < plate.bottom() - 3; y += 2)
         p.drawLine(QPointF(plate.left() + 6, y), QPointF(plate.right() - 6, y));
     const qreal inset = 14;
-    for (const QPointF& c :
-         {QPointF(plate.left() + inset, plate.top() + inset), QPointF(plate.right() - inset, plate.top() + inset),
-          QPointF(plate.left() + inset, plate.bottom() - inset),
-          QPointF(plate.right() - inset, plate.bottom() - inset)}) {
+    for (const QPointF& c : {QPointF(plate.left() + inset, plate.top() + inset),
+                             QPointF(plate.right() - inset, plate.top() + inset),
+                             QPointF(plate.left() + inset, plate.bottom() - inset),
+                             QPointF(plate.right() - inset, plate.bottom() - inset)}) {
         p.setPen(QPen(QColor(0x22, 0x25, 0x2a), 1));
         p.setBrush(QColor(0xb0, 0xb8, 0xc0));
         p.drawEllipse(c, 5, 5);
