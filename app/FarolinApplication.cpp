@@ -1,6 +1,7 @@
 #include "app/FarolinApplication.h"
 
 #include "link/FailureReport.h"
+#include "ui/Theme.h"
 
 #include <QMessageBox>
 
@@ -8,6 +9,9 @@ FarolinApplication::FarolinApplication(int& argc, char** argv) : QApplication(ar
 {
     setApplicationName(QStringLiteral("Farolin"));
     setOrganizationName(QStringLiteral("Kelvarn"));
+    // Lets the desktop match the running window to its installed entry and icon.
+    setDesktopFileName(QStringLiteral("farolin"));
+    setWindowIcon(Theme::ApplicationIcon());
 }
 
 bool FarolinApplication::notify(QObject* receiver, QEvent* event)

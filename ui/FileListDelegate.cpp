@@ -5,10 +5,26 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace
+{
+
+QRect ContentArea(const QRect& rowRect)
+{
+    return rowRect.adjusted(4, 2, -6, -2);
+}
+
+} // namespace
+
+QRect FileListDelegate::PictureRect(const QRect& rowRect)
+{
+    const QRect area = ContentArea(rowRect);
+    return QRect(area.left(), area.top() + 4, kPictureSide, kPictureSide);
+}
+
 void FileListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     painter->save();
-    const QRect area = option.rect.adjusted(4, 2, -6, -2);
+    const QRect area = ContentArea(option.rect);
     const bool selected = option.state & QStyle::State_Selected;
     const bool focused = option.state & QStyle::State_HasFocus;
     painter->fillRect(option.rect, selected ? QColor(0x2a, 0x4a, 0x6a) : QColor(0x1c, 0x1f, 0x24));
@@ -21,8 +37,7 @@ void FileListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
     if (index.data(FileListModel::HasPictureRole).toBool()) {
         const QPixmap picture = index.data(Qt::DecorationRole).value<QPixmap>();
-        const int side = area.height() - 8;
-        painter->drawPixmap(QRect(area.left(), area.top() + 4, side, side), picture);
+        painter->drawPixmap(PictureRect(option.rect), picture);
     }
 
     QFont textFont = option.font;

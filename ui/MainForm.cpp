@@ -397,9 +397,8 @@ void TMainForm::buildFolderTab()
 
     FolderImage = MakeLabel(FolderTab, QStringLiteral("FolderImage"), QString());
     FolderImage->setFixedSize(50, 50);
-    FolderImage->setPixmap(Theme::FolderPicture(50, devicePixelRatioF()));
     FolderImage->setVisible(false);
-    FileListRows->setPicture(Theme::FolderPicture(40, devicePixelRatioF()));
+    refreshPictures();
 
     QBoxLayout* row = nullptr;
     column->addWidget(MakeRow(FolderTab, 60, &row, new PictureBar));
@@ -705,7 +704,21 @@ bool TMainForm::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
+    // Qt 6.4 has no event of its own for a changed pixel ratio; it comes with showing and with a change of screen.
+    if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
+        refreshPictures();
     return QMainWindow::event(event);
+}
+
+void TMainForm::refreshPictures()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == m_pictureRatio)
+        return;
+    m_pictureRatio = ratio;
+    FolderImage->setPixmap(Theme::FolderPicture(FolderImage->width(), ratio));
+    FileListRows->setPicture(Theme::FolderPicture(FileListDelegate::kPictureSide, ratio));
+    FileListView->viewport()->update();
 }
 
 void TMainForm::FormActivate()

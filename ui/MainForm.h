@@ -207,6 +207,8 @@ private:
     QList<QPushButton*> lockSet() const;
     QList<QPushButton*> unlockSet() const;
     void pumpEvents();
+    // Draws the folder pictures again for the window's current pixel ratio, so that they stay sharp on every screen.
+    void refreshPictures();
 
     // Runs an event handler so that an error escaping it is shown and the program goes on.
     void runGuarded(const std::function<void()>& handler);
@@ -220,6 +222,7 @@ private:
     std::unique_ptr<HttpClient> m_httpClient;
     std::unique_ptr<RunningCopyMarker> m_runningCopyMarker;
     bool m_activated = false;
+    qreal m_pictureRatio = 0;
 };
 
 // The tag of a command control: its command number.

@@ -1,8 +1,119 @@
 #include "ui/Theme.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
+
+namespace
+{
+
+// The application icon on its 64-unit grid: a lighthouse inside a gear wheel, its beam reaching out over the teeth.
+// data/farolin.svg is the same picture for the desktop; a change here belongs there too.
+constexpr qreal kIconGrid = 64;
+
+QPainterPath IconGear()
+{
+    constexpr int kTeeth = 10;
+    constexpr qreal kOuter = 29;
+    constexpr qreal kInner = 24.5;
+    const auto at = [](qreal degrees, qreal radius) {
+        return QPointF(32 + radius * qCos(qDegreesToRadians(degrees)), 32 + radius * qSin(qDegreesToRadians(degrees)));
+    };
+    QPainterPath gear;
+    const qreal step = 360.0 / kTeeth;
+    gear.moveTo(at(0, kInner));
+    for (int i = 0; i < kTeeth; ++i) {
+        const qreal a = i * step;
+        gear.lineTo(at(a, kInner));
+        gear.lineTo(at(a + step * 0.12, kOuter));
+        gear.lineTo(at(a + step * 0.45, kOuter));
+        gear.lineTo(at(a + step * 0.57, kInner));
+    }
+    gear.closeSubpath();
+    return gear;
+}
+
+void DrawApplicationIcon(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor outline(0x15, 0x18, 0x1c);
+    const QPainterPath gear = IconGear();
+    QLinearGradient steel(gear.boundingRect().topLeft(), gear.boundingRect().bottomRight());
+    steel.setColorAt(0, QColor(0x8d, 0x96, 0xa0));
+    steel.setColorAt(1, QColor(0x3e, 0x44, 0x4c));
+    p.setPen(QPen(outline, 1.5, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.setBrush(steel);
+    p.drawPath(gear);
+
+    QPainterPath window;
+    window.addEllipse(QPointF(32, 32), 19, 19);
+    p.setBrush(QColor(0x1b, 0x2a, 0x3a));
+    p.drawPath(window);
+    QPainterPath sea;
+    sea.addRect(QRectF(13, 44, 38, 8));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2f, 0x7f, 0xc4));
+    p.drawPath(sea.intersected(window));
+
+    QColor light(0xff, 0xd6, 0x5a);
+    light.setAlphaF(0.75);
+    p.setBrush(light);
+    for (const qreal edge : {3.0, 61.0})
+        p.drawPolygon(QPolygonF({QPointF(32, 19.5), QPointF(edge, 13), QPointF(edge, 25)}));
+
+    QPainterPath tower;
+    tower.addPolygon(QPolygonF({QPointF(27, 47), QPointF(37, 47), QPointF(35, 24), QPointF(29, 24)}));
+    tower.closeSubpath();
+    p.setBrush(QColor(0xeb, 0xeb, 0xe6));
+    p.drawPath(tower);
+    p.setBrush(QColor(0xc8, 0x28, 0x28));
+    for (const qreal top : {38.0, 30.0}) {
+        QPainterPath band;
+        band.addRect(QRectF(20, top, 24, 4));
+        p.drawPath(band.intersected(tower));
+    }
+
+    p.setPen(QPen(QColor(0x3c, 0x14, 0x14), 0.8, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tower);
+    p.setBrush(QColor(0x46, 0x46, 0x4f));
+    p.drawRect(QRectF(27.5, 22, 9, 2.5));
+    p.setBrush(QColor(0xff, 0xd6, 0x5a));
+    p.drawRect(QRectF(29.5, 17, 5, 5));
+    p.setBrush(QColor(0xc8, 0x28, 0x28));
+    p.drawPolygon(QPolygonF({QPointF(28, 17), QPointF(36, 17), QPointF(32, 13)}));
+}
+
+// Paints the icon at the size asked for instead of scaling a stored picture, so it is sharp in a title bar, a task
+// switcher and on any screen.
+class ApplicationIconEngine : public QIconEngine
+{
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / kIconGrid, rect.height() / kIconGrid);
+        DrawApplicationIcon(*painter);
+        painter->restore();
+    }
+
+    // The default leaves the pixmap's background undefined.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, pixmap.rect(), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new ApplicationIconEngine; }
+};
+
+} // namespace
 
 QString Theme::StyleSheet()
 {
@@ -61,6 +172,11 @@ QPixmap Theme::FolderPicture(int side, qreal devicePixelRatio)
     p.setBrush(front);
     p.drawRoundedRect(QRectF(0.06 * s, 0.38 * s, 0.88 * s, 0.46 * s), s / 20, s / 20);
     return pixmap;
+}
+
+QIcon Theme::ApplicationIcon()
+{
+    return QIcon(new ApplicationIconEngine);
 }
 
 void PictureBar::paintEvent(QPaintEvent*)

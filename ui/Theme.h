@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -9,6 +10,9 @@ namespace Theme {
 
 QString StyleSheet();
 QPixmap FolderPicture(int side, qreal devicePixelRatio);
+// The window icon, drawn afresh at whatever size and pixel ratio it is asked for; the same picture as the icon
+// installed for the desktop entry.
+QIcon ApplicationIcon();
 
 } // namespace Theme
 
