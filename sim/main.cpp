@@ -160,6 +160,9 @@ int main(int argc, char* argv[])
     server.new_task_queue = [] { return new httplib::ThreadPool(32); };
     server.set_keep_alive_timeout(5);
     server.set_read_timeout(10, 0);
+    // A reply goes out as headers and body in two writes; without this the second waits for the client's delayed
+    // acknowledgement, adding tens of milliseconds to every command.
+    server.set_tcp_nodelay(true);
     server.set_write_timeout(10, 0);
     std::mutex outputMutex;
     server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {

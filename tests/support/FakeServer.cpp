@@ -79,6 +79,7 @@ struct FakeServer::Impl {
 FakeServer::FakeServer() : m_impl(std::make_unique<Impl>())
 {
     m_impl->server.set_keep_alive_max_count(1000);
+    m_impl->server.set_tcp_nodelay(true);
     m_impl->server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         m_impl->serve(request, response);
     });
