@@ -157,7 +157,7 @@ void TestInstall::installedSim_servesTheDemoWorkshop()
     QVERIFY(!served.isEmpty());
     QCOMPARE(served, machinesFile.childGroups());
 
-    const QMap<QString, QString> mill = get("command=folders&version=1&machine=HAAS-VF2&mask=*.NC&filename=");
+    const QMap<QString, QString> mill = get("command=folders&version=1&machine=VMC-500&mask=*.NC&filename=");
     const QDir installedMill(installed(QStringLiteral("share/farolin/demo/workshop/MILL")));
     QCOMPARE(mill.value(QStringLiteral("Folder0")),
              installedMill.entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0));

@@ -45,7 +45,7 @@ private:
     Answer get(const QByteArray& query);
     QString notifyStatus()
     {
-        return get("command=notify&version=1&machine=HAAS-VF2&mask=*.NC&filename=").keys.value("Status");
+        return get("command=notify&version=1&machine=VMC-500&mask=*.NC&filename=").keys.value("Status");
     }
     QString workshop() const { return m_dir.path() + QStringLiteral("/workshop"); }
 
@@ -128,16 +128,16 @@ void TestSimServer::statusNamesTheDemoMachines()
     QCOMPARE(answer.keys.value("Status"), QStringLiteral("Ready"));
     QCOMPARE(answer.keys.value("Mode"), QStringLiteral("2"));
     QCOMPARE(answer.keys.value("MachineCount"), QStringLiteral("3"));
-    QCOMPARE(answer.keys.value("Machine0"), QStringLiteral("HAAS-VF2"));
-    QCOMPARE(answer.keys.value("Machine1"), QStringLiteral("OKUMA-LB3000"));
+    QCOMPARE(answer.keys.value("Machine0"), QStringLiteral("VMC-500"));
+    QCOMPARE(answer.keys.value("Machine1"), QStringLiteral("LATHE-250"));
     QCOMPARE(answer.keys.value("Machine2"), QStringLiteral("ROUTER-3"));
-    QCOMPARE(answer.keys.value("CurrentMachine"), QStringLiteral("HAAS-VF2"));
+    QCOMPARE(answer.keys.value("CurrentMachine"), QStringLiteral("VMC-500"));
     QCOMPARE(answer.keys.value("DefaultExt"), QStringLiteral(".NC"));
 }
 
 void TestSimServer::browsingFolders()
 {
-    Answer answer = get("command=folders&version=1&machine=HAAS-VF2&mask=&filename=");
+    Answer answer = get("command=folders&version=1&machine=VMC-500&mask=&filename=");
     QVERIFY(answer.wellFormed);
     QCOMPARE(answer.keys.value("Path"), QStringLiteral("C:\\NC\\MILL"));
     QCOMPARE(answer.keys.value("FolderCount"), QStringLiteral("1"));
@@ -148,34 +148,34 @@ void TestSimServer::browsingFolders()
     const QRegularExpression row(QStringLiteral("^O1000\\.NC;\\(1265\\) \\d{1,2}/\\d{1,2}/\\d\\d; \\d{1,2}:\\d\\d$"));
     QVERIFY2(row.match(answer.keys.value("File0")).hasMatch(), qPrintable(answer.keys.value("File0")));
 
-    answer = get("command=uplevel&version=1&machine=HAAS-VF2&mask=*.NC&filename=");
+    answer = get("command=uplevel&version=1&machine=VMC-500&mask=*.NC&filename=");
     QCOMPARE(answer.keys.value("Path"), QStringLiteral("C:\\NC"));
     QCOMPARE(answer.keys.value("FolderCount"), QStringLiteral("4"));
     QCOMPARE(answer.keys.value("Folder0"), QStringLiteral("ARCHIVE"));
     QCOMPARE(answer.keys.value("Folder3"), QStringLiteral("ROUTER"));
 
-    answer = get("command=downlevel&downfolder=ARCHIVE%5C2023&version=1&machine=HAAS-VF2&mask=*.NC&filename=");
+    answer = get("command=downlevel&downfolder=ARCHIVE%5C2023&version=1&machine=VMC-500&mask=*.NC&filename=");
     QCOMPARE(answer.keys.value("Path"), QStringLiteral("C:\\NC\\ARCHIVE\\2023"));
     QCOMPARE(answer.keys.value("FileCount"), QStringLiteral("2"));
 
     // Without a command word the server lists the folder it is in.
-    answer = get("&version=1&machine=HAAS-VF2&mask=*.NC&filename=");
+    answer = get("&version=1&machine=VMC-500&mask=*.NC&filename=");
     QCOMPARE(answer.keys.value("Path"), QStringLiteral("C:\\NC\\ARCHIVE\\2023"));
 
-    answer = get("command=homefolder&version=1&machine=HAAS-VF2&mask=*.NC&filename=");
+    answer = get("command=homefolder&version=1&machine=VMC-500&mask=*.NC&filename=");
     QCOMPARE(answer.keys.value("Path"), QStringLiteral("C:\\NC\\MILL"));
 
-    answer = get("command=search&version=1&machine=HAAS-VF2&mask=*.TXT&filename=");
+    answer = get("command=search&version=1&machine=VMC-500&mask=*.TXT&filename=");
     QCOMPARE(answer.keys.value("Mask"), QStringLiteral("*.TXT"));
     QCOMPARE(answer.keys.value("FileCount"), QStringLiteral("1"));
     QVERIFY(answer.keys.value("File0").startsWith(QStringLiteral("SETUP.TXT;(")));
-    get("command=search&version=1&machine=HAAS-VF2&mask=*.NC&filename=");
+    get("command=search&version=1&machine=VMC-500&mask=*.NC&filename=");
 }
 
 void TestSimServer::viewSendsTheProgram()
 {
     const Answer answer =
-        get("command=viewfile&version=1&machine=HAAS-VF2&mask=*.NC&filename=C%3A%5CNC%5CMILL%5CO1000.NC");
+        get("command=viewfile&version=1&machine=VMC-500&mask=*.NC&filename=C%3A%5CNC%5CMILL%5CO1000.NC");
     QCOMPARE(answer.status, 200);
     const QByteArray program = ReadAll(workshop() + QStringLiteral("/MILL/O1000.NC"));
     QVERIFY(!program.isEmpty());
@@ -184,7 +184,7 @@ void TestSimServer::viewSendsTheProgram()
 
 void TestSimServer::sendRunsToFinished()
 {
-    const Answer answer = get("command=send&version=1&machine=HAAS-VF2&mask=*.NC&filename=C%3A%5CNC%5CMILL%5CO1000.NC");
+    const Answer answer = get("command=send&version=1&machine=VMC-500&mask=*.NC&filename=C%3A%5CNC%5CMILL%5CO1000.NC");
     QCOMPARE(answer.keys.value("Status"), QStringLiteral("Sending O1000.NC 0%"));
     QCOMPARE(answer.keys.value("Mode"), QStringLiteral("1"));
     QTRY_COMPARE_WITH_TIMEOUT(notifyStatus(), QStringLiteral("Finished Sending"), 10000);
@@ -196,34 +196,34 @@ void TestSimServer::receiveCreatesTheFile()
     const QString target = workshop() + QStringLiteral("/MILL/O7777.NC");
     QVERIFY(!QFile::exists(target));
     const Answer answer =
-        get("command=receive&version=1&machine=HAAS-VF2&mask=*.NC&filename=C%3A%5CNC%5CMILL%5CO7777.NC");
-    QCOMPARE(answer.keys.value("Status"), QStringLiteral("Waiting for HAAS-VF2..."));
+        get("command=receive&version=1&machine=VMC-500&mask=*.NC&filename=C%3A%5CNC%5CMILL%5CO7777.NC");
+    QCOMPARE(answer.keys.value("Status"), QStringLiteral("Waiting for VMC-500..."));
     QCOMPARE(answer.keys.value("Mode"), QStringLiteral("1"));
     QTRY_COMPARE_WITH_TIMEOUT(notifyStatus(), QStringLiteral("Finished Receiving"), 15000);
     QVERIFY(QFile::exists(target));
-    QVERIFY(ReadAll(target).startsWith("%\r\nO7777 (RECEIVED FROM HAAS-VF2)\r\n"));
-    const Answer listing = get("command=folders&version=1&machine=HAAS-VF2&mask=*.NC&filename=");
+    QVERIFY(ReadAll(target).startsWith("%\r\nO7777 (RECEIVED FROM VMC-500)\r\n"));
+    const Answer listing = get("command=folders&version=1&machine=VMC-500&mask=*.NC&filename=");
     QCOMPARE(listing.keys.value("FileCount"), QStringLiteral("4"));
     QVERIFY(listing.keys.value("File3").startsWith(QStringLiteral("O7777.NC;(")));
 }
 
 void TestSimServer::escapesAreRefused()
 {
-    Answer answer = get("command=downlevel&downfolder=..%5C&version=1&machine=HAAS-VF2&mask=*.NC&filename=");
+    Answer answer = get("command=downlevel&downfolder=..%5C&version=1&machine=VMC-500&mask=*.NC&filename=");
     QCOMPARE(answer.status, 200);
     QVERIFY2(answer.keys.value("Status").startsWith(QStringLiteral("Refused \"..\\\":")), answer.body.constData());
     QCOMPARE(answer.keys.value("Path"), QStringLiteral("C:\\NC\\MILL"));
 
-    answer = get("command=viewfile&version=1&machine=HAAS-VF2&mask=*.NC&filename=..%5C..%5Csim.log");
+    answer = get("command=viewfile&version=1&machine=VMC-500&mask=*.NC&filename=..%5C..%5Csim.log");
     QCOMPARE(answer.status, 200);
     QVERIFY2(answer.body.contains("\r\nStatus=Refused "), answer.body.constData());
     QVERIFY(!answer.body.contains("listening on"));
 
-    answer = get("command=receive&version=1&machine=HAAS-VF2&mask=*.NC&filename=C%3A%5CNC%5C..%5Cevil.NC");
+    answer = get("command=receive&version=1&machine=VMC-500&mask=*.NC&filename=C%3A%5CNC%5C..%5Cevil.NC");
     QVERIFY2(answer.keys.value("Status").startsWith(QStringLiteral("Receive Canceled: Refused ")),
              answer.body.constData());
     QCOMPARE(answer.keys.value("Mode"), QStringLiteral("2"));
-    answer = get("command=receive&version=1&machine=HAAS-VF2&mask=*.NC&filename=D%3A%5Cevil.NC");
+    answer = get("command=receive&version=1&machine=VMC-500&mask=*.NC&filename=D%3A%5Cevil.NC");
     QVERIFY(answer.keys.value("Status").contains(QStringLiteral("drive D:")));
     QVERIFY(!QFile::exists(m_dir.path() + QStringLiteral("/evil.NC")));
     QCOMPARE(get("command=reset").keys.value("Status"), QStringLiteral("Ready"));
@@ -231,23 +231,23 @@ void TestSimServer::escapesAreRefused()
 
 void TestSimServer::busyLineAndReset()
 {
-    get("command=machine&version=1&machine=OKUMA-LB3000&mask=*.NC&filename=");
+    get("command=machine&version=1&machine=LATHE-250&mask=*.NC&filename=");
     Answer answer =
-        get("command=send&version=1&machine=OKUMA-LB3000&mask=*.MIN&filename=C%3A%5CNC%5CLATHE%5CO2000.MIN");
+        get("command=send&version=1&machine=LATHE-250&mask=*.MIN&filename=C%3A%5CNC%5CLATHE%5CO2000.MIN");
     QCOMPARE(answer.keys.value("Status"), QStringLiteral("Sending O2000.MIN 0%"));
-    answer = get("command=send&version=1&machine=OKUMA-LB3000&mask=*.MIN&filename=C%3A%5CNC%5CLATHE%5CO2001.MIN");
+    answer = get("command=send&version=1&machine=LATHE-250&mask=*.MIN&filename=C%3A%5CNC%5CLATHE%5CO2001.MIN");
     QVERIFY2(answer.keys.value("Status").contains(QStringLiteral("busy")), answer.body.constData());
-    answer = get("command=reset&version=1&machine=OKUMA-LB3000&mask=*.MIN&filename=");
+    answer = get("command=reset&version=1&machine=LATHE-250&mask=*.MIN&filename=");
     QCOMPARE(answer.keys.value("Status"), QStringLiteral("Canceled"));
-    QCOMPARE(answer.keys.value("CurrentMachine"), QStringLiteral("OKUMA-LB3000"));
+    QCOMPARE(answer.keys.value("CurrentMachine"), QStringLiteral("LATHE-250"));
     QCOMPARE(answer.keys.value("DefaultExt"), QStringLiteral(".MIN"));
     QCOMPARE(get("command=status").keys.value("Status"), QStringLiteral("Ready"));
-    get("command=machine&version=1&machine=HAAS-VF2&mask=*.NC&filename=");
+    get("command=machine&version=1&machine=VMC-500&mask=*.NC&filename=");
 }
 
 void TestSimServer::unknownCommandIsBadRequest()
 {
-    const Answer answer = get("command=format&version=1&machine=HAAS-VF2&mask=*.NC&filename=");
+    const Answer answer = get("command=format&version=1&machine=VMC-500&mask=*.NC&filename=");
     QCOMPARE(answer.status, 400);
     QCOMPARE(answer.body, QByteArray("Bad Request"));
 }
@@ -266,7 +266,7 @@ void TestSimServer::manyClientsAtOnce()
         threads.emplace_back([&, t] {
             for (int i = 0; i < 15; ++i) {
                 const QByteArray& query = queries[(t + i) % queries.size()];
-                const Answer answer = get(query + "&version=1&machine=HAAS-VF2&mask=*.NC");
+                const Answer answer = get(query + "&version=1&machine=VMC-500&mask=*.NC");
                 if (answer.status != 200 || !answer.body.startsWith("[Brevant]\r\n") ||
                     (!query.contains("viewfile") && !answer.wellFormed))
                     ++bad;
@@ -282,7 +282,7 @@ void TestSimServer::manyClientsAtOnce()
 void TestSimServer::oneLogLinePerRequest()
 {
     QTRY_COMPARE_WITH_TIMEOUT(ReadAll(m_logPath).count(" GET /?"), qsizetype(m_requests.load()), 5000);
-    QVERIFY(ReadAll(m_logPath).contains(" GET /?command=format&version=1&machine=HAAS-VF2&mask=*.NC&filename= -> 400"));
+    QVERIFY(ReadAll(m_logPath).contains(" GET /?command=format&version=1&machine=VMC-500&mask=*.NC&filename= -> 400"));
 }
 
 QTEST_GUILESS_MAIN(TestSimServer)

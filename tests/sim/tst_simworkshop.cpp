@@ -87,8 +87,8 @@ void TestSimWorkshop::writeFile(const QString& path, const QByteArray& bytes)
 std::unique_ptr<sim::Workshop> TestSimWorkshop::makeWorkshop(double speed)
 {
     const QList<sim::Machine> machines{
-        {QStringLiteral("HAAS-VF2"), QStringLiteral("MILL"), QStringLiteral(".NC"), QStringLiteral("*.NC"), 4800},
-        {QStringLiteral("OKUMA-LB"), QStringLiteral("C:\\NC\\LATHE"), QStringLiteral(".MIN"), QStringLiteral("*.MIN"),
+        {QStringLiteral("VMC-500"), QStringLiteral("MILL"), QStringLiteral(".NC"), QStringLiteral("*.NC"), 4800},
+        {QStringLiteral("LATHE-2"), QStringLiteral("C:\\NC\\LATHE"), QStringLiteral(".MIN"), QStringLiteral("*.MIN"),
          2400},
         {QStringLiteral("ROUTER"), QStringLiteral("..\\outside"), QStringLiteral(".TAP"), QStringLiteral("*"), 9600},
     };
@@ -148,10 +148,10 @@ void TestSimWorkshop::statusNamesTheMachines()
     QCOMPARE(k.value("Status"), QStringLiteral("Ready"));
     QCOMPARE(k.value("Mode"), QStringLiteral("2"));
     QCOMPARE(k.value("MachineCount"), QStringLiteral("3"));
-    QCOMPARE(k.value("Machine0"), QStringLiteral("HAAS-VF2"));
-    QCOMPARE(k.value("Machine1"), QStringLiteral("OKUMA-LB"));
+    QCOMPARE(k.value("Machine0"), QStringLiteral("VMC-500"));
+    QCOMPARE(k.value("Machine1"), QStringLiteral("LATHE-2"));
     QCOMPARE(k.value("Machine2"), QStringLiteral("ROUTER"));
-    QCOMPARE(k.value("CurrentMachine"), QStringLiteral("HAAS-VF2"));
+    QCOMPARE(k.value("CurrentMachine"), QStringLiteral("VMC-500"));
     QCOMPARE(k.value("DefaultExt"), QStringLiteral(".NC"));
     // The home folder that points outside was refused when the workshop was set up.
     QCOMPARE(m_workshop->warnings().size(), 1);
@@ -160,14 +160,14 @@ void TestSimWorkshop::statusNamesTheMachines()
 
 void TestSimWorkshop::notifyCarriesOnlyStatusAndMode()
 {
-    const auto k = keys(QStringLiteral("command=notify&version=1&machine=HAAS-VF2&mask=&filename="));
+    const auto k = keys(QStringLiteral("command=notify&version=1&machine=VMC-500&mask=&filename="));
     QCOMPARE(k.keys(), (QStringList{QStringLiteral("Mode"), QStringLiteral("Status")}));
     QCOMPARE(k.value("Status"), QStringLiteral("Ready"));
 }
 
 void TestSimWorkshop::listingOfTheHomeFolder()
 {
-    const auto k = keys(QStringLiteral("command=folders&version=1&machine=HAAS-VF2&mask=&filename="));
+    const auto k = keys(QStringLiteral("command=folders&version=1&machine=VMC-500&mask=&filename="));
     QCOMPARE(k.value("Status"), QStringLiteral("Ready"));
     QCOMPARE(k.value("Mode"), QStringLiteral("2"));
     QCOMPARE(k.value("Path"), QStringLiteral("C:\\NC\\MILL"));
@@ -261,7 +261,7 @@ void TestSimWorkshop::searchAppliesTheMask()
     QFETCH(QString, mask);
     QFETCH(QString, inForce);
     QFETCH(QStringList, files);
-    const auto k = keys(QStringLiteral("command=search&version=1&machine=HAAS-VF2&mask=") + mask + "&filename=");
+    const auto k = keys(QStringLiteral("command=search&version=1&machine=VMC-500&mask=") + mask + "&filename=");
     QCOMPARE(k.value("Mask"), inForce);
     QStringList names;
     for (int i = 0; i < k.value("FileCount").toInt(); ++i)
@@ -274,8 +274,8 @@ void TestSimWorkshop::searchAppliesTheMask()
 void TestSimWorkshop::machineMovesToItsHomeFolder()
 {
     keys(QStringLiteral("command=search&mask=*"));
-    auto k = keys(QStringLiteral("command=machine&version=1&machine=okuma-lb&mask=&filename="));
-    QCOMPARE(k.value("CurrentMachine"), QStringLiteral("OKUMA-LB"));
+    auto k = keys(QStringLiteral("command=machine&version=1&machine=lathe-2&mask=&filename="));
+    QCOMPARE(k.value("CurrentMachine"), QStringLiteral("LATHE-2"));
     QCOMPARE(k.value("DefaultExt"), QStringLiteral(".MIN"));
     QCOMPARE(k.value("MachineCount"), QStringLiteral("3"));
     k = keys(QStringLiteral("command=folders"));
@@ -293,18 +293,18 @@ void TestSimWorkshop::unknownMachineIsRefused()
 {
     auto k = keys(QStringLiteral("command=machine&machine=NOSUCH"));
     QVERIFY(k.value("Status").contains(QStringLiteral("NOSUCH")));
-    QCOMPARE(k.value("CurrentMachine"), QStringLiteral("HAAS-VF2"));
+    QCOMPARE(k.value("CurrentMachine"), QStringLiteral("VMC-500"));
     k = keys(QStringLiteral("command=machine&machine="));
-    QCOMPARE(k.value("CurrentMachine"), QStringLiteral("HAAS-VF2"));
+    QCOMPARE(k.value("CurrentMachine"), QStringLiteral("VMC-500"));
     QCOMPARE(keys(QStringLiteral("command=folders")).value("Path"), QStringLiteral("C:\\NC\\MILL"));
 }
 
 void TestSimWorkshop::queryWithoutCommandListsLikeFolders()
 {
     keys(QStringLiteral("command=downlevel&downfolder=FIXTURES"));
-    const auto folders = keys(QStringLiteral("command=folders&version=1&machine=HAAS-VF2&mask=&filename="));
+    const auto folders = keys(QStringLiteral("command=folders&version=1&machine=VMC-500&mask=&filename="));
     QCOMPARE(folders.value("Path"), QStringLiteral("C:\\NC\\MILL\\FIXTURES"));
-    QCOMPARE(keys(QStringLiteral("&version=1&machine=HAAS-VF2&mask=&filename=")), folders);
+    QCOMPARE(keys(QStringLiteral("&version=1&machine=VMC-500&mask=&filename=")), folders);
     QCOMPARE(keys(QStringLiteral("command=&version=1")), folders);
     QCOMPARE(keys(QStringLiteral("command=downlevel&downfolder=&version=1")), folders);
     QCOMPARE(keys(QString()), folders);
@@ -361,7 +361,7 @@ void TestSimWorkshop::downlevelRefusesEscapes()
 
 void TestSimWorkshop::viewReplyLayout()
 {
-    const sim::SimReply reply = ask(QStringLiteral("command=viewfile&version=1&machine=HAAS-VF2&mask=*.NC&filename=") +
+    const sim::SimReply reply = ask(QStringLiteral("command=viewfile&version=1&machine=VMC-500&mask=*.NC&filename=") +
                                     QStringLiteral("C%3A%5CNC%5CMILL%5CO1001.NC"));
     QCOMPARE(reply.httpStatus, 200);
     QCOMPARE(reply.body, QByteArray("[Brevant]\r\nC:\\\\NC\\\\MILL\\\\O1001.NC\r\n%\r\nO1001\r\nM30\r\n%\r\n"));
@@ -398,7 +398,7 @@ void TestSimWorkshop::viewRefusesEscapes()
 void TestSimWorkshop::sendFollowsTheBaudRate()
 {
     // 1200 characters of 10 bits at 4800 baud: 2.5 seconds.
-    auto k = keys(QStringLiteral("command=send&version=1&machine=HAAS-VF2&mask=&filename=C%3A%5CNC%5CMILL%5CO1000.NC"));
+    auto k = keys(QStringLiteral("command=send&version=1&machine=VMC-500&mask=&filename=C%3A%5CNC%5CMILL%5CO1000.NC"));
     QCOMPARE(k.value("Status"), QStringLiteral("Sending O1000.NC 0%"));
     QCOMPARE(k.value("Mode"), QStringLiteral("1"));
     m_now += 1250;
@@ -419,16 +419,16 @@ void TestSimWorkshop::sendFollowsTheBaudRate()
 void TestSimWorkshop::speedFactorShortensTransfers()
 {
     m_workshop = makeWorkshop(10.0);
-    keys(QStringLiteral("command=send&machine=HAAS-VF2&filename=O1000.NC"));
+    keys(QStringLiteral("command=send&machine=VMC-500&filename=O1000.NC"));
     m_now += 249;
     QVERIFY(m_workshop->transferRunning());
     m_now += 1;
     QVERIFY(!m_workshop->transferRunning());
     QCOMPARE(m_workshop->status(), QStringLiteral("Finished Sending"));
     // The receive's wait shrinks the same way: 300 ms instead of 3 s.
-    keys(QStringLiteral("command=receive&machine=HAAS-VF2&filename=NEW.NC"));
+    keys(QStringLiteral("command=receive&machine=VMC-500&filename=NEW.NC"));
     m_now += 299;
-    QCOMPARE(m_workshop->status(), QStringLiteral("Waiting for HAAS-VF2..."));
+    QCOMPARE(m_workshop->status(), QStringLiteral("Waiting for VMC-500..."));
     m_now += 1;
     QVERIFY(m_workshop->status().startsWith(QStringLiteral("Receiving NEW.NC ")));
 }
@@ -437,11 +437,11 @@ void TestSimWorkshop::receiveWaitsThenWritesTheProgram()
 {
     const QString target = root() + QStringLiteral("/MILL/O7777.NC");
     auto k =
-        keys(QStringLiteral("command=receive&version=1&machine=OKUMA-LB&mask=&filename=C%3A%5CNC%5CMILL%5CO7777.NC"));
-    QCOMPARE(k.value("Status"), QStringLiteral("Waiting for OKUMA-LB..."));
+        keys(QStringLiteral("command=receive&version=1&machine=LATHE-2&mask=&filename=C%3A%5CNC%5CMILL%5CO7777.NC"));
+    QCOMPARE(k.value("Status"), QStringLiteral("Waiting for LATHE-2..."));
     QCOMPARE(k.value("Mode"), QStringLiteral("1"));
     m_now += 2999;
-    QCOMPARE(keys(QStringLiteral("command=notify")).value("Status"), QStringLiteral("Waiting for OKUMA-LB..."));
+    QCOMPARE(keys(QStringLiteral("command=notify")).value("Status"), QStringLiteral("Waiting for LATHE-2..."));
     m_now += 1;
     QCOMPARE(keys(QStringLiteral("command=notify")).value("Status"), QStringLiteral("Receiving O7777.NC 0%"));
     QVERIFY(!QFile::exists(target));
@@ -454,7 +454,7 @@ void TestSimWorkshop::receiveWaitsThenWritesTheProgram()
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray program = file.readAll();
-    QVERIFY(program.startsWith("%\r\nO7777 (RECEIVED FROM OKUMA-LB)\r\n"));
+    QVERIFY(program.startsWith("%\r\nO7777 (RECEIVED FROM LATHE-2)\r\n"));
     QVERIFY(program.endsWith("M30\r\n%\r\n"));
     // The file lists on the next folder listing, with its size.
     keys(QStringLiteral("command=search&mask=*.NC"));
@@ -466,19 +466,19 @@ void TestSimWorkshop::receiveWaitsThenWritesTheProgram()
 
 void TestSimWorkshop::resetCancelsTheTransfer()
 {
-    keys(QStringLiteral("command=send&machine=HAAS-VF2&filename=O1000.NC"));
+    keys(QStringLiteral("command=send&machine=VMC-500&filename=O1000.NC"));
     m_now += 100;
-    auto k = keys(QStringLiteral("command=reset&version=1&machine=HAAS-VF2&mask=&filename="));
+    auto k = keys(QStringLiteral("command=reset&version=1&machine=VMC-500&mask=&filename="));
     QCOMPARE(k.value("Status"), QStringLiteral("Canceled"));
     QCOMPARE(k.value("Mode"), QStringLiteral("2"));
     QCOMPARE(k.value("MachineCount"), QStringLiteral("3"));
-    QCOMPARE(k.value("CurrentMachine"), QStringLiteral("HAAS-VF2"));
+    QCOMPARE(k.value("CurrentMachine"), QStringLiteral("VMC-500"));
     k = keys(QStringLiteral("command=status"));
     QCOMPARE(k.value("Status"), QStringLiteral("Ready"));
     QCOMPARE(k.value("Mode"), QStringLiteral("2"));
 
     // A canceled receive writes nothing.
-    keys(QStringLiteral("command=receive&machine=HAAS-VF2&filename=GONE.NC"));
+    keys(QStringLiteral("command=receive&machine=VMC-500&filename=GONE.NC"));
     m_now += 3100;
     QCOMPARE(keys(QStringLiteral("command=reset")).value("Status"), QStringLiteral("Canceled"));
     m_now += 60000;
@@ -490,12 +490,12 @@ void TestSimWorkshop::resetCancelsTheTransfer()
 
 void TestSimWorkshop::secondTransferIsRefused()
 {
-    keys(QStringLiteral("command=send&machine=HAAS-VF2&filename=O1000.NC"));
+    keys(QStringLiteral("command=send&machine=VMC-500&filename=O1000.NC"));
     m_now += 500;
-    auto k = keys(QStringLiteral("command=receive&machine=HAAS-VF2&filename=OTHER.NC"));
+    auto k = keys(QStringLiteral("command=receive&machine=VMC-500&filename=OTHER.NC"));
     QVERIFY2(k.value("Status").startsWith(QStringLiteral("Refused: the line is busy")), qPrintable(k.value("Status")));
     QCOMPARE(k.value("Mode"), QStringLiteral("1"));
-    k = keys(QStringLiteral("command=send&machine=OKUMA-LB&filename=O1001.NC"));
+    k = keys(QStringLiteral("command=send&machine=LATHE-2&filename=O1001.NC"));
     QVERIFY(k.value("Status").startsWith(QStringLiteral("Refused: the line is busy")));
     QCOMPARE(keys(QStringLiteral("command=notify")).value("Status"), QStringLiteral("Sending O1000.NC 20%"));
     m_now += 60000;
@@ -505,20 +505,20 @@ void TestSimWorkshop::secondTransferIsRefused()
 
 void TestSimWorkshop::sendOfMissingFileIsCanceled()
 {
-    auto k = keys(QStringLiteral("command=send&machine=HAAS-VF2&filename=C%3A%5CNC%5CMILL%5CNOPE.NC"));
+    auto k = keys(QStringLiteral("command=send&machine=VMC-500&filename=C%3A%5CNC%5CMILL%5CNOPE.NC"));
     QCOMPARE(k.value("Status"), QStringLiteral("Send Canceled: C:\\NC\\MILL\\NOPE.NC not found"));
     QCOMPARE(k.value("Mode"), QStringLiteral("2"));
     // The reason stays as the status line, so the client's watch shows it and stops.
     QCOMPARE(keys(QStringLiteral("command=notify")).value("Status"), k.value("Status"));
-    QCOMPARE(keys(QStringLiteral("command=send&machine=HAAS-VF2&filename=")).value("Status"),
+    QCOMPARE(keys(QStringLiteral("command=send&machine=VMC-500&filename=")).value("Status"),
              QStringLiteral("Send Canceled: no file name"));
     QVERIFY(keys(QStringLiteral("command=send&machine=LASER&filename=O1000.NC"))
                 .value("Status")
                 .startsWith(QStringLiteral("Send Canceled: unknown machine")));
-    QCOMPARE(keys(QStringLiteral("command=send&machine=HAAS-VF2&filename=FIXTURES")).value("Status"),
+    QCOMPARE(keys(QStringLiteral("command=send&machine=VMC-500&filename=FIXTURES")).value("Status"),
              QStringLiteral("Send Canceled: C:\\NC\\MILL\\FIXTURES is a folder"));
     QCOMPARE(
-        keys(QStringLiteral("command=receive&machine=HAAS-VF2&filename=C%3A%5CNC%5CNOFOLDER%5CX.NC")).value("Status"),
+        keys(QStringLiteral("command=receive&machine=VMC-500&filename=C%3A%5CNC%5CNOFOLDER%5CX.NC")).value("Status"),
         QStringLiteral("Receive Canceled: folder C:\\NC\\NOFOLDER not found"));
     QCOMPARE(keys(QStringLiteral("command=reset")).value("Status"), QStringLiteral("Ready"));
 }
@@ -540,7 +540,7 @@ void TestSimWorkshop::receiveRefusesEscapes()
 {
     QFETCH(QString, fileName);
     fileName.replace(QStringLiteral("@outside@"), QString::fromLatin1(QUrl::toPercentEncoding(outside())));
-    const auto k = keys(QStringLiteral("command=receive&machine=HAAS-VF2&filename=") + fileName);
+    const auto k = keys(QStringLiteral("command=receive&machine=VMC-500&filename=") + fileName);
     QVERIFY2(k.value("Status").startsWith(QStringLiteral("Receive Canceled: Refused ")), qPrintable(k.value("Status")));
     QCOMPARE(k.value("Mode"), QStringLiteral("2"));
     m_now += 600000;
@@ -561,7 +561,7 @@ void TestSimWorkshop::manyThreadsAtOnce()
     sim::Workshop::Settings settings;
     settings.rootDir = root();
     settings.machines = {
-        {QStringLiteral("HAAS-VF2"), QStringLiteral("MILL"), QStringLiteral(".NC"), QStringLiteral("*.NC"), 4800}};
+        {QStringLiteral("VMC-500"), QStringLiteral("MILL"), QStringLiteral(".NC"), QStringLiteral("*.NC"), 4800}};
     settings.speed = 1000;
     settings.receiveWaitMs = 10;
     sim::Workshop workshop(settings);
@@ -576,7 +576,7 @@ void TestSimWorkshop::manyThreadsAtOnce()
                                     "/?command=reset",
                                     "/?command=viewfile&filename=C%3A%5CNC%5CMILL%5CO1001.NC",
                                     "/?command=downlevel&downfolder=..%5C..",
-                                    "/?command=machine&machine=HAAS-VF2",
+                                    "/?command=machine&machine=VMC-500",
                                     "/?command=homefolder"};
     std::atomic<int> bad{0};
     std::vector<std::thread> threads;
@@ -631,12 +631,12 @@ void TestSimWorkshop::decodeQueryValue()
 void TestSimWorkshop::parseRequestTarget()
 {
     auto request = sim::ParseRequestTarget(
-        "/?command=downlevel&downfolder=MY+PARTS&version=1&machine=HAAS%20VF2&mask=*.NC&filename=C%3A%5CNC%5CX.NC");
+        "/?command=downlevel&downfolder=MY+PARTS&version=1&machine=VMC%20500&mask=*.NC&filename=C%3A%5CNC%5CX.NC");
     QVERIFY(request.hasCommand);
     QCOMPARE(request.command, QStringLiteral("downlevel"));
     QCOMPARE(request.downFolder, QStringLiteral("MY PARTS"));
     QCOMPARE(request.version, QStringLiteral("1"));
-    QCOMPARE(request.machine, QStringLiteral("HAAS VF2"));
+    QCOMPARE(request.machine, QStringLiteral("VMC 500"));
     QCOMPARE(request.mask, QStringLiteral("*.NC"));
     QCOMPARE(request.fileName, QStringLiteral("C:\\NC\\X.NC"));
 
@@ -669,7 +669,7 @@ void TestSimWorkshop::machinesFile()
 {
     QStringList warnings;
     const QList<sim::Machine> machines = sim::ParseMachines(QStringLiteral("; comment\r\n"
-                                                                           "[HAAS-VF2]\r\n"
+                                                                           "[VMC-500]\r\n"
                                                                            "Home=MILL\r\n"
                                                                            "defaultext = .NC\r\n"
                                                                            "Mask=*.NC\r\n"
@@ -678,11 +678,11 @@ void TestSimWorkshop::machinesFile()
                                                                            "[Lathe 2]\n"
                                                                            "Baud=fast\n"
                                                                            "Color=red\n"
-                                                                           "[haas-vf2]\n"
+                                                                           "[vmc-500]\n"
                                                                            "Baud=300\n"),
                                                             &warnings);
     QCOMPARE(machines.size(), 2);
-    QCOMPARE(machines[0].name, QStringLiteral("HAAS-VF2"));
+    QCOMPARE(machines[0].name, QStringLiteral("VMC-500"));
     QCOMPARE(machines[0].home, QStringLiteral("MILL"));
     QCOMPARE(machines[0].defaultExt, QStringLiteral(".NC"));
     QCOMPARE(machines[0].mask, QStringLiteral("*.NC"));

@@ -156,7 +156,7 @@ void TestEndToEnd::startSimulator(const QString& speed)
 void TestEndToEnd::openHomeFolder()
 {
     QTest::mouseClick(form().StatusButton, Qt::LeftButton);
-    QCOMPARE(form().MachineComboBox->currentText(), QStringLiteral("HAAS-VF2"));
+    QCOMPARE(form().MachineComboBox->currentText(), QStringLiteral("VMC-500"));
     QTest::mouseClick(form().FolderButton, Qt::LeftButton);
     QTRY_COMPARE(form().pageIndex(), 3);
     QTest::mouseClick(form().RefreshFoldersButton, Qt::LeftButton);
@@ -175,13 +175,13 @@ void TestEndToEnd::operatorSession()
     QStringList machines;
     for (int i = 0; i < form.MachineComboBox->count(); ++i)
         machines << form.MachineComboBox->itemText(i);
-    QCOMPARE(machines, (QStringList{"HAAS-VF2", "OKUMA-LB3000", "ROUTER-3"}));
-    QCOMPARE(form.MachineComboBox->currentText(), QStringLiteral("HAAS-VF2"));
+    QCOMPARE(machines, (QStringList{"VMC-500", "LATHE-250", "ROUTER-3"}));
+    QCOMPARE(form.MachineComboBox->currentText(), QStringLiteral("VMC-500"));
 
     // Picking the lathe makes the server switch to its home folder, file filter and extension.
     form.MachineComboBox->setCurrentIndex(1);
     QCOMPARE(form.state().DefaultExt, QStringLiteral(".MIN"));
-    QVERIFY(ReadAll(logPath()).contains(" GET /?command=machine&version=1&machine=OKUMA-LB3000&mask="));
+    QVERIFY(ReadAll(logPath()).contains(" GET /?command=machine&version=1&machine=LATHE-250&mask="));
 
     QTest::mouseClick(form.FolderButton, Qt::LeftButton);
     QTRY_COMPARE(form.pageIndex(), 3);
@@ -228,7 +228,7 @@ void TestEndToEnd::operatorSession()
     QTest::mouseClick(form.ReceiveButton, Qt::LeftButton);
     QTRY_COMPARE(form.StatusLabel->text(), QStringLiteral("Finished Receiving"));
     QTRY_VERIFY(!form.NotificationTimer->isActive());
-    QVERIFY(ReadAll(received).startsWith("%\r\nO7771 (RECEIVED FROM OKUMA-LB3000)\r\n"));
+    QVERIFY(ReadAll(received).startsWith("%\r\nO7771 (RECEIVED FROM LATHE-250)\r\n"));
 
     QTest::mouseClick(form.FolderButton, Qt::LeftButton);
     QTRY_COMPARE(form.pageIndex(), 3);
@@ -244,7 +244,7 @@ void TestEndToEnd::resetStopsTransfer_data()
     QTest::addColumn<QString>("running");
 
     QTest::newRow("send") << QStringLiteral("O1000") << false << QStringLiteral("Sending O1000.NC ");
-    QTest::newRow("receive") << QStringLiteral("O7001") << true << QStringLiteral("Waiting for HAAS-VF2...");
+    QTest::newRow("receive") << QStringLiteral("O7001") << true << QStringLiteral("Waiting for VMC-500...");
 }
 
 void TestEndToEnd::resetStopsTransfer()
