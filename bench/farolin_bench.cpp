@@ -7,7 +7,6 @@
 #include "state/FileViewer.h"
 #include "state/Listings.h"
 #include "state/ViewText.h"
-#include "support/FakeServer.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
 #include "ui/MainForm.h"
@@ -28,12 +27,15 @@
 #include <QVBoxLayout>
 
 #include <curl/curl.h>
+#include <httplib.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -218,14 +220,55 @@ size_t CollectBody(char* data, size_t size, size_t count, void* body)
     return size * count;
 }
 
+// A status server on 127.0.0.1, serving from its own thread. It sends without Nagle's delay, as a server that
+// answers in one exchange should; otherwise the client's delayed acknowledgement stalls the body for 40 ms
+// under Linux, for Farolin and the bare GET alike, and the figure would measure the network stack only.
+class StatusServer
+{
+public:
+    explicit StatusServer(const std::string& reply)
+    {
+        m_server.set_tcp_nodelay(true);
+        m_server.Get("/", [this, reply](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_lastTarget = request.target;
+            response.set_content(reply, "text/plain");
+        });
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~StatusServer()
+    {
+        m_server.stop();
+        m_thread.join();
+    }
+    StatusServer(const StatusServer&) = delete;
+    StatusServer& operator=(const StatusServer&) = delete;
+
+    int port() const { return m_port; }
+    std::string lastTarget() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lastTarget;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::string m_lastTarget;
+    httplib::Server m_server;
+    std::thread m_thread;
+    int m_port = 0;
+};
+
 void MeasureStatus(SilentPrompt& prompt)
 {
-    FakeServer server;
-    const QByteArray reply = CrLf("[Brevant]\nStatus=Ready\nMode=2\nMachineCount=2\nMachine0=LATHE1\n"
-                                  "Machine1=MILL2\nCurrentMachine=LATHE1\nPath=C:\\NC\nMask=*.NC\n");
-    server.setDefaultReply(FakeServer::Reply{200, reply, {}, 0, 0, -1});
+    const std::string reply = "[Brevant]\r\nStatus=Ready\r\nMode=2\r\nMachineCount=2\r\nMachine0=LATHE1\r\n"
+                              "Machine1=MILL2\r\nCurrentMachine=LATHE1\r\nPath=C:\\NC\r\nMask=*.NC\r\n";
+    StatusServer server(reply);
     TMainForm form(&prompt);
-    form.IPAddressCombo->setAddressText(server.address());
+    form.IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
     form.PortNumber->setText(QString::number(server.port()));
     ShowAndWait(&form);
     Settle();
@@ -237,9 +280,7 @@ void MeasureStatus(SilentPrompt& prompt)
             qFatal("status not shown: %s", qPrintable(form.StatusLabel->text()));
     };
     click();
-    const QString target = server.lastRequestLine().section(u' ', 1, 1);
-    const std::string url = QStringLiteral("http://%1:%2%3").arg(server.address()).arg(server.port()).arg(target)
-                                .toStdString();
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + server.lastTarget();
 
     CURL* curl = curl_easy_init();
     std::string body;
@@ -248,7 +289,7 @@ void MeasureStatus(SilentPrompt& prompt)
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     auto get = [curl, &body, &reply] {
         body.clear();
-        if (curl_easy_perform(curl) != CURLE_OK || body.size() != size_t(reply.size()))
+        if (curl_easy_perform(curl) != CURLE_OK || body != reply)
             qFatal("the bare GET failed");
     };
     get();
@@ -373,15 +414,27 @@ int main(int argc, char** argv)
                 qPrintable(QGuiApplication::platformName()));
     std::printf("%-48s %12s %12s %-3s %8s  %-36s %s\n", "measurement", "Farolin", "floor", "", "ratio", "target",
                 "");
-    MeasureIdle(prompt);
-    MeasureStartUp();
-    MeasureStatus(prompt);
-    MeasureView(prompt, 50 * 1000, QStringLiteral("50,000-character"), 200);
-    MeasureView(prompt, 5 * 1000 * 1000, QStringLiteral("5 MB"), 200);
-    const double hundredThousand =
-        MeasureListing(prompt, 100000, 5, 500, QStringLiteral("< 500 ms; floor: parse alone"));
-    MeasureListing(prompt, kMaxListRows, 3, 10 * hundredThousand,
-                   QStringLiteral("<= 10x the 100,000 rows (%1 ms)").arg(10 * hundredThousand, 0, 'f', 0));
+    // Naming measurements (idle, startup, status, view, listing) runs only those.
+    const QStringList arguments = app.arguments().mid(1);
+    auto wanted = [&arguments](const char* name) {
+        return arguments.isEmpty() || arguments.contains(QLatin1String(name));
+    };
+    if (wanted("idle"))
+        MeasureIdle(prompt);
+    if (wanted("startup"))
+        MeasureStartUp();
+    if (wanted("status"))
+        MeasureStatus(prompt);
+    if (wanted("view")) {
+        MeasureView(prompt, 50 * 1000, QStringLiteral("50,000-character"), 200);
+        MeasureView(prompt, 5 * 1000 * 1000, QStringLiteral("5 MB"), 200);
+    }
+    if (wanted("listing")) {
+        const double hundredThousand =
+            MeasureListing(prompt, 100000, 5, 500, QStringLiteral("< 500 ms; floor: parse alone"));
+        MeasureListing(prompt, kMaxListRows, 3, 10 * hundredThousand,
+                       QStringLiteral("<= 10x the 100,000 rows (%1 ms)").arg(10 * hundredThousand, 0, 'f', 0));
+    }
     std::printf("peak resident memory: %ld MiB\n", PeakResidentMiB());
     curl_global_cleanup();
     return 0;

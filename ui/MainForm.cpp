@@ -595,7 +595,10 @@ void TMainForm::SetStatus(const QString& text)
 {
     StatusLabel->setText(text);
     const char* colour = m_state.ServerMode == 1 ? "#00ffff" : m_state.ServerMode == 2 ? "#00ff00" : "#ff0000";
-    StatusLabel->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
+    const QString style = QStringLiteral("color: %1;").arg(QLatin1String(colour));
+    // Setting a style sheet polishes the label again and lays out its row, even when nothing changed.
+    if (StatusLabel->styleSheet() != style)
+        StatusLabel->setStyleSheet(style);
     pumpEvents();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 
 QString Theme::StyleSheet()
@@ -63,9 +64,28 @@ QPixmap Theme::FolderPicture(int side, qreal devicePixelRatio)
     return pixmap;
 }
 
-void PictureBar::paintEvent(QPaintEvent*)
+void CachedPicture::paintEvent(QPaintEvent* event)
 {
+    const qreal dpr = devicePixelRatioF();
+    if (m_picture.size() != size() * dpr || !qFuzzyCompare(m_picture.devicePixelRatio(), dpr)) {
+        m_picture = QPixmap(size() * dpr);
+        m_picture.setDevicePixelRatio(dpr);
+        m_picture.fill(Qt::transparent);
+        QPainter painter(&m_picture);
+        drawPicture(painter);
+    }
     QPainter p(this);
+    for (const QRect& damaged : event->region())
+        p.drawPixmap(damaged, m_picture, QRectF(QPointF(damaged.topLeft()) * dpr, QSizeF(damaged.size()) * dpr));
+}
+
+PictureBar::PictureBar(QWidget* parent) : CachedPicture(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBar::drawPicture(QPainter& p) const
+{
     QLinearGradient steel(0, 0, 0, height());
     steel.setColorAt(0, QColor(0x3b, 0x42, 0x4c));
     steel.setColorAt(0.5, QColor(0x2a, 0x2f, 0x36));
@@ -78,9 +98,8 @@ void PictureBar::paintEvent(QPaintEvent*)
     p.drawLine(0, height() - 1, width(), height() - 1);
 }
 
-void MetalPanel::paintEvent(QPaintEvent*)
+void MetalPanel::drawPicture(QPainter& p) const
 {
-    QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF plate = QRectF(rect()).adjusted(1, 1, -1, -1);
     QLinearGradient metal(plate.topLeft(), plate.bottomRight());
@@ -105,7 +124,7 @@ void MetalPanel::paintEvent(QPaintEvent*)
     }
 }
 
-TiledBackground::TiledBackground(QWidget* parent) : QWidget(parent)
+TiledBackground::TiledBackground(QWidget* parent) : CachedPicture(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -125,8 +144,7 @@ QPixmap TiledBackground::tile() const
     return pixmap;
 }
 
-void TiledBackground::paintEvent(QPaintEvent*)
+void TiledBackground::drawPicture(QPainter& p) const
 {
-    QPainter p(this);
     p.drawTiledPixmap(rect(), tile());
 }
