@@ -10,6 +10,7 @@
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
 #include "ui/MainForm.h"
+#include "ui/ProgramView.h"
 #include "ui/Prompt.h"
 
 #include <QAbstractScrollArea>
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -38,7 +38,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 class SilentPrompt : public Prompt
 {
@@ -78,7 +79,8 @@ struct Figure {
 
 void Print(const Figure& figure)
 {
-    const QString ratio = figure.floor > 0 ? QString::number(figure.farolin / figure.floor, 'f', 2) + u'x' : QStringLiteral("-");
+    const QString ratio =
+        figure.floor > 0 ? QString::number(figure.farolin / figure.floor, 'f', 2) + u'x' : QStringLiteral("-");
     std::printf("%-48s %12.2f %12.2f %-3s %8s  %-36s %s\n", qPrintable(figure.measurement), figure.farolin,
                 figure.floor, qPrintable(figure.unit), qPrintable(ratio), qPrintable(figure.target),
                 figure.met ? "met" : "MISSED");
@@ -208,8 +210,12 @@ void MeasureStartUp()
         farolin.push_back(ChildFirstFrameMs(QStringLiteral("farolin")));
         bare.push_back(ChildFirstFrameMs(QStringLiteral("bare")));
     }
-    Figure figure{QStringLiteral("start-up to first painted frame"), Median(farolin), Median(bare), "ms",
-                  QStringLiteral("<= 1.3x a window with a label"), false};
+    Figure figure{QStringLiteral("start-up to first painted frame"),
+                  Median(farolin),
+                  Median(bare),
+                  "ms",
+                  QStringLiteral("<= 1.3x a window with a label"),
+                  false};
     figure.met = figure.farolin <= 1.3 * figure.floor;
     Print(figure);
 }
@@ -301,8 +307,12 @@ void MeasureStatus(SilentPrompt& prompt)
         bare.push_back(MedianMs(1, get));
     }
     curl_easy_cleanup(curl);
-    Figure figure{QStringLiteral("Status: click to shown status"), Median(farolin), Median(bare), "ms",
-                  QStringLiteral("<= 2x a bare libcurl GET"), false};
+    Figure figure{QStringLiteral("Status: click to shown status"),
+                  Median(farolin),
+                  Median(bare),
+                  "ms",
+                  QStringLiteral("<= 2x a bare libcurl GET"),
+                  false};
     figure.met = figure.farolin <= 2 * figure.floor;
     Print(figure);
 }
@@ -333,7 +343,11 @@ double MeasureListing(SilentPrompt& prompt, int rows, int runs, double limitMs, 
         IniDocument document;
         LoadReplyDocument(document, body);
     });
-    Figure figure{QStringLiteral("folder reply of %L1 rows parsed and shown").arg(rows), shown, parsed, "ms", target,
+    Figure figure{QStringLiteral("folder reply of %L1 rows parsed and shown").arg(rows),
+                  shown,
+                  parsed,
+                  "ms",
+                  target,
                   shown < limitMs};
     Print(figure);
     return shown;
@@ -351,7 +365,7 @@ void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name
         form.ViewMemo->viewport()->repaint();
     });
     const double split = MedianMs(7, [&body] { ViewText::FromText(DecodeAnsi(body)); });
-    Figure figure{name + QStringLiteral(" program shown in the view page"), shown, split, "ms",
+    Figure figure{name + QStringLiteral(" program shown in the view page"),        shown,          split, "ms",
                   QStringLiteral("< %1 ms; floor: decode and split").arg(limitMs), shown < limitMs};
     Print(figure);
 }
@@ -377,8 +391,12 @@ void MeasureIdle(SilentPrompt& prompt)
         Settle();
         bare = IdleCpuMs(kIdleMs);
     }
-    Figure figure{QStringLiteral("CPU time over 3 s idle, window shown"), farolin, bare, "ms",
-                  QStringLiteral("~0 (<= 30 ms in 3 s)"), farolin <= 30};
+    Figure figure{QStringLiteral("CPU time over 3 s idle, window shown"),
+                  farolin,
+                  bare,
+                  "ms",
+                  QStringLiteral("~0 (<= 30 ms in 3 s)"),
+                  farolin <= 30};
     Print(figure);
 }
 
@@ -412,8 +430,7 @@ int main(int argc, char** argv)
 
     std::printf("platform %s; medians of several runs; ratio = Farolin / floor\n",
                 qPrintable(QGuiApplication::platformName()));
-    std::printf("%-48s %12s %12s %-3s %8s  %-36s %s\n", "measurement", "Farolin", "floor", "", "ratio", "target",
-                "");
+    std::printf("%-48s %12s %12s %-3s %8s  %-36s %s\n", "measurement", "Farolin", "floor", "", "ratio", "target", "");
     // Naming measurements (idle, startup, status, view, listing) runs only those.
     const QStringList arguments = app.arguments().mid(1);
     auto wanted = [&arguments](const char* name) {

@@ -10,6 +10,7 @@
 #include "ui/FileListDelegate.h"
 #include "ui/FileListModel.h"
 #include "ui/HelpContent.h"
+#include "ui/ProgramView.h"
 #include "ui/Prompt.h"
 #include "ui/SlidingTabControl.h"
 #include "ui/Theme.h"
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -438,15 +438,8 @@ void TMainForm::buildViewTab()
     panelLayout->addWidget(ViewLabel);
     column->addWidget(panel);
 
-    ViewMemo = new QPlainTextEdit(ViewTab);
+    ViewMemo = new ProgramView(ViewTab);
     ViewMemo->setObjectName(QStringLiteral("ViewMemo"));
-    ViewMemo->setReadOnly(true);
-    ViewMemo->setFocusPolicy(Qt::NoFocus);
-    ViewMemo->setTextInteractionFlags(Qt::NoTextInteraction);
-    ViewMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    ViewMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ViewMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ViewMemo->setUndoRedoEnabled(false);
     column->addWidget(ViewMemo, 1);
     TabControl1->addWidget(ViewTab);
 }

@@ -2,8 +2,8 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPaintEvent>
 #include <QPainterPath>
+#include <QPaintEvent>
 
 QString Theme::StyleSheet()
 {
@@ -25,7 +25,7 @@ QComboBox:focus, QLineEdit:focus { border: 2px solid #ffc857; }
 QComboBox QAbstractItemView { color: white; background: #1c1f24; selection-background-color: #2a4a6a; }
 QListView { background: #1c1f24; border: none; outline: none; }
 QListView:focus { border: 1px solid #ffc857; }
-QPlainTextEdit { color: white; background: #101215; border: none; font-family: monospace; }
+ProgramView { color: white; background: #101215; border: none; font-family: monospace; }
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }
 QScrollBar:vertical { background: #1a1d21; width: 12px; }
@@ -113,10 +113,10 @@ void MetalPanel::drawPicture(QPainter& p) const
     for (qreal y = plate.top() + 3; y < plate.bottom() - 3; y += 2)
         p.drawLine(QPointF(plate.left() + 6, y), QPointF(plate.right() - 6, y));
     const qreal inset = 14;
-    for (const QPointF& c : {QPointF(plate.left() + inset, plate.top() + inset),
-                             QPointF(plate.right() - inset, plate.top() + inset),
-                             QPointF(plate.left() + inset, plate.bottom() - inset),
-                             QPointF(plate.right() - inset, plate.bottom() - inset)}) {
+    for (const QPointF& c :
+         {QPointF(plate.left() + inset, plate.top() + inset), QPointF(plate.right() - inset, plate.top() + inset),
+          QPointF(plate.left() + inset, plate.bottom() - inset),
+          QPointF(plate.right() - inset, plate.bottom() - inset)}) {
         p.setPen(QPen(QColor(0x22, 0x25, 0x2a), 1));
         p.setBrush(QColor(0xb0, 0xb8, 0xc0));
         p.drawEllipse(c, 5, 5);
