@@ -7,6 +7,7 @@
 // makes in the demo workshop's MILL folder, the home of its first machine.
 #include "ui/AddressComboBox.h"
 #include "ui/MainForm.h"
+#include "ui/ProgramView.h"
 #include "ui/Prompt.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 

@@ -3,8 +3,7 @@
 #include "link/ReplyText.h"
 #include "state/ViewText.h"
 #include "ui/MainForm.h"
-
-#include <QPlainTextEdit>
+#include "ui/ProgramView.h"
 
 void ShowViewReply(TMainForm& form, QByteArrayView body)
 {
@@ -13,8 +12,8 @@ void ShowViewReply(TMainForm& form, QByteArrayView body)
 
 void ShowFileText(TMainForm& form, const QString& text)
 {
-    const ViewText view = ViewText::FromText(text);
+    ViewText view = ViewText::FromText(text);
     form.ViewMemo->clear();
-    form.ViewMemo->setPlainText(view.lines.join(u'\n'));
+    form.ViewMemo->setLines(std::move(view.lines));
     form.SetViewLabel(view.labelText());
 }

@@ -10,6 +10,7 @@
 #include "ui/FileListDelegate.h"
 #include "ui/FileListModel.h"
 #include "ui/HelpContent.h"
+#include "ui/ProgramView.h"
 #include "ui/Prompt.h"
 #include "ui/SlidingTabControl.h"
 #include "ui/Theme.h"
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -437,15 +437,8 @@ void TMainForm::buildViewTab()
     panelLayout->addWidget(ViewLabel);
     column->addWidget(panel);
 
-    ViewMemo = new QPlainTextEdit(ViewTab);
+    ViewMemo = new ProgramView(ViewTab);
     ViewMemo->setObjectName(QStringLiteral("ViewMemo"));
-    ViewMemo->setReadOnly(true);
-    ViewMemo->setFocusPolicy(Qt::NoFocus);
-    ViewMemo->setTextInteractionFlags(Qt::NoTextInteraction);
-    ViewMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    ViewMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ViewMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ViewMemo->setUndoRedoEnabled(false);
     column->addWidget(ViewMemo, 1);
     TabControl1->addWidget(ViewTab);
 }
@@ -594,7 +587,10 @@ void TMainForm::SetStatus(const QString& text)
 {
     StatusLabel->setText(text);
     const char* colour = m_state.ServerMode == 1 ? "#00ffff" : m_state.ServerMode == 2 ? "#00ff00" : "#ff0000";
-    StatusLabel->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
+    const QString style = QStringLiteral("color: %1;").arg(QLatin1String(colour));
+    // Setting a style sheet polishes the label again and lays out its row, even when nothing changed.
+    if (StatusLabel->styleSheet() != style)
+        StatusLabel->setStyleSheet(style);
     pumpEvents();
 }
 

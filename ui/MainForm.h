@@ -12,6 +12,7 @@
 
 class FileListModel;
 class HttpClient;
+class ProgramView;
 class Prompt;
 class RunningCopyMarker;
 class TAboutBox;
@@ -23,7 +24,6 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QTimer;
@@ -171,7 +171,7 @@ public:
     QPushButton* ViewBackButton = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* ViewLabel = nullptr;
-    QPlainTextEdit* ViewMemo = nullptr;
+    ProgramView* ViewMemo = nullptr;
 
     QTimer* NotificationTimer = nullptr;
     QTimer* FolderTimer = nullptr;

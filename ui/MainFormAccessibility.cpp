@@ -2,12 +2,12 @@
 #include "ui/MainForm.h"
 
 #include "ui/AddressComboBox.h"
+#include "ui/ProgramView.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 

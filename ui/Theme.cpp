@@ -3,6 +3,7 @@
 #include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QtMath>
 
@@ -135,7 +136,7 @@ QComboBox:focus, QLineEdit:focus { border: 2px solid #ffc857; }
 QComboBox QAbstractItemView { color: white; background: #1c1f24; selection-background-color: #2a4a6a; }
 QListView { background: #1c1f24; border: none; outline: none; }
 QListView:focus { border: 1px solid #ffc857; }
-QPlainTextEdit { color: white; background: #101215; border: none; font-family: monospace; }
+ProgramView { color: white; background: #101215; border: none; font-family: monospace; }
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }
 QScrollBar:vertical { background: #1a1d21; width: 12px; }
@@ -179,9 +180,28 @@ QIcon Theme::ApplicationIcon()
     return QIcon(new ApplicationIconEngine);
 }
 
-void PictureBar::paintEvent(QPaintEvent*)
+void CachedPicture::paintEvent(QPaintEvent* event)
 {
+    const qreal dpr = devicePixelRatioF();
+    if (m_picture.size() != size() * dpr || !qFuzzyCompare(m_picture.devicePixelRatio(), dpr)) {
+        m_picture = QPixmap(size() * dpr);
+        m_picture.setDevicePixelRatio(dpr);
+        m_picture.fill(Qt::transparent);
+        QPainter painter(&m_picture);
+        drawPicture(painter);
+    }
     QPainter p(this);
+    for (const QRect& damaged : event->region())
+        p.drawPixmap(damaged, m_picture, QRectF(QPointF(damaged.topLeft()) * dpr, QSizeF(damaged.size()) * dpr));
+}
+
+PictureBar::PictureBar(QWidget* parent) : CachedPicture(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBar::drawPicture(QPainter& p) const
+{
     QLinearGradient steel(0, 0, 0, height());
     steel.setColorAt(0, QColor(0x3b, 0x42, 0x4c));
     steel.setColorAt(0.5, QColor(0x2a, 0x2f, 0x36));
@@ -194,9 +214,8 @@ void PictureBar::paintEvent(QPaintEvent*)
     p.drawLine(0, height() - 1, width(), height() - 1);
 }
 
-void MetalPanel::paintEvent(QPaintEvent*)
+void MetalPanel::drawPicture(QPainter& p) const
 {
-    QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF plate = QRectF(rect()).adjusted(1, 1, -1, -1);
     QLinearGradient metal(plate.topLeft(), plate.bottomRight());
@@ -210,10 +229,10 @@ void MetalPanel::paintEvent(QPaintEvent*)
     for (qreal y = plate.top() + 3; y < plate.bottom() - 3; y += 2)
         p.drawLine(QPointF(plate.left() + 6, y), QPointF(plate.right() - 6, y));
     const qreal inset = 14;
-    for (const QPointF& c : {QPointF(plate.left() + inset, plate.top() + inset),
-                             QPointF(plate.right() - inset, plate.top() + inset),
-                             QPointF(plate.left() + inset, plate.bottom() - inset),
-                             QPointF(plate.right() - inset, plate.bottom() - inset)}) {
+    for (const QPointF& c :
+         {QPointF(plate.left() + inset, plate.top() + inset), QPointF(plate.right() - inset, plate.top() + inset),
+          QPointF(plate.left() + inset, plate.bottom() - inset),
+          QPointF(plate.right() - inset, plate.bottom() - inset)}) {
         p.setPen(QPen(QColor(0x22, 0x25, 0x2a), 1));
         p.setBrush(QColor(0xb0, 0xb8, 0xc0));
         p.drawEllipse(c, 5, 5);
@@ -221,7 +240,7 @@ void MetalPanel::paintEvent(QPaintEvent*)
     }
 }
 
-TiledBackground::TiledBackground(QWidget* parent) : QWidget(parent)
+TiledBackground::TiledBackground(QWidget* parent) : CachedPicture(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -241,8 +260,7 @@ QPixmap TiledBackground::tile() const
     return pixmap;
 }
 
-void TiledBackground::paintEvent(QPaintEvent*)
+void TiledBackground::drawPicture(QPainter& p) const
 {
-    QPainter p(this);
     p.drawTiledPixmap(rect(), tile());
 }

@@ -6,13 +6,13 @@
 #include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
+#include "ui/ProgramView.h"
 
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>

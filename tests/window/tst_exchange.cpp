@@ -2,10 +2,10 @@
 #include "support/SilentListener.h"
 #include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
+#include "ui/ProgramView.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QtTest>
 
 class TestExchange : public QObject

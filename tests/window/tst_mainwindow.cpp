@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -94,7 +93,7 @@ void TestMainWindow::controlsAtStart_data()
     QTest::newRow("ViewBackButton") << "ViewBackButton" << "QPushButton" << QSize(73, 35) << "Back";
     QTest::newRow("Label8") << "Label8" << "QLabel" << any << "View File";
     QTest::newRow("ViewLabel") << "ViewLabel" << "QLabel" << any << "---";
-    QTest::newRow("ViewMemo") << "ViewMemo" << "QPlainTextEdit" << any << "";
+    QTest::newRow("ViewMemo") << "ViewMemo" << "ProgramView" << any << "";
 }
 
 void TestMainWindow::controlsAtStart()

@@ -1,11 +1,11 @@
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
+#include "ui/ProgramView.h"
 #include "ui/SlidingTabControl.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrlQuery>

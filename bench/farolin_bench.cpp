@@ -1,0 +1,458 @@
+// Measures Farolin's speed, each figure beside a floor measured in the same run on the same machine.
+// Run by hand, never by CTest: build/bench/farolin-bench (offscreen unless QT_QPA_PLATFORM says otherwise).
+#include "app/AboutBox.h"
+#include "app/FarolinApplication.h"
+#include "link/ReplyDocument.h"
+#include "link/ReplyText.h"
+#include "state/FileViewer.h"
+#include "state/Listings.h"
+#include "state/ViewText.h"
+#include "ui/AddressComboBox.h"
+#include "ui/FileListModel.h"
+#include "ui/MainForm.h"
+#include "ui/ProgramView.h"
+#include "ui/Prompt.h"
+
+#include <QAbstractScrollArea>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <curl/curl.h>
+#include <httplib.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+class SilentPrompt : public Prompt
+{
+public:
+    void ShowMessage(const QString&) override {}
+    bool InputQuery(const QString&, const QString&, QString&) override { return false; }
+};
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Runs the step the given number of times and returns the median in milliseconds.
+double MedianMs(int runs, const std::function<void()>& step)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        step();
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    return Median(times);
+}
+
+struct Figure {
+    QString measurement;
+    double farolin = 0;
+    double floor = 0;
+    QString unit;
+    QString target;
+    bool met = false;
+};
+
+void Print(const Figure& figure)
+{
+    const QString ratio =
+        figure.floor > 0 ? QString::number(figure.farolin / figure.floor, 'f', 2) + u'x' : QStringLiteral("-");
+    std::printf("%-48s %12.2f %12.2f %-3s %8s  %-36s %s\n", qPrintable(figure.measurement), figure.farolin,
+                figure.floor, qPrintable(figure.unit), qPrintable(ratio), qPrintable(figure.target),
+                figure.met ? "met" : "MISSED");
+    std::fflush(stdout);
+}
+
+QByteArray Program(qsizetype characters)
+{
+    QByteArray body("O1000\r\nC:\\\\NC\\\\O1000.NC\r\n");
+    for (int line = 1; body.size() < characters; ++line)
+        body += "N" + QByteArray::number(line * 10) + " G01 X" + QByteArray::number(line % 400) + ".125 Y-" +
+                QByteArray::number(line % 97) + ".5 F1200\r\n";
+    body.truncate(characters);
+    return body;
+}
+
+// A folder reply: one row in ten a folder, the rest files.
+QByteArray Listing(int rows)
+{
+    const int folders = rows / 10;
+    const int files = rows - folders;
+    QByteArray body("[Brevant]\r\nStatus=Ready\r\nMode=2\r\nPath=C:\\NC\\PARTS\r\nMask=*.NC\r\n");
+    body.reserve(qsizetype(rows) * 40);
+    body += "FolderCount=" + QByteArray::number(folders) + "\r\n";
+    for (int i = 0; i < folders; ++i)
+        body += "Folder" + QByteArray::number(i) + "=JOB" + QByteArray::number(i) + "\r\n";
+    body += "FileCount=" + QByteArray::number(files) + "\r\n";
+    for (int i = 0; i < files; ++i)
+        body += "File" + QByteArray::number(i) + "=O" + QByteArray::number(10000 + i) + ".NC;(" +
+                QByteArray::number(1000 + i) + ") 5/1/24; 9:30\r\n";
+    return body;
+}
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void RunEventLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Milliseconds of CPU time the process spends while its event loop idles for the given time.
+double IdleCpuMs(int ms)
+{
+    const double before = CpuSeconds();
+    RunEventLoopFor(ms);
+    return (CpuSeconds() - before) * 1000;
+}
+
+void ShowAndWait(QWidget* window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        qFatal("%s was never exposed", window->metaObject()->className());
+}
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+std::unique_ptr<QWidget> BareWindow()
+{
+    auto window = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window.get());
+    layout->addWidget(new QLabel(QStringLiteral("Farolin"), window.get()));
+    window->resize(397, 596);
+    return window;
+}
+
+// The child side of the start-up figure: process start to the end of the first frame painted on screen.
+int FirstFrame(int argc, char** argv, const QString& kind)
+{
+    QElapsedTimer clock;
+    clock.start();
+    FarolinApplication app(argc, argv);
+    std::unique_ptr<QWidget> window;
+    if (kind == u"farolin")
+        window = std::make_unique<TMainForm>();
+    else
+        window = BareWindow();
+
+    // A frame is painted in one synchronous pass over the window's widgets; it is on screen once control is back
+    // in the event loop.
+    struct FirstPaint : QObject {
+        QWidget* window = nullptr;
+        QEventLoop loop;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Paint && widget && widget->window() == window)
+                QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            return false;
+        }
+    } firstPaint;
+    firstPaint.window = window.get();
+    app.installEventFilter(&firstPaint);
+    window->show();
+    firstPaint.loop.exec();
+    std::printf("%.3f\n", double(clock.nsecsElapsed()) / 1e6);
+    return 0;
+}
+
+double ChildFirstFrameMs(const QString& kind)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-frame"), kind});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        qFatal("the start-up child failed: %s", child.readAllStandardError().constData());
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+
+void MeasureStartUp()
+{
+    std::vector<double> farolin;
+    std::vector<double> bare;
+    // Interleaved, so that a burst of load from elsewhere falls on both.
+    for (int run = 0; run < 9; ++run) {
+        farolin.push_back(ChildFirstFrameMs(QStringLiteral("farolin")));
+        bare.push_back(ChildFirstFrameMs(QStringLiteral("bare")));
+    }
+    Figure figure{QStringLiteral("start-up to first painted frame"),
+                  Median(farolin),
+                  Median(bare),
+                  "ms",
+                  QStringLiteral("<= 1.3x a window with a label"),
+                  false};
+    figure.met = figure.farolin <= 1.3 * figure.floor;
+    Print(figure);
+}
+
+size_t CollectBody(char* data, size_t size, size_t count, void* body)
+{
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+// A status server on 127.0.0.1, serving from its own thread. It sends without Nagle's delay, as a server that
+// answers in one exchange should; otherwise the client's delayed acknowledgement stalls the body for 40 ms
+// under Linux, for Farolin and the bare GET alike, and the figure would measure the network stack only.
+class StatusServer
+{
+public:
+    explicit StatusServer(const std::string& reply)
+    {
+        m_server.set_tcp_nodelay(true);
+        m_server.Get("/", [this, reply](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_lastTarget = request.target;
+            response.set_content(reply, "text/plain");
+        });
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~StatusServer()
+    {
+        m_server.stop();
+        m_thread.join();
+    }
+    StatusServer(const StatusServer&) = delete;
+    StatusServer& operator=(const StatusServer&) = delete;
+
+    int port() const { return m_port; }
+    std::string lastTarget() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lastTarget;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::string m_lastTarget;
+    httplib::Server m_server;
+    std::thread m_thread;
+    int m_port = 0;
+};
+
+void MeasureStatus(SilentPrompt& prompt)
+{
+    const std::string reply = "[Brevant]\r\nStatus=Ready\r\nMode=2\r\nMachineCount=2\r\nMachine0=LATHE1\r\n"
+                              "Machine1=MILL2\r\nCurrentMachine=LATHE1\r\nPath=C:\\NC\r\nMask=*.NC\r\n";
+    StatusServer server(reply);
+    TMainForm form(&prompt);
+    form.IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
+    form.PortNumber->setText(QString::number(server.port()));
+    ShowAndWait(&form);
+    Settle();
+
+    auto click = [&form] {
+        form.StatusLabel->setText(QStringLiteral("---"));
+        QTest::mouseClick(form.StatusButton, Qt::LeftButton);
+        if (form.StatusLabel->text() != u"Ready")
+            qFatal("status not shown: %s", qPrintable(form.StatusLabel->text()));
+    };
+    click();
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + server.lastTarget();
+
+    CURL* curl = curl_easy_init();
+    std::string body;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CollectBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    auto get = [curl, &body, &reply] {
+        body.clear();
+        if (curl_easy_perform(curl) != CURLE_OK || body != reply)
+            qFatal("the bare GET failed");
+    };
+    get();
+
+    std::vector<double> farolin;
+    std::vector<double> bare;
+    for (int run = 0; run < 31; ++run) {
+        farolin.push_back(MedianMs(1, click));
+        bare.push_back(MedianMs(1, get));
+    }
+    curl_easy_cleanup(curl);
+    Figure figure{QStringLiteral("Status: click to shown status"),
+                  Median(farolin),
+                  Median(bare),
+                  "ms",
+                  QStringLiteral("<= 2x a bare libcurl GET"),
+                  false};
+    figure.met = figure.farolin <= 2 * figure.floor;
+    Print(figure);
+}
+
+// Loads a folder reply the way a folder command does, with the folder page on screen.
+void ShowListing(TMainForm& form, const QByteArray& body)
+{
+    LoadReplyDocument(form.state().ReplyDocument, body);
+    ClearFileList(form);
+    LoadFolderList(form);
+    LoadFileList(form);
+    RefreshPathLabel(form);
+}
+
+double MeasureListing(SilentPrompt& prompt, int rows, int runs, double limitMs, const QString& target)
+{
+    const QByteArray body = Listing(rows);
+    TMainForm form(&prompt);
+    form.setPageIndex(3);
+    ShowAndWait(&form);
+    Settle();
+    const double shown = MedianMs(runs, [&form, &body] { ShowListing(form, body); });
+    if (form.FileListRows->rowCount() != rows)
+        qFatal("listing shows %d rows, not %d", form.FileListRows->rowCount(), rows);
+    ClearFileList(form);
+    form.state().ReplyDocument.clear();
+    const double parsed = MedianMs(runs, [&body] {
+        IniDocument document;
+        LoadReplyDocument(document, body);
+    });
+    Figure figure{QStringLiteral("folder reply of %L1 rows parsed and shown").arg(rows),
+                  shown,
+                  parsed,
+                  "ms",
+                  target,
+                  shown < limitMs};
+    Print(figure);
+    return shown;
+}
+
+void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name, double limitMs)
+{
+    const QByteArray body = Program(characters);
+    TMainForm form(&prompt);
+    form.setPageIndex(4);
+    ShowAndWait(&form);
+    Settle();
+    const double shown = MedianMs(7, [&form, &body] {
+        ShowViewReply(form, body);
+        form.ViewMemo->viewport()->repaint();
+    });
+    const double split = MedianMs(7, [&body] { ViewText::FromText(DecodeAnsi(body)); });
+    Figure figure{name + QStringLiteral(" program shown in the view page"),        shown,          split, "ms",
+                  QStringLiteral("< %1 ms; floor: decode and split").arg(limitMs), shown < limitMs};
+    Print(figure);
+}
+
+void MeasureIdle(SilentPrompt& prompt)
+{
+    constexpr int kIdleMs = 3000;
+    double farolin = 0;
+    {
+        TMainForm form(&prompt);
+        ShowAndWait(&form);
+        // The About box animates while shown; once closed it must leave nothing running.
+        ShowAndWait(form.AboutBox);
+        RunEventLoopFor(200);
+        form.AboutBox->close();
+        Settle();
+        farolin = IdleCpuMs(kIdleMs);
+    }
+    double bare = 0;
+    {
+        const std::unique_ptr<QWidget> window = BareWindow();
+        ShowAndWait(window.get());
+        Settle();
+        bare = IdleCpuMs(kIdleMs);
+    }
+    Figure figure{QStringLiteral("CPU time over 3 s idle, window shown"),
+                  farolin,
+                  bare,
+                  "ms",
+                  QStringLiteral("~0 (<= 30 ms in 3 s)"),
+                  farolin <= 30};
+    Print(figure);
+}
+
+long PeakResidentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong() / 1024;
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && std::string(argv[1]) == "--first-frame")
+        return FirstFrame(argc, argv, QString::fromLocal8Bit(argv[2]));
+
+    // The window reads and writes its settings under here, never the user's own.
+    const QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    FarolinApplication app(argc, argv);
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    SilentPrompt prompt;
+
+    std::printf("platform %s; medians of several runs; ratio = Farolin / floor\n",
+                qPrintable(QGuiApplication::platformName()));
+    std::printf("%-48s %12s %12s %-3s %8s  %-36s %s\n", "measurement", "Farolin", "floor", "", "ratio", "target", "");
+    // Naming measurements (idle, startup, status, view, listing) runs only those.
+    const QStringList arguments = app.arguments().mid(1);
+    auto wanted = [&arguments](const char* name) {
+        return arguments.isEmpty() || arguments.contains(QLatin1String(name));
+    };
+    if (wanted("idle"))
+        MeasureIdle(prompt);
+    if (wanted("startup"))
+        MeasureStartUp();
+    if (wanted("status"))
+        MeasureStatus(prompt);
+    if (wanted("view")) {
+        MeasureView(prompt, 50 * 1000, QStringLiteral("50,000-character"), 200);
+        MeasureView(prompt, 5 * 1000 * 1000, QStringLiteral("5 MB"), 200);
+    }
+    if (wanted("listing")) {
+        const double hundredThousand =
+            MeasureListing(prompt, 100000, 5, 500, QStringLiteral("< 500 ms; floor: parse alone"));
+        MeasureListing(prompt, kMaxListRows, 3, 10 * hundredThousand,
+                       QStringLiteral("<= 10x the 100,000 rows (%1 ms)").arg(10 * hundredThousand, 0, 'f', 0));
+    }
+    std::printf("peak resident memory: %ld MiB\n", PeakResidentMiB());
+    curl_global_cleanup();
+    return 0;
+}
