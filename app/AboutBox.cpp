@@ -1,6 +1,7 @@
 #include "app/AboutBox.h"
 
 #include "app/AboutPicture.h"
+#include "app/FarolinApplication.h"
 #include "link/FarolinError.h"
 
 #include <QCoreApplication>
@@ -202,8 +203,13 @@ void TAboutBox::CloseButtonClick()
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Label2 && event->type() == QEvent::MouseButtonRelease)
-        Label2MouseUp(static_cast<QMouseEvent*>(event)->modifiers());
+    if (watched == Label2 && event->type() == QEvent::MouseButtonRelease) {
+        try {
+            Label2MouseUp(static_cast<QMouseEvent*>(event)->modifiers());
+        } catch (const std::exception& error) {
+            FarolinApplication::ReportUnhandledError(error);
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -24,6 +24,14 @@ bool FarolinApplication::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
+void FarolinApplication::ReportUnhandledError(const std::exception& error)
+{
+    if (auto* application = qobject_cast<FarolinApplication*>(QCoreApplication::instance()))
+        application->m_unhandledError(ErrorMessage(error));
+    else
+        ShowUnhandledError(ErrorMessage(error));
+}
+
 void FarolinApplication::ShowUnhandledError(const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Farolin"), message, QMessageBox::Ok);

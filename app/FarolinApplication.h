@@ -20,6 +20,9 @@ public:
     void setUnhandledErrorHandler(UnhandledErrorHandler handler) { m_unhandledError = std::move(handler); }
 
     static void ShowUnhandledError(const QString& message);
+    // Hands an error to the application's handling from inside an event handler of our own, so that it never
+    // unwinds through the toolkit's event delivery, which does not expect exceptions and would leak on the way.
+    static void ReportUnhandledError(const std::exception& error);
 
 private:
     UnhandledErrorHandler m_unhandledError = &FarolinApplication::ShowUnhandledError;

@@ -31,8 +31,14 @@ for harness in reply view urlencode mask settings; do
     if [ -f "$root/fuzz/$harness.dict" ]; then
         set -- "$@" -dict="$root/fuzz/$harness.dict"
     fi
-    echo "== fuzz_$harness for $seconds s"
-    if ! "$build/fuzz/fuzz_$harness" "$@" "$corpus" "$root/fuzz/corpus/$harness"; then
+    # libFuzzer reports every new input; the log keeps that, the run shows the totals, or the end of a finding.
+    log="$build/logs/fuzz_$harness.log"
+    mkdir -p "$build/logs"
+    if "$build/fuzz/fuzz_$harness" "$@" "$corpus" "$root/fuzz/corpus/$harness" >"$log" 2>&1; then
+        echo "fuzz_$harness: $(grep -E '^Done [0-9]+ runs' "$log")"
+    else
+        echo "fuzz_$harness: FAILED, see $log"
+        tail -n 40 "$log"
         failed="$failed $harness"
     fi
 done

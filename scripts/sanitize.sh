@@ -6,7 +6,8 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-asan"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFAROLIN_SANITIZE=ON
+# Line tables are enough for the sanitizers' stack traces and compile much faster than full debug information.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DFAROLIN_SANITIZE=ON
 cmake --build "$build" -j 2
 
 # Undefined behaviour aborts at its first report (the build says -fno-sanitize-recover); leaks are checked at exit.
@@ -14,4 +15,4 @@ ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initializatio
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ASAN_OPTIONS UBSAN_OPTIONS
 
-ctest --test-dir "$build" --output-on-failure --timeout 300
+ctest --test-dir "$build" --output-on-failure --timeout 300 -j"$(nproc)"
