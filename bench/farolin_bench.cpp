@@ -38,8 +38,7 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 
 class SilentPrompt : public Prompt
 {

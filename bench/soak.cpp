@@ -23,8 +23,7 @@
 #include <array>
 #include <cstdio>
 
-namespace
-{
+namespace {
 
 class SilentPrompt : public Prompt
 {

@@ -10,8 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace
-{
+namespace {
 
 const QString kBefore = QStringLiteral("Before");
 

@@ -18,8 +18,7 @@
 
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 const QString kMain = QStringLiteral("Farolin");
 const QString kHistory = QStringLiteral("IPAddressList");

@@ -3,8 +3,7 @@
 
 #include "link/QueryText.h"
 
-namespace
-{
+namespace {
 
 bool IsAllowedInQuery(char16_t c)
 {

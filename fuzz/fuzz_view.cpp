@@ -5,8 +5,7 @@
 #include "link/ReplyText.h"
 #include "state/ViewText.h"
 
-namespace
-{
+namespace {
 
 // The lines as the text would read with every line break written as one LF and no break at the very end.
 QString JoinedLikeText(QString text)

@@ -183,7 +183,7 @@ QByteArray HttpClient::get(const QString& url)
 
     if (code != CURLE_OK) {
         const QString message = failureMessage(code, transfer.connected, transfer.readTimedOut, transfer.tooLarge,
-                                                target.startsWith("https:"), errorText);
+                                               target.startsWith("https:"), errorText);
         // A connection that failed half-way is in no state to carry the next request.
         disconnect();
         throw FarolinError(message);

@@ -58,8 +58,8 @@ bool SameTextAscii(const QString& a, const QString& b)
 bool ParseIniInteger(const QString& text, int& value)
 {
     QStringView digits(text);
-    const bool hex = (text.size() > 2 && text.at(0) == u'0' && (text.at(1) == u'x' || text.at(1) == u'X')) ||
-                     text.startsWith(u'$');
+    const bool hex =
+        (text.size() > 2 && text.at(0) == u'0' && (text.at(1) == u'x' || text.at(1) == u'X')) || text.startsWith(u'$');
     if (hex) {
         // Hexadecimal values carry no sign and read as the 32-bit pattern they spell, so "$FFFFFFFF" is -1.
         digits = digits.mid(text.at(0) == u'$' ? 1 : 2);

@@ -14,8 +14,7 @@ namespace {
 
 bool IsFolderCommand(int command_type)
 {
-    return command_type == 9 || command_type == 10 || command_type == 11 || command_type == 13 ||
-           command_type == 14;
+    return command_type == 9 || command_type == 10 || command_type == 11 || command_type == 13 || command_type == 14;
 }
 
 } // namespace

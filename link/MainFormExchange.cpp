@@ -50,8 +50,8 @@ bool TMainForm::http_get(const QString& command)
     } else {
         base = QStringLiteral("http://") + address + u':' + PortNumber->text() + u'/';
     }
-    const QString url = base + u'?' +
-                        BuildQuerySuffix(command, GetSelectedMachine(), m_state.GetFileMask(), m_state.GetFileName());
+    const QString url =
+        base + u'?' + BuildQuerySuffix(command, GetSelectedMachine(), m_state.GetFileMask(), m_state.GetFileName());
 
     try {
         m_httpClient->setUserAgent(kUserAgent);
@@ -104,7 +104,8 @@ QString TMainForm::CheckConnection()
         enable_buttons();
         if (MeansServerNotFound(message))
             message = QStringLiteral("Server Not Found");
-        report = kLineBreak + QStringLiteral("Error: ") + message + kLineBreak + QStringLiteral("Cannot Connect to Brevant");
+        report =
+            kLineBreak + QStringLiteral("Error: ") + message + kLineBreak + QStringLiteral("Cannot Connect to Brevant");
     }
     enable_buttons();
     return report;

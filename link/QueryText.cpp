@@ -7,7 +7,16 @@ bool IsUnreserved(char16_t c)
     if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
         return true;
     switch (c) {
-    case u'!': case u'$': case u'\'': case u'(': case u')': case u'*': case u'-': case u'.': case u'@': case u'_':
+    case u'!':
+    case u'$':
+    case u'\'':
+    case u'(':
+    case u')':
+    case u'*':
+    case u'-':
+    case u'.':
+    case u'@':
+    case u'_':
         return true;
     default:
         return false;
@@ -49,12 +58,10 @@ QString UrlEncode(const QString& text)
     return out;
 }
 
-QString BuildQuerySuffix(const QString& command, const QString& machine, const QString& mask,
-                         const QString& fileName)
+QString BuildQuerySuffix(const QString& command, const QString& machine, const QString& mask, const QString& fileName)
 {
-    return command + QStringLiteral("&version=") + kProtocolVersion + QStringLiteral("&machine=") +
-           UrlEncode(machine) + QStringLiteral("&mask=") + UrlEncode(mask) + QStringLiteral("&filename=") +
-           UrlEncode(fileName);
+    return command + QStringLiteral("&version=") + kProtocolVersion + QStringLiteral("&machine=") + UrlEncode(machine) +
+           QStringLiteral("&mask=") + UrlEncode(mask) + QStringLiteral("&filename=") + UrlEncode(fileName);
 }
 
 bool AddressNamesServerWord(const QString& address)

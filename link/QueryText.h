@@ -8,8 +8,7 @@ QString UrlEncode(const QString& text);
 
 // The command text followed by the suffix every request carries. The machine, the mask and the file name are
 // each encoded, so a value holding "&", "#", "+" or "%" stays one value.
-QString BuildQuerySuffix(const QString& command, const QString& machine, const QString& mask,
-                         const QString& fileName);
+QString BuildQuerySuffix(const QString& command, const QString& machine, const QString& mask, const QString& fileName);
 
 // The protocol version this client speaks, sent with every request.
 inline const QString kProtocolVersion = QStringLiteral("1");

@@ -5,8 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace sim
-{
+namespace sim {
 
 bool CopyFolder(const QString& from, const QString& to)
 {

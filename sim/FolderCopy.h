@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace sim
-{
+namespace sim {
 
 // Copies the folder `from` with everything in it into `to`, which is made when missing. The copies are writable by
 // their owner whatever the originals were, as files from the program's built-in resources are read-only. False when

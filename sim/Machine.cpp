@@ -2,8 +2,7 @@
 
 #include <QFile>
 
-namespace sim
-{
+namespace sim {
 
 QList<Machine> LoadMachines(const QString& fileName, QString* error, QStringList* warnings)
 {

@@ -4,8 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace sim
-{
+namespace sim {
 
 // One machine control wired to the workshop PC.
 struct Machine {

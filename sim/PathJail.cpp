@@ -3,11 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace sim
-{
+namespace sim {
 
-namespace
-{
+namespace {
 
 constexpr qsizetype kMaxPathLength = 1024;
 

@@ -3,8 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace sim
-{
+namespace sim {
 
 // The workshop folder on disk, shown to the client as the server PC's folder C:\NC. Every folder and file name that a
 // request carries is resolved here, and nothing that resolves outside the folder is handed out: no "..", no other

@@ -2,11 +2,9 @@
 
 #include <QStringList>
 
-namespace sim
-{
+namespace sim {
 
-namespace
-{
+namespace {
 
 QString ProgramNumber(const QString& fileName)
 {

@@ -4,8 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
-namespace sim
-{
+namespace sim {
 
 // The NC program that a simulated machine control "sends back" on a receive: a short milling program, G-code-like,
 // with CR LF line ends. Its program number comes from the first digits in the file name (9000 when there are none),

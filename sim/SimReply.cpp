@@ -1,7 +1,6 @@
 #include "sim/SimReply.h"
 
-namespace sim
-{
+namespace sim {
 
 QByteArray EncodeReplyText(const QString& text, bool* isUtf8)
 {

@@ -3,8 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace sim
-{
+namespace sim {
 
 // One answer of the workshop server.
 struct SimReply {

@@ -2,11 +2,9 @@
 
 #include <QList>
 
-namespace sim
-{
+namespace sim {
 
-namespace
-{
+namespace {
 
 int HexValue(char c)
 {

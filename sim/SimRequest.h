@@ -3,8 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace sim
-{
+namespace sim {
 
 // What a client request asks for, with every value decoded.
 struct SimRequest {

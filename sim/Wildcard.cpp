@@ -2,11 +2,9 @@
 
 #include <QChar>
 
-namespace sim
-{
+namespace sim {
 
-namespace
-{
+namespace {
 
 bool SameLetter(QChar a, QChar b)
 {

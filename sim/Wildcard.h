@@ -2,8 +2,7 @@
 
 #include <QStringView>
 
-namespace sim
-{
+namespace sim {
 
 // File-name filter as the workshop server applies it: "*" stands for any run of characters (also none), "?" for
 // exactly one character, every other character for itself, letters compared without regard to case. As on the

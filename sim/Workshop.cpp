@@ -12,11 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sim
-{
+namespace sim {
 
-namespace
-{
+namespace {
 
 constexpr qsizetype kMaxMaskLength = 255;
 constexpr qsizetype kMaxEchoLength = 100;

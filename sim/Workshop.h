@@ -14,8 +14,7 @@
 #include <functional>
 #include <mutex>
 
-namespace sim
-{
+namespace sim {
 
 // The simulated workshop server: its machines, the folder it lists, the file filter in force and the one serial
 // line, over which a send or a receive runs at the machine's baud rate. It answers parsed requests with reply bodies

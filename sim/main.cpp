@@ -27,8 +27,7 @@
 #include <pthread.h>
 #include <signal.h>
 
-namespace
-{
+namespace {
 
 // Every line goes out at once, so that a test or a terminal sees each request as it is answered.
 void PrintLine(const QString& line)

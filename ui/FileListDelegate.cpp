@@ -5,8 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-namespace
-{
+namespace {
 
 QRect ContentArea(const QRect& rowRect)
 {

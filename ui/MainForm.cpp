@@ -156,8 +156,8 @@ void TMainForm::FormCreate()
     m_runningCopyMarker = std::make_unique<RunningCopyMarker>(QStringLiteral("FarolinMutex"));
     m_state.UserFilesPath = ReadProductInfo(m_productInfo);
     const std::pair<QObject*, int> tags[] = {
-        {ResetButton, 2},       {ReceiveButton, 3},        {SendButton, 4},         {StatusButton, 5},
-        {MachineComboBox, 8},   {RefreshFoldersButton, 9}, {UpLevelButton, 10},     {ViewFileButton, 12},
+        {ResetButton, 2},         {ReceiveButton, 3},        {SendButton, 4},     {StatusButton, 5},
+        {MachineComboBox, 8},     {RefreshFoldersButton, 9}, {UpLevelButton, 10}, {ViewFileButton, 12},
         {FolderSearchButton, 13}, {HomeFolderButton, 14},
     };
     for (const auto& [control, tag] : tags)
@@ -538,9 +538,9 @@ void TMainForm::connectHandlers()
 
 QList<QPushButton*> TMainForm::lockSet() const
 {
-    return {StatusButton,  SendButton,   ReceiveButton,  ResetButton,    SettingsButton,
-            HelpButton,    RefreshFoldersButton,         UpLevelButton,  FolderButton,
-            FileNameButton, ViewFileButton, FolderSearchButton, SettingsBackButton};
+    return {StatusButton,   SendButton,           ReceiveButton,     ResetButton,  SettingsButton,
+            HelpButton,     RefreshFoldersButton, UpLevelButton,     FolderButton, FileNameButton,
+            ViewFileButton, FolderSearchButton,   SettingsBackButton};
 }
 
 QList<QPushButton*> TMainForm::unlockSet() const

@@ -44,8 +44,11 @@ void TMainForm::setAccessibleNames()
 
     // Labels that show server or operator text keep that text as their name; the description says what it is.
     const QList<std::pair<QLabel*, const char*>> descriptions{
-        {StatusLabel, "Server status"},  {FilenameLabel, "Chosen file"},     {PathLabel, "Current folder and mask"},
-        {ViewLabel, "File shown"},       {ConnectionLabel, "Connection check result"},
+        {StatusLabel, "Server status"},
+        {FilenameLabel, "Chosen file"},
+        {PathLabel, "Current folder and mask"},
+        {ViewLabel, "File shown"},
+        {ConnectionLabel, "Connection check result"},
     };
     for (const auto& [label, description] : descriptions)
         label->setAccessibleDescription(QString::fromUtf8(description));

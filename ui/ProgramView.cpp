@@ -8,8 +8,7 @@
 #include <algorithm>
 #include <climits>
 
-namespace
-{
+namespace {
 
 constexpr int kMargin = 4;
 // Longer lines are painted from the first character in sight rather than whole: the raster engine's coordinates

@@ -3,12 +3,11 @@
 #include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPaintEvent>
 #include <QPainterPath>
+#include <QPaintEvent>
 #include <QtMath>
 
-namespace
-{
+namespace {
 
 // The application icon on its 64-unit grid: a lighthouse inside a gear wheel, its beam reaching out over the teeth.
 // data/farolin.svg is the same picture for the desktop; a change here belongs there too.

@@ -6,8 +6,7 @@
 #include <QWidget>
 
 // The window's look: a dark workshop theme whose pictures are all drawn here, so they stay sharp at any scale.
-namespace Theme
-{
+namespace Theme {
 
 QString StyleSheet();
 QPixmap FolderPicture(int side, qreal devicePixelRatio);

@@ -61,9 +61,12 @@ void TestHttpClient::backslashesBeforeQueryOnly_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("normalised");
-    QTest::newRow("path") << "http://h:80\\?command=status" << "http://h:80/?command=status";
-    QTest::newRow("query keeps") << "http://h:80/?a=\\b" << "http://h:80/?a=\\b";
-    QTest::newRow("no query") << "http://h\\x\\" << "http://h/x/";
+    QTest::newRow("path") << "http://h:80\\?command=status"
+                          << "http://h:80/?command=status";
+    QTest::newRow("query keeps") << "http://h:80/?a=\\b"
+                                 << "http://h:80/?a=\\b";
+    QTest::newRow("no query") << "http://h\\x\\"
+                              << "http://h/x/";
 }
 
 void TestHttpClient::backslashesBeforeQueryOnly()

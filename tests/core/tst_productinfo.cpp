@@ -1,4 +1,5 @@
 #include "app/ProductInfo.h"
+#include "support/FakeVersionResource.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,34 +10,6 @@
 #include <QTest>
 
 namespace {
-
-// A version resource held in the test: missing, or with the given table entries and fixed version.
-class FakeResource : public VersionResourceSource
-{
-public:
-    explicit FakeResource(std::optional<VersionResource> resource) : m_resource(std::move(resource)) {}
-
-    std::optional<VersionResource> read(const QString& exeName) const override
-    {
-        m_askedFor = exeName;
-        return m_resource;
-    }
-
-    mutable QString m_askedFor;
-
-private:
-    std::optional<VersionResource> m_resource;
-};
-
-VersionResource Resource(const QList<std::pair<QString, QString>>& strings, quint32 ms = 0, quint32 ls = 0)
-{
-    VersionResource resource;
-    for (const auto& [key, text] : strings)
-        resource.strings.append({QStringLiteral("StringFileInfo\\040904E4\\") + key, text});
-    resource.fileVersionMS = ms;
-    resource.fileVersionLS = ls;
-    return resource;
-}
 
 QString OwnExeName()
 {
@@ -65,7 +38,7 @@ private slots:
 
 void TestProductInfo::readerFillsEachKeyFromTheUsEnglishTable()
 {
-    VersionResource resource = Resource({
+    VersionResource resource = ResourceWith({
         {"CompanyName", "Maker"},
         {"FileDescription", "Description"},
         {"FileVersion", "3.1.4.1"},
@@ -78,13 +51,13 @@ void TestProductInfo::readerFillsEachKeyFromTheUsEnglishTable()
     // The same key in another language's table must not be read, nor fill the key the US table lacks.
     resource.strings.append({QStringLiteral("StringFileInfo\\040704E4\\InternalName"), QStringLiteral("Intern")});
     resource.strings.append({QStringLiteral("StringFileInfo\\040704E4\\CompanyName"), QStringLiteral("Hersteller")});
-    const FakeResource source(resource);
+    const FakeVersionResource source(resource);
 
     TEPInfoExe reader(source);
     QCOMPARE(reader.LangId, QStringLiteral("0409"));
     reader.ExeName = QStringLiteral("farolin");
     reader.Execute();
-    QCOMPARE(source.m_askedFor, QStringLiteral("farolin"));
+    QCOMPARE(source.askedFor, QStringLiteral("farolin"));
     const QStringList got{reader.CompanyName,  reader.FileDescription, reader.FileVersion,
                           reader.InternalName, reader.LegalCopyright,  reader.LegalTradeMarks,
                           reader.ProductName,  reader.Comments,        reader.LastCompiledTime};
@@ -95,7 +68,7 @@ void TestProductInfo::readerFillsEachKeyFromTheUsEnglishTable()
 
 void TestProductInfo::readerLeavesEverythingEmptyWithoutAResource()
 {
-    const FakeResource source(std::nullopt);
+    const FakeVersionResource source(std::nullopt);
     TEPInfoExe reader(source);
     reader.ExeName = QStringLiteral("farolin");
     reader.Execute();
@@ -112,10 +85,11 @@ void TestProductInfo::productValues_data()
     QTest::addColumn<QString>("fileVersion");
     QTest::addColumn<QString>("versionKey");
     QTest::addColumn<QString>("webAddress");
-    QTest::newRow("full version, no comments") << std::optional(Resource({{"FileVersion", "1.0.0.12"}})) << "1.0.0.12"
-                                               << "1.0" << kMakerWebAddress;
+    QTest::newRow("full version, no comments")
+        << std::optional(ResourceWith({{"FileVersion", "1.0.0.12"}})) << "1.0.0.12"
+        << "1.0" << kMakerWebAddress;
     QTest::newRow("version shorter than three characters")
-        << std::optional(Resource({{"FileVersion", "7."}, {"Comments", "https://other.example"}})) << "7."
+        << std::optional(ResourceWith({{"FileVersion", "7."}, {"Comments", "https://other.example"}})) << "7."
         << "7."
         << "https://other.example";
     QTest::newRow("no resource") << std::optional<VersionResource>() << ""
@@ -132,10 +106,10 @@ void TestProductInfo::productValues()
     QVERIFY(config.isValid());
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
 
-    const FakeResource source(resource);
+    const FakeVersionResource source(resource);
     ProductInfo info;
     const QString folder = ReadProductInfo(info, source);
-    QCOMPARE(source.m_askedFor, OwnExeName());
+    QCOMPARE(source.askedFor, OwnExeName());
     QCOMPARE(info.ProductFileVersion, fileVersion);
     QCOMPARE(info.ProductVersionKey, versionKey);
     QCOMPARE(info.ProductWebAddress, webAddress);
@@ -149,9 +123,9 @@ void TestProductInfo::exeVersion_data()
     QTest::addColumn<std::optional<VersionResource>>("resource");
     QTest::addColumn<QString>("expected");
     QTest::newRow("fixed version, not the text")
-        << std::optional(Resource({{"FileVersion", "9.9.9.9"}}, (2u << 16) | 5u, (0u << 16) | 301u)) << "2.5.0.301";
+        << std::optional(ResourceWith({{"FileVersion", "9.9.9.9"}}, (2u << 16) | 5u, (0u << 16) | 301u)) << "2.5.0.301";
     QTest::newRow("parts are unsigned 16-bit")
-        << std::optional(Resource({}, 0xFFFF0001u, 0x8000FFFFu)) << "65535.1.32768.65535";
+        << std::optional(ResourceWith({}, 0xFFFF0001u, 0x8000FFFFu)) << "65535.1.32768.65535";
     QTest::newRow("no resource") << std::optional<VersionResource>() << "0.0.0.0";
 }
 
@@ -159,9 +133,9 @@ void TestProductInfo::exeVersion()
 {
     QFETCH(std::optional<VersionResource>, resource);
     QFETCH(QString, expected);
-    const FakeResource source(resource);
+    const FakeVersionResource source(resource);
     QCOMPARE(GetExeVersion(source), expected);
-    QCOMPARE(QFileInfo(source.m_askedFor).fileName(), OwnExeName());
+    QCOMPARE(QFileInfo(source.askedFor).fileName(), OwnExeName());
 }
 
 void TestProductInfo::builtInResourceCarriesTheProjectVersion()

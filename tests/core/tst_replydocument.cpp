@@ -27,24 +27,36 @@ void TestReplyDocument::readsKeys_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("plain") << QByteArray("[Brevant]\r\nStatus=Ready\r\n") << "Status" << "Ready";
+    QTest::newRow("plain") << QByteArray("[Brevant]\r\nStatus=Ready\r\n") << "Status"
+                           << "Ready";
     QTest::newRow("lower-case header, blanks around") << QByteArray("[brevant]\n  Status  =  Ready \n") << "Status"
-                                                       << "Ready";
-    QTest::newRow("key in other case") << QByteArray("[Brevant]\nSTATUS=Ready") << "status" << "Ready";
-    QTest::newRow("lone CR line ends") << QByteArray("[Brevant]\rMode=2\rStatus=Go\r") << "Status" << "Go";
+                                                      << "Ready";
+    QTest::newRow("key in other case") << QByteArray("[Brevant]\nSTATUS=Ready") << "status"
+                                       << "Ready";
+    QTest::newRow("lone CR line ends") << QByteArray("[Brevant]\rMode=2\rStatus=Go\r") << "Status"
+                                       << "Go";
     QTest::newRow("lines before the first header ignored")
-        << QByteArray("Status=Early\n[Brevant]\nPath=C:\\NC\n") << "Status" << "---";
-    QTest::newRow("comment line ignored") << QByteArray("[Brevant]\n;Status=Hidden\n") << "Status" << "---";
-    QTest::newRow("empty value is not the default") << QByteArray("[Brevant]\nMask=\n") << "Mask" << "";
-    QTest::newRow("value keeps later equals signs") << QByteArray("[Brevant]\nStatus=a=b\n") << "Status" << "a=b";
-    QTest::newRow("other section only") << QByteArray("[Other]\nStatus=Ready\n") << "Status" << "---";
+        << QByteArray("Status=Early\n[Brevant]\nPath=C:\\NC\n") << "Status"
+        << "---";
+    QTest::newRow("comment line ignored") << QByteArray("[Brevant]\n;Status=Hidden\n") << "Status"
+                                          << "---";
+    QTest::newRow("empty value is not the default") << QByteArray("[Brevant]\nMask=\n") << "Mask"
+                                                    << "";
+    QTest::newRow("value keeps later equals signs") << QByteArray("[Brevant]\nStatus=a=b\n") << "Status"
+                                                    << "a=b";
+    QTest::newRow("other section only") << QByteArray("[Other]\nStatus=Ready\n") << "Status"
+                                        << "---";
     static const char withNul[] = "[Brevant]\nStatus=Ready\n\0Path=X\n";
-    QTest::newRow("NUL ends the text") << QByteArray(withNul, sizeof(withNul) - 1) << "Path" << "";
-    QTest::newRow("header with blanks inside brackets") << QByteArray("[ Brevant ]\nStatus=Ok") << "Status" << "Ok";
-    QTest::newRow("bare text line never matches") << QByteArray("[Brevant]\nStatus\n") << "Status" << "---";
+    QTest::newRow("NUL ends the text") << QByteArray(withNul, sizeof(withNul) - 1) << "Path"
+                                       << "";
+    QTest::newRow("header with blanks inside brackets") << QByteArray("[ Brevant ]\nStatus=Ok") << "Status"
+                                                        << "Ok";
+    QTest::newRow("bare text line never matches") << QByteArray("[Brevant]\nStatus\n") << "Status"
+                                                  << "---";
     QTest::newRow("control characters trimmed") << QByteArray("[Brevant]\n\tStatus=\x01Ready\x7f\n") << "Status"
                                                 << "Ready\x7f";
-    QTest::newRow("html page") << QByteArray("<html><body>Not here</body></html>") << "Status" << "---";
+    QTest::newRow("html page") << QByteArray("<html><body>Not here</body></html>") << "Status"
+                               << "---";
 }
 
 void TestReplyDocument::readsKeys()
@@ -54,8 +66,8 @@ void TestReplyDocument::readsKeys()
     QFETCH(QString, expected);
     IniDocument document;
     LoadReplyDocument(document, body);
-    const QString fallback = key.compare(QStringLiteral("Status"), Qt::CaseInsensitive) == 0 ? QStringLiteral("---")
-                                                                                              : QString();
+    const QString fallback =
+        key.compare(QStringLiteral("Status"), Qt::CaseInsensitive) == 0 ? QStringLiteral("---") : QString();
     QCOMPARE(ReadReplyString(document, key, fallback), expected);
 }
 

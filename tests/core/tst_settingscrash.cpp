@@ -5,8 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 const QString kWriter = QStringLiteral(SETTINGS_WRITER_PATH);
 

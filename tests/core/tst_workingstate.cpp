@@ -29,10 +29,14 @@ void TestWorkingState::trailingBackslash_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("empty stays empty") << "" << "";
-    QTest::newRow("added") << "C:\\NC" << "C:\\NC\\";
-    QTest::newRow("kept") << "C:\\NC\\" << "C:\\NC\\";
-    QTest::newRow("double kept") << "C:\\NC\\\\" << "C:\\NC\\\\";
+    QTest::newRow("empty stays empty") << ""
+                                       << "";
+    QTest::newRow("added") << "C:\\NC"
+                           << "C:\\NC\\";
+    QTest::newRow("kept") << "C:\\NC\\"
+                          << "C:\\NC\\";
+    QTest::newRow("double kept") << "C:\\NC\\\\"
+                                 << "C:\\NC\\\\";
 }
 
 void TestWorkingState::trailingBackslash()
@@ -48,16 +52,26 @@ void TestWorkingState::fileMask_data()
 {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("empty") << "" << "*";
-    QTest::newRow("star") << "*" << "*";
-    QTest::newRow("name prefix") << "O10" << "O10*";
-    QTest::newRow("prefix ending in star") << "O1*" << "O1**";
-    QTest::newRow("bare extension") << ".NC" << "*.NC";
-    QTest::newRow("name and extension") << "*.NC" << "*.NC";
-    QTest::newRow("dot alone") << "." << ".";
-    QTest::newRow("ends at its only dot") << "O1000." << "O1000.";
-    QTest::newRow("only first dot counts") << ".a.b" << "*.a.b";
-    QTest::newRow("case and blanks kept") << " op20" << " op20*";
+    QTest::newRow("empty") << ""
+                           << "*";
+    QTest::newRow("star") << "*"
+                          << "*";
+    QTest::newRow("name prefix") << "O10"
+                                 << "O10*";
+    QTest::newRow("prefix ending in star") << "O1*"
+                                           << "O1**";
+    QTest::newRow("bare extension") << ".NC"
+                                    << "*.NC";
+    QTest::newRow("name and extension") << "*.NC"
+                                        << "*.NC";
+    QTest::newRow("dot alone") << "."
+                               << ".";
+    QTest::newRow("ends at its only dot") << "O1000."
+                                          << "O1000.";
+    QTest::newRow("only first dot counts") << ".a.b"
+                                           << "*.a.b";
+    QTest::newRow("case and blanks kept") << " op20"
+                                          << " op20*";
 }
 
 void TestWorkingState::fileMask()
@@ -88,11 +102,16 @@ void TestWorkingState::urlEncode_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("encoded");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("unreserved kept") << "Az09!$'()*-.@_" << "Az09!$'()*-.@_";
-    QTest::newRow("server path") << "C:\\NC\\O1000.NC" << "C%3A%5CNC%5CO1000.NC";
-    QTest::newRow("blank") << "C:\\NC\\O1000 A.NC" << "C%3A%5CNC%5CO1000+A.NC";
-    QTest::newRow("reserved ASCII") << "&%#+/?=~" << "%26%25%23%2B%2F%3F%3D%7E";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("unreserved kept") << "Az09!$'()*-.@_"
+                                     << "Az09!$'()*-.@_";
+    QTest::newRow("server path") << "C:\\NC\\O1000.NC"
+                                 << "C%3A%5CNC%5CO1000.NC";
+    QTest::newRow("blank") << "C:\\NC\\O1000 A.NC"
+                           << "C%3A%5CNC%5CO1000+A.NC";
+    QTest::newRow("reserved ASCII") << "&%#+/?=~"
+                                    << "%26%25%23%2B%2F%3F%3D%7E";
     QTest::newRow("control") << QString(QChar(1)) << "%01";
     QTest::newRow("two-byte UTF-8") << QString::fromUtf8("é") << "%C3%A9";
     QTest::newRow("three-byte UTF-8") << QString::fromUtf8("€") << "%E2%82%AC";
@@ -113,11 +132,19 @@ void TestWorkingState::querySuffix_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("query");
     QTest::newRow("plain values unchanged")
-        << "MILL1" << "*.NC" << "C:\\NC\\O1000.NC"
+        << "MILL1"
+        << "*.NC"
+        << "C:\\NC\\O1000.NC"
         << "command=send&version=1&machine=MILL1&mask=*.NC&filename=C%3A%5CNC%5CO1000.NC";
-    QTest::newRow("nothing chosen") << "" << "" << "" << "command=send&version=1&machine=&mask=&filename=";
+    QTest::newRow("nothing chosen") << ""
+                                    << ""
+                                    << ""
+                                    << "command=send&version=1&machine=&mask=&filename=";
     QTest::newRow("values that would split the query")
-        << "A&B" << "#1 +%" << "x" << "command=send&version=1&machine=A%26B&mask=%231+%2B%25&filename=x";
+        << "A&B"
+        << "#1 +%"
+        << "x"
+        << "command=send&version=1&machine=A%26B&mask=%231+%2B%25&filename=x";
 }
 
 void TestWorkingState::querySuffix()
@@ -153,15 +180,15 @@ void TestWorkingState::viewText_data()
     QTest::addColumn<QString>("label");
 
     QTest::newRow("leading empty lines, doubled backslashes")
-        << "\r\n\r\n\r\nFILE\r\nC:\\\\NC\\\\O1.NC\r\nG0 X0\r\nM30\r\n" << QStringList{"G0 X0", "M30"}
-        << "C:\\ NC\\ O1.NC";
-    QTest::newRow("header and path only") << "FILE\nC:\\\\NC\\\\O1.NC\n" << QStringList{}
-                                          << "Empty File or Bad File Format: C:\\ NC\\ O1.NC";
+        << "\r\n\r\n\r\nFILE\r\nC:\\\\NC\\\\O1.NC\r\nG0 X0\r\nM30\r\n"
+        << QStringList{"G0 X0", "M30"} << "C:\\ NC\\ O1.NC";
+    QTest::newRow("header and path only") << "FILE\nC:\\\\NC\\\\O1.NC\n"
+                                          << QStringList{} << "Empty File or Bad File Format: C:\\ NC\\ O1.NC";
     QTest::newRow("one line") << "G0 X0\n" << QStringList{"G0 X0"} << "";
     QTest::newRow("tripled backslashes") << "FILE\nC:\\\\\\NC\nX" << QStringList{"X"} << "C:\\ \\ NC";
     QTest::newRow("mixed line ends") << "FILE\rP\nA\rB\nC\r\nD" << QStringList{"A", "B", "C", "D"} << "P";
-    QTest::newRow("empty lines inside and at the end kept")
-        << "FILE\nP\nA\n\nB\n\n" << QStringList{"A", "", "B", ""} << "P";
+    QTest::newRow("empty lines inside and at the end kept") << "FILE\nP\nA\n\nB\n\n"
+                                                            << QStringList{"A", "", "B", ""} << "P";
     QTest::newRow("blank line is not empty") << " \nP\nA" << QStringList{"A"} << "P";
     QTest::newRow("NUL stops") << QString::fromLatin1("FILE\nP\nA\0B", 11) << QStringList{"A"} << "P";
     QTest::newRow("nothing") << "" << QStringList{} << "Empty File or Bad File Format: ";

@@ -15,8 +15,7 @@
 #include <QtTest>
 #include <QXmlStreamReader>
 
-namespace
-{
+namespace {
 
 QByteArray ReadAll(const QString& path)
 {

@@ -56,8 +56,7 @@ private:
     std::atomic<int> m_requests{0};
 };
 
-namespace
-{
+namespace {
 
 QByteArray ReadAll(const QString& path)
 {
@@ -232,8 +231,7 @@ void TestSimServer::escapesAreRefused()
 void TestSimServer::busyLineAndReset()
 {
     get("command=machine&version=1&machine=LATHE-250&mask=*.NC&filename=");
-    Answer answer =
-        get("command=send&version=1&machine=LATHE-250&mask=*.MIN&filename=C%3A%5CNC%5CLATHE%5CO2000.MIN");
+    Answer answer = get("command=send&version=1&machine=LATHE-250&mask=*.MIN&filename=C%3A%5CNC%5CLATHE%5CO2000.MIN");
     QCOMPARE(answer.keys.value("Status"), QStringLiteral("Sending O2000.MIN 0%"));
     answer = get("command=send&version=1&machine=LATHE-250&mask=*.MIN&filename=C%3A%5CNC%5CLATHE%5CO2001.MIN");
     QVERIFY2(answer.keys.value("Status").contains(QStringLiteral("busy")), answer.body.constData());

@@ -16,8 +16,8 @@ public:
         int status = 200;
         QByteArray body;
         QList<std::pair<QByteArray, QByteArray>> headers;
-        int stallMs = 0;         // wait this long before answering at all
-        int trickleMs = 0;       // send the body one byte at a time with this pause after each byte
+        int stallMs = 0;          // wait this long before answering at all
+        int trickleMs = 0;        // send the body one byte at a time with this pause after each byte
         int stallAfterBytes = -1; // with stallMs: send this many body bytes first, then stall
     };
 

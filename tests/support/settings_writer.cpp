@@ -18,8 +18,7 @@
 
 #include <sys/resource.h>
 
-namespace
-{
+namespace {
 
 const QString kSection = QStringLiteral("Farolin");
 const QString kKey = QStringLiteral("FileMask");

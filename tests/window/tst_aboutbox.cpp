@@ -1,5 +1,6 @@
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
+#include "support/FakeVersionResource.h"
 
 #include <QGraphicsBlurEffect>
 #include <QLabel>
@@ -11,21 +12,6 @@
 #include <memory>
 
 namespace {
-
-class FakeResource : public VersionResourceSource
-{
-public:
-    std::optional<VersionResource> read(const QString&) const override { return resource; }
-    std::optional<VersionResource> resource;
-};
-
-VersionResource WithStrings(const QString& description, const QString& fileVersion)
-{
-    VersionResource resource;
-    resource.strings = {{QStringLiteral("StringFileInfo\\040904E4\\FileDescription"), description},
-                        {QStringLiteral("StringFileInfo\\040904E4\\FileVersion"), fileVersion}};
-    return resource;
-}
 
 Timings QuickAnimations()
 {
@@ -60,7 +46,7 @@ private:
     void showBox();
     void verifyEffectsRunning(bool running);
 
-    FakeResource m_resource;
+    FakeVersionResource m_resource;
     ProductInfo m_info;
     std::unique_ptr<TAboutBox> m_box;
     QStringList m_unhandledErrors;
@@ -81,7 +67,8 @@ void TestAboutBox::cleanupTestCase()
 
 void TestAboutBox::init()
 {
-    m_resource.resource = WithStrings(QStringLiteral("Farolin Remote"), QStringLiteral("1.0.0.12"));
+    m_resource.resource = ResourceWith({{QStringLiteral("FileDescription"), QStringLiteral("Farolin Remote")},
+                                        {QStringLiteral("FileVersion"), QStringLiteral("1.0.0.12")}});
     m_info = ProductInfo();
     m_info.ProductWebAddress = QStringLiteral("https://farolin.example/about");
     m_unhandledErrors.clear();
@@ -137,7 +124,8 @@ void TestAboutBox::texts_underDayFirstLocale()
     QFETCH(QString, fileVersion);
     QFETCH(QString, webAddress);
     if (hasResource)
-        m_resource.resource = WithStrings(description, fileVersion);
+        m_resource.resource = ResourceWith(
+            {{QStringLiteral("FileDescription"), description}, {QStringLiteral("FileVersion"), fileVersion}});
     else
         m_resource.resource.reset();
     m_info.ProductWebAddress = webAddress;

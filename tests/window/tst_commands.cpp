@@ -95,9 +95,12 @@ void TestCommands::folderCommands_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("word");
-    QTest::newRow("Refresh") << "RefreshFoldersButton" << "folders";
-    QTest::newRow("Up Level") << "UpLevelButton" << "uplevel";
-    QTest::newRow("Home") << "HomeFolderButton" << "homefolder";
+    QTest::newRow("Refresh") << "RefreshFoldersButton"
+                             << "folders";
+    QTest::newRow("Up Level") << "UpLevelButton"
+                              << "uplevel";
+    QTest::newRow("Home") << "HomeFolderButton"
+                          << "homefolder";
 }
 
 void TestCommands::folderCommands()
@@ -178,11 +181,13 @@ void TestCommands::downLevelEncodesFolder_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("line");
-    QTest::newRow("plain") << "JOBS" << "GET /?command=downlevel&downfolder=JOBS&version=1&machine=&mask=&filename=";
+    QTest::newRow("plain") << "JOBS"
+                           << "GET /?command=downlevel&downfolder=JOBS&version=1&machine=&mask=&filename=";
     QTest::newRow("ampersand and hash") << "A&B #1"
                                         << "GET /?command=downlevel&downfolder=A%26B+%231&version=1&machine=&mask="
                                            "&filename=";
-    QTest::newRow("empty: no command word") << "" << "GET /?&version=1&machine=&mask=&filename=";
+    QTest::newRow("empty: no command word") << ""
+                                            << "GET /?&version=1&machine=&mask=&filename=";
 }
 
 void TestCommands::downLevelEncodesFolder()
@@ -204,9 +209,12 @@ void TestCommands::filterPrompt_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("sentMask");
-    QTest::newRow("cancel") << false << "" << "";
-    QTest::newRow("prefix") << true << "op20" << "op20*";
-    QTest::newRow("empty means all") << true << "" << "*";
+    QTest::newRow("cancel") << false << ""
+                            << "";
+    QTest::newRow("prefix") << true << "op20"
+                            << "op20*";
+    QTest::newRow("empty means all") << true << ""
+                                     << "*";
 }
 
 void TestCommands::filterPrompt()

@@ -30,11 +30,14 @@ void TestConnectionCheck::reports_data()
     QTest::addColumn<QString>("statusAfter");
 
     QTest::newRow("connected") << 200 << QByteArray("[Brevant]\r\nStatus=Ready\r\nMode=2\r\n")
-                               << "\r\nConnected to 127.0.0.1\r\nStatus: Ready" << "Ready";
-    QTest::newRow("empty body counts as connected") << 200 << QByteArray() << "\r\nConnected to 127.0.0.1\r\nStatus: ---"
-                                                    << "---";
+                               << "\r\nConnected to 127.0.0.1\r\nStatus: Ready"
+                               << "Ready";
+    QTest::newRow("empty body counts as connected")
+        << 200 << QByteArray() << "\r\nConnected to 127.0.0.1\r\nStatus: ---"
+        << "---";
     QTest::newRow("rejected request") << 400 << QByteArray("no")
-                                      << "\r\nError: HTTP/1.1 400 Bad Request\r\nCannot Connect to Brevant" << "Earlier";
+                                      << "\r\nError: HTTP/1.1 400 Bad Request\r\nCannot Connect to Brevant"
+                                      << "Earlier";
     QTest::newRow("undecodable body") << 200 << QByteArray("\xEF\xBB\xBF\xFF")
                                       << "\r\nError: No mapping for the Unicode character exists in the target "
                                          "multi-byte code page\r\nCannot Connect to Brevant"
@@ -66,9 +69,12 @@ void TestConnectionCheck::missingAddressOrPort_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("port");
-    QTest::newRow("no address") << "" << "8081";
-    QTest::newRow("no port") << "127.0.0.1" << "";
-    QTest::newRow("server word without port") << "brevant" << "";
+    QTest::newRow("no address") << ""
+                                << "8081";
+    QTest::newRow("no port") << "127.0.0.1"
+                             << "";
+    QTest::newRow("server word without port") << "brevant"
+                                              << "";
 }
 
 void TestConnectionCheck::missingAddressOrPort()

@@ -21,8 +21,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 const QByteArray kSentinel = "%\r\nO9999 (OUTSIDE THE WORKSHOP)\r\nM30\r\n%\r\n";
 

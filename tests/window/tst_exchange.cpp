@@ -32,15 +32,20 @@ void TestExchange::requestLine_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("send example") << QStringList{"LATHE", "MILL1"} << 1 << "*.NC" << "C:\\NC\\O1000.NC"
-                                  << "GET /?command=send&version=1&machine=MILL1&mask=*.NC&filename=C%3A%5CNC%5CO1000.NC";
-    QTest::newRow("no machine selected") << QStringList{"MILL1"} << -1 << "" << ""
+    QTest::newRow("send example")
+        << QStringList{"LATHE", "MILL1"} << 1 << "*.NC"
+        << "C:\\NC\\O1000.NC"
+        << "GET /?command=send&version=1&machine=MILL1&mask=*.NC&filename=C%3A%5CNC%5CO1000.NC";
+    QTest::newRow("no machine selected") << QStringList{"MILL1"} << -1 << ""
+                                         << ""
                                          << "GET /?command=send&version=1&machine=&mask=&filename=";
     QTest::newRow("blank and non-ASCII in the file name")
         << QStringList{} << -1 << "*" << QString::fromUtf8("C:\\NC\\O1000 Ä.NC")
         << "GET /?command=send&version=1&machine=&mask=*&filename=C%3A%5CNC%5CO1000+%C3%84.NC";
     QTest::newRow("machine name with an ampersand stays one value")
-        << QStringList{"A&B"} << 0 << "*" << "" << "GET /?command=send&version=1&machine=A%26B&mask=*&filename=";
+        << QStringList{"A&B"} << 0 << "*"
+        << ""
+        << "GET /?command=send&version=1&machine=A%26B&mask=*&filename=";
 }
 
 void TestExchange::requestLine()
@@ -89,10 +94,14 @@ void TestExchange::failuresReportInBothLabels_data()
 {
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<QString>("report");
-    QTest::newRow("refused") << "refused" << "*Error: Socket Error # 111\nConnection refused.";
-    QTest::newRow("connect time-out") << "silent" << "*Server Not Found";
-    QTest::newRow("rejected") << "400" << "*Error: HTTP/1.1 400 Bad Request";
-    QTest::newRow("read time-out") << "stall" << "*Error: Read timed out.";
+    QTest::newRow("refused") << "refused"
+                             << "*Error: Socket Error # 111\nConnection refused.";
+    QTest::newRow("connect time-out") << "silent"
+                                      << "*Server Not Found";
+    QTest::newRow("rejected") << "400"
+                              << "*Error: HTTP/1.1 400 Bad Request";
+    QTest::newRow("read time-out") << "stall"
+                                   << "*Error: Read timed out.";
     QTest::newRow("undecodable") << "badutf8"
                                  << "*Error: No mapping for the Unicode character exists in the target multi-byte "
                                     "code page";

@@ -15,8 +15,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 constexpr QSize kWindowPoints(397, 596);
 constexpr int kFolderTab = 3;

@@ -19,9 +19,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-
-namespace
-{
+namespace {
 
 // A loopback port that was free a moment ago: nothing listens there, so a connection is refused.
 int UnusedPort()

@@ -54,46 +54,83 @@ void TestMainWindow::controlsAtStart_data()
     QTest::addColumn<QString>("text");
 
     const QSize any;
-    QTest::newRow("StatusButton") << "StatusButton" << "QPushButton" << QSize(73, 35) << "Status";
-    QTest::newRow("SendButton") << "SendButton" << "QPushButton" << QSize(73, 35) << "Send";
-    QTest::newRow("ReceiveButton") << "ReceiveButton" << "QPushButton" << QSize(73, 35) << "Receive";
-    QTest::newRow("Text1") << "Text1" << "QLabel" << any << "Farolin";
-    QTest::newRow("Label2") << "Label2" << "QLabel" << any << "Status:";
-    QTest::newRow("StatusLabel") << "StatusLabel" << "QLabel" << any << "---";
-    QTest::newRow("Label4") << "Label4" << "QLabel" << any << "Machine:";
-    QTest::newRow("MachineComboBox") << "MachineComboBox" << "QComboBox" << QSize(193, 30) << "";
-    QTest::newRow("Label3") << "Label3" << "QLabel" << any << "File:";
-    QTest::newRow("FilenameLabel") << "FilenameLabel" << "QLabel" << QSize(270, 55) << "---";
-    QTest::newRow("FolderButton") << "FolderButton" << "QPushButton" << QSize(100, 36) << "Find File";
-    QTest::newRow("ViewFileButton") << "ViewFileButton" << "QPushButton" << QSize(100, 36) << "View File";
-    QTest::newRow("FileNameButton") << "FileNameButton" << "QPushButton" << QSize(100, 35) << "Filename";
-    QTest::newRow("ResetButton") << "ResetButton" << "QPushButton" << QSize(80, 35) << "Reset";
-    QTest::newRow("SettingsButton") << "SettingsButton" << "QPushButton" << QSize(100, 35) << "Settings";
-    QTest::newRow("HelpButton") << "HelpButton" << "QPushButton" << QSize(80, 35) << "Help";
-    QTest::newRow("HelpBackButton") << "HelpBackButton" << "QPushButton" << QSize(73, 35) << "Back";
-    QTest::newRow("ToolBarLabel1") << "ToolBarLabel1" << "QLabel" << any << "Instructions";
-    QTest::newRow("SettingsBackButton") << "SettingsBackButton" << "QPushButton" << QSize(61, 35) << "Back";
-    QTest::newRow("Text2") << "Text2" << "QLabel" << any << "Brevant IP Address:";
+    QTest::newRow("StatusButton") << "StatusButton"
+                                  << "QPushButton" << QSize(73, 35) << "Status";
+    QTest::newRow("SendButton") << "SendButton"
+                                << "QPushButton" << QSize(73, 35) << "Send";
+    QTest::newRow("ReceiveButton") << "ReceiveButton"
+                                   << "QPushButton" << QSize(73, 35) << "Receive";
+    QTest::newRow("Text1") << "Text1"
+                           << "QLabel" << any << "Farolin";
+    QTest::newRow("Label2") << "Label2"
+                            << "QLabel" << any << "Status:";
+    QTest::newRow("StatusLabel") << "StatusLabel"
+                                 << "QLabel" << any << "---";
+    QTest::newRow("Label4") << "Label4"
+                            << "QLabel" << any << "Machine:";
+    QTest::newRow("MachineComboBox") << "MachineComboBox"
+                                     << "QComboBox" << QSize(193, 30) << "";
+    QTest::newRow("Label3") << "Label3"
+                            << "QLabel" << any << "File:";
+    QTest::newRow("FilenameLabel") << "FilenameLabel"
+                                   << "QLabel" << QSize(270, 55) << "---";
+    QTest::newRow("FolderButton") << "FolderButton"
+                                  << "QPushButton" << QSize(100, 36) << "Find File";
+    QTest::newRow("ViewFileButton") << "ViewFileButton"
+                                    << "QPushButton" << QSize(100, 36) << "View File";
+    QTest::newRow("FileNameButton") << "FileNameButton"
+                                    << "QPushButton" << QSize(100, 35) << "Filename";
+    QTest::newRow("ResetButton") << "ResetButton"
+                                 << "QPushButton" << QSize(80, 35) << "Reset";
+    QTest::newRow("SettingsButton") << "SettingsButton"
+                                    << "QPushButton" << QSize(100, 35) << "Settings";
+    QTest::newRow("HelpButton") << "HelpButton"
+                                << "QPushButton" << QSize(80, 35) << "Help";
+    QTest::newRow("HelpBackButton") << "HelpBackButton"
+                                    << "QPushButton" << QSize(73, 35) << "Back";
+    QTest::newRow("ToolBarLabel1") << "ToolBarLabel1"
+                                   << "QLabel" << any << "Instructions";
+    QTest::newRow("SettingsBackButton") << "SettingsBackButton"
+                                        << "QPushButton" << QSize(61, 35) << "Back";
+    QTest::newRow("Text2") << "Text2"
+                           << "QLabel" << any << "Brevant IP Address:";
     // With no settings file yet, start-up selects the demonstration host, the list's only entry.
-    QTest::newRow("IPAddressCombo") << "IPAddressCombo" << "AddressComboBox" << QSize(211, 30)
-                                    << "demo.brevant.example";
-    QTest::newRow("Text3") << "Text3" << "QLabel" << any << "Port Number:";
-    QTest::newRow("PortNumber") << "PortNumber" << "QLineEdit" << QSize(213, 31) << "80";
-    QTest::newRow("ConnectionButton") << "ConnectionButton" << "QPushButton" << QSize(159, 36) << "Check Connection";
-    QTest::newRow("ConnectionLabel") << "ConnectionLabel" << "QLabel" << any << "---";
-    QTest::newRow("FolderBackButton") << "FolderBackButton" << "QPushButton" << QSize(73, 34) << "Back";
-    QTest::newRow("Label6") << "Label6" << "QLabel" << any << "Current Folder";
-    QTest::newRow("FolderSearchButton") << "FolderSearchButton" << "QPushButton" << QSize(73, 34) << "Filter";
-    QTest::newRow("PathLabel") << "PathLabel" << "QLabel" << any << "Path:";
-    QTest::newRow("FileListView") << "FileListView" << "QListView" << any << "";
-    QTest::newRow("UpLevelButton") << "UpLevelButton" << "QPushButton" << QSize(120, 49) << "Up Level";
-    QTest::newRow("HomeFolderButton") << "HomeFolderButton" << "QPushButton" << QSize(110, 49) << "Home";
-    QTest::newRow("RefreshFoldersButton") << "RefreshFoldersButton" << "QPushButton" << QSize(110, 49) << "Refresh";
-    QTest::newRow("FolderImage") << "FolderImage" << "QLabel" << QSize(50, 50) << "";
-    QTest::newRow("ViewBackButton") << "ViewBackButton" << "QPushButton" << QSize(73, 35) << "Back";
-    QTest::newRow("Label8") << "Label8" << "QLabel" << any << "View File";
-    QTest::newRow("ViewLabel") << "ViewLabel" << "QLabel" << any << "---";
-    QTest::newRow("ViewMemo") << "ViewMemo" << "ProgramView" << any << "";
+    QTest::newRow("IPAddressCombo") << "IPAddressCombo"
+                                    << "AddressComboBox" << QSize(211, 30) << "demo.brevant.example";
+    QTest::newRow("Text3") << "Text3"
+                           << "QLabel" << any << "Port Number:";
+    QTest::newRow("PortNumber") << "PortNumber"
+                                << "QLineEdit" << QSize(213, 31) << "80";
+    QTest::newRow("ConnectionButton") << "ConnectionButton"
+                                      << "QPushButton" << QSize(159, 36) << "Check Connection";
+    QTest::newRow("ConnectionLabel") << "ConnectionLabel"
+                                     << "QLabel" << any << "---";
+    QTest::newRow("FolderBackButton") << "FolderBackButton"
+                                      << "QPushButton" << QSize(73, 34) << "Back";
+    QTest::newRow("Label6") << "Label6"
+                            << "QLabel" << any << "Current Folder";
+    QTest::newRow("FolderSearchButton") << "FolderSearchButton"
+                                        << "QPushButton" << QSize(73, 34) << "Filter";
+    QTest::newRow("PathLabel") << "PathLabel"
+                               << "QLabel" << any << "Path:";
+    QTest::newRow("FileListView") << "FileListView"
+                                  << "QListView" << any << "";
+    QTest::newRow("UpLevelButton") << "UpLevelButton"
+                                   << "QPushButton" << QSize(120, 49) << "Up Level";
+    QTest::newRow("HomeFolderButton") << "HomeFolderButton"
+                                      << "QPushButton" << QSize(110, 49) << "Home";
+    QTest::newRow("RefreshFoldersButton") << "RefreshFoldersButton"
+                                          << "QPushButton" << QSize(110, 49) << "Refresh";
+    QTest::newRow("FolderImage") << "FolderImage"
+                                 << "QLabel" << QSize(50, 50) << "";
+    QTest::newRow("ViewBackButton") << "ViewBackButton"
+                                    << "QPushButton" << QSize(73, 35) << "Back";
+    QTest::newRow("Label8") << "Label8"
+                            << "QLabel" << any << "View File";
+    QTest::newRow("ViewLabel") << "ViewLabel"
+                               << "QLabel" << any << "---";
+    QTest::newRow("ViewMemo") << "ViewMemo"
+                              << "ProgramView" << any << "";
 }
 
 void TestMainWindow::controlsAtStart()
@@ -122,7 +159,7 @@ void TestMainWindow::commandTags()
 {
     WindowFixture fixture;
     const QList<std::pair<QString, int>> tags{
-        {"ResetButton", 2},         {"ReceiveButton", 3},     {"SendButton", 4},     {"StatusButton", 5},
+        {"ResetButton", 2},         {"ReceiveButton", 3},        {"SendButton", 4},     {"StatusButton", 5},
         {"MachineComboBox", 8},     {"RefreshFoldersButton", 9}, {"UpLevelButton", 10}, {"ViewFileButton", 12},
         {"FolderSearchButton", 13}, {"HomeFolderButton", 14}};
     for (const auto& [name, tag] : tags)
@@ -137,18 +174,17 @@ void TestMainWindow::lockAndUnlock()
     form.disable_buttons();
     form.disable_buttons();
     QVERIFY(form.state().Busy);
-    const QList<QPushButton*> locked{form.StatusButton,     form.SendButton,         form.ReceiveButton,
-                                     form.ResetButton,      form.SettingsButton,     form.HelpButton,
-                                     form.RefreshFoldersButton, form.UpLevelButton,  form.FolderButton,
-                                     form.FileNameButton,   form.ViewFileButton,     form.FolderSearchButton,
-                                     form.SettingsBackButton};
+    const QList<QPushButton*> locked{
+        form.StatusButton,   form.SendButton,           form.ReceiveButton,     form.ResetButton,  form.SettingsButton,
+        form.HelpButton,     form.RefreshFoldersButton, form.UpLevelButton,     form.FolderButton, form.FileNameButton,
+        form.ViewFileButton, form.FolderSearchButton,   form.SettingsBackButton};
     for (QPushButton* button : locked) {
         QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
         QVERIFY(button->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
-    for (QWidget* free : std::initializer_list<QWidget*>{form.HomeFolderButton, form.MachineComboBox,
-                                                         form.HelpBackButton, form.FolderBackButton,
-                                                         form.ViewBackButton, form.ConnectionButton})
+    for (QWidget* free :
+         std::initializer_list<QWidget*>{form.HomeFolderButton, form.MachineComboBox, form.HelpBackButton,
+                                         form.FolderBackButton, form.ViewBackButton, form.ConnectionButton})
         QVERIFY2(free->isEnabled(), qPrintable(free->objectName()));
     QVERIFY(form.NotificationTimer->isActive());
 

@@ -104,13 +104,27 @@ void TestPageActions::fileNameDialog_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("defaultExt");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("no extension, dotted default") << "O2000" << ".NC" << "C:\\NC\\O2000.NC";
-    QTest::newRow("no extension, bare default runs on") << "O2000" << "NC" << "C:\\NC\\O2000NC";
-    QTest::newRow("has extension") << "O2000.TAP" << ".NC" << "C:\\NC\\O2000.TAP";
-    QTest::newRow("ends in a dot") << "O2000." << ".NC" << "C:\\NC\\O2000.";
-    QTest::newRow("dot only in a folder part") << "SUB.D\\O2" << ".NC" << "C:\\NC\\SUB.D\\O2.NC";
-    QTest::newRow("dot before a drive colon") << "A.B:C" << "*" << "C:\\NC\\A.B:C*";
-    QTest::newRow("empty entry") << "" << ".NC" << "C:\\NC\\.NC";
+    QTest::newRow("no extension, dotted default") << "O2000"
+                                                  << ".NC"
+                                                  << "C:\\NC\\O2000.NC";
+    QTest::newRow("no extension, bare default runs on") << "O2000"
+                                                        << "NC"
+                                                        << "C:\\NC\\O2000NC";
+    QTest::newRow("has extension") << "O2000.TAP"
+                                   << ".NC"
+                                   << "C:\\NC\\O2000.TAP";
+    QTest::newRow("ends in a dot") << "O2000."
+                                   << ".NC"
+                                   << "C:\\NC\\O2000.";
+    QTest::newRow("dot only in a folder part") << "SUB.D\\O2"
+                                               << ".NC"
+                                               << "C:\\NC\\SUB.D\\O2.NC";
+    QTest::newRow("dot before a drive colon") << "A.B:C"
+                                              << "*"
+                                              << "C:\\NC\\A.B:C*";
+    QTest::newRow("empty entry") << ""
+                                 << ".NC"
+                                 << "C:\\NC\\.NC";
 }
 
 void TestPageActions::fileNameDialog()

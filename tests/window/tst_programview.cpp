@@ -5,8 +5,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 // Which text lines of the view's viewport hold light (text) pixels: the page is dark, the text white.
 QList<int> LitLines(ProgramView& view)

@@ -8,8 +8,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrlQuery>
 #include <QtTest>
+#include <QUrlQuery>
 
 namespace {
 
@@ -21,21 +21,24 @@ FakeServer::Reply Workshop(const QString& target, int& notifyCount)
     const QString machine = query.queryItemValue(QStringLiteral("machine"), QUrl::FullyDecoded);
     QString reply = QStringLiteral("[Brevant]\r\nMode=2\r\n");
     const auto listing = [&reply](const QString& path, const QString& folders, const QString& files) {
-        reply += QStringLiteral("Status=Ready\r\nPath=%1\r\n").arg(path) + folders + QStringLiteral("Mask=*.NC\r\n") +
-                 files;
+        reply +=
+            QStringLiteral("Status=Ready\r\nPath=%1\r\n").arg(path) + folders + QStringLiteral("Mask=*.NC\r\n") + files;
     };
     if (command == QLatin1String("status") || command == QLatin1String("machine")) {
-        reply += QStringLiteral("Status=Ready\r\nMachineCount=2\r\nMachine0=MILL1\r\nMachine1=LATHE\r\nDefaultExt=.NC\r\n"
-                                "CurrentMachine=%1\r\n")
-                     .arg(command == QLatin1String("machine") ? machine : QStringLiteral("MILL1"));
+        reply +=
+            QStringLiteral("Status=Ready\r\nMachineCount=2\r\nMachine0=MILL1\r\nMachine1=LATHE\r\nDefaultExt=.NC\r\n"
+                           "CurrentMachine=%1\r\n")
+                .arg(command == QLatin1String("machine") ? machine : QStringLiteral("MILL1"));
     } else if (command == QLatin1String("downlevel")) {
-        listing(QStringLiteral("C:\\NC\\JOBS"), QString(), QStringLiteral("FileCount=1\r\nFile0=O2000.NC;(80) 1/2/24; 8:00\r\n"));
+        listing(QStringLiteral("C:\\NC\\JOBS"), QString(),
+                QStringLiteral("FileCount=1\r\nFile0=O2000.NC;(80) 1/2/24; 8:00\r\n"));
     } else if (command == QLatin1String("folders") || command == QLatin1String("uplevel") ||
                command == QLatin1String("homefolder") || command == QLatin1String("search")) {
         listing(QStringLiteral("C:\\NC"), QStringLiteral("FolderCount=1\r\nFolder0=JOBS\r\n"),
                 QStringLiteral("FileCount=1\r\nFile0=O1000.NC;(120) 5/1/24; 9:30\r\n"));
     } else if (command == QLatin1String("viewfile")) {
-        return FakeServer::Reply{200, "O1000\r\nC:\\\\NC\\\\O1000.NC\r\n%\r\nO1000\r\nG0 X0 Y0\r\nM30\r\n", {}, 0, 0, -1};
+        return FakeServer::Reply{200, "O1000\r\nC:\\\\NC\\\\O1000.NC\r\n%\r\nO1000\r\nG0 X0 Y0\r\nM30\r\n", {}, 0, 0,
+                                 -1};
     } else if (command == QLatin1String("send") || command == QLatin1String("receive")) {
         notifyCount = 0;
         reply = QStringLiteral("[Brevant]\r\nMode=1\r\nStatus=Starting\r\n");
@@ -160,8 +163,9 @@ void TestWorkflow::keyboardOnly()
         mainOrder.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(mainOrder, (QStringList{"StatusButton", "SendButton", "ReceiveButton", "MachineComboBox", "FolderButton",
-                                     "ViewFileButton", "FileNameButton", "ResetButton", "SettingsButton", "HelpButton"}));
+    QCOMPARE(mainOrder,
+             (QStringList{"StatusButton", "SendButton", "ReceiveButton", "MachineComboBox", "FolderButton",
+                          "ViewFileButton", "FileNameButton", "ResetButton", "SettingsButton", "HelpButton"}));
 
     form.StatusButton->setFocus();
     QTest::keyClick(form.StatusButton, Qt::Key_Return);
