@@ -80,7 +80,7 @@ void Print(const Figure& figure)
 {
     const QString ratio =
         figure.floor > 0 ? QString::number(figure.farolin / figure.floor, 'f', 2) + u'x' : QStringLiteral("-");
-    std::printf("%-48s %12.2f %12.2f %-3s %8s  %-36s %s\n", qPrintable(figure.measurement), figure.farolin,
+    std::printf("%-66s %12.2f %12.2f %-3s %8s  %-36s %s\n", qPrintable(figure.measurement), figure.farolin,
                 figure.floor, qPrintable(figure.unit), qPrintable(ratio), qPrintable(figure.target),
                 figure.met ? "met" : "MISSED");
     std::fflush(stdout);
@@ -96,13 +96,11 @@ QByteArray Program(qsizetype characters)
     return body;
 }
 
-// A folder reply: one row in ten a folder, the rest files.
-QByteArray Listing(int rows)
+// A folder reply with the given numbers of folder and file rows.
+QByteArray Listing(int folders, int files)
 {
-    const int folders = rows / 10;
-    const int files = rows - folders;
     QByteArray body("[Brevant]\r\nStatus=Ready\r\nMode=2\r\nPath=C:\\NC\\PARTS\r\nMask=*.NC\r\n");
-    body.reserve(qsizetype(rows) * 40);
+    body.reserve(qsizetype(folders + files) * 40);
     body += "FolderCount=" + QByteArray::number(folders) + "\r\n";
     for (int i = 0; i < folders; ++i)
         body += "Folder" + QByteArray::number(i) + "=JOB" + QByteArray::number(i) + "\r\n";
@@ -326,9 +324,10 @@ void ShowListing(TMainForm& form, const QByteArray& body)
     RefreshPathLabel(form);
 }
 
-double MeasureListing(SilentPrompt& prompt, int rows, int runs, double limitMs, const QString& target)
+double MeasureListing(SilentPrompt& prompt, int folders, int files, int runs, double limitMs, const QString& target)
 {
-    const QByteArray body = Listing(rows);
+    const int rows = folders + files;
+    const QByteArray body = Listing(folders, files);
     TMainForm form(&prompt);
     form.setPageIndex(3);
     ShowAndWait(&form);
@@ -342,7 +341,7 @@ double MeasureListing(SilentPrompt& prompt, int rows, int runs, double limitMs, 
         IniDocument document;
         LoadReplyDocument(document, body);
     });
-    Figure figure{QStringLiteral("folder reply of %L1 rows parsed and shown").arg(rows),
+    Figure figure{QStringLiteral("folder reply of %L1 folders and %L2 files parsed and shown").arg(folders).arg(files),
                   shown,
                   parsed,
                   "ms",
@@ -429,7 +428,7 @@ int main(int argc, char** argv)
 
     std::printf("platform %s; medians of several runs; ratio = Farolin / floor\n",
                 qPrintable(QGuiApplication::platformName()));
-    std::printf("%-48s %12s %12s %-3s %8s  %-36s %s\n", "measurement", "Farolin", "floor", "", "ratio", "target", "");
+    std::printf("%-66s %12s %12s %-3s %8s  %-36s %s\n", "measurement", "Farolin", "floor", "", "ratio", "target", "");
     // Naming measurements (idle, startup, status, view, listing) runs only those.
     const QStringList arguments = app.arguments().mid(1);
     auto wanted = [&arguments](const char* name) {
@@ -446,9 +445,10 @@ int main(int argc, char** argv)
         MeasureView(prompt, 5 * 1000 * 1000, QStringLiteral("5 MB"), 200);
     }
     if (wanted("listing")) {
+        MeasureListing(prompt, 1000, 10000, 9, 50, QStringLiteral("< 50 ms; floor: parse alone"));
         const double hundredThousand =
-            MeasureListing(prompt, 100000, 5, 500, QStringLiteral("< 500 ms; floor: parse alone"));
-        MeasureListing(prompt, kMaxListRows, 3, 10 * hundredThousand,
+            MeasureListing(prompt, 10000, 90000, 5, 500, QStringLiteral("< 500 ms; floor: parse alone"));
+        MeasureListing(prompt, kMaxListRows / 10, kMaxListRows - kMaxListRows / 10, 3, 10 * hundredThousand,
                        QStringLiteral("<= 10x the 100,000 rows (%1 ms)").arg(10 * hundredThousand, 0, 'f', 0));
     }
     std::printf("peak resident memory: %ld MiB\n", PeakResidentMiB());
