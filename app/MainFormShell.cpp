@@ -54,6 +54,6 @@ void TMainForm::HandleAppEvent(TApplicationEvent event, QObject*)
 {
     if (event != TApplicationEvent::WillTerminate)
         return;
-    DisconnectHttpClient();
-    SaveSettings();
+    m_session->DisconnectHttpClient();
+    m_session->SaveSettings();
 }

@@ -4,8 +4,7 @@
 #include "app/FarolinApplication.h"
 #include "link/ReplyDocument.h"
 #include "link/ReplyText.h"
-#include "state/FileViewer.h"
-#include "state/Listings.h"
+#include "session/Listings.h"
 #include "state/ViewText.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
@@ -318,10 +317,10 @@ void MeasureStatus(SilentPrompt& prompt)
 void ShowListing(TMainForm& form, const QByteArray& body)
 {
     LoadReplyDocument(form.state().ReplyDocument, body);
-    ClearFileList(form);
-    LoadFolderList(form);
-    LoadFileList(form);
-    RefreshPathLabel(form);
+    form.session().ClearFileList();
+    form.session().LoadFolderList();
+    form.session().LoadFileList();
+    form.session().RefreshPathLabel();
 }
 
 double MeasureListing(SilentPrompt& prompt, int folders, int files, int runs, double limitMs, const QString& target)
@@ -335,7 +334,7 @@ double MeasureListing(SilentPrompt& prompt, int folders, int files, int runs, do
     const double shown = MedianMs(runs, [&form, &body] { ShowListing(form, body); });
     if (form.FileListRows->rowCount() != rows)
         qFatal("listing shows %d rows, not %d", form.FileListRows->rowCount(), rows);
-    ClearFileList(form);
+    form.session().ClearFileList();
     form.state().ReplyDocument.clear();
     const double parsed = MedianMs(runs, [&body] {
         IniDocument document;
@@ -359,7 +358,7 @@ void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name
     ShowAndWait(&form);
     Settle();
     const double shown = MedianMs(7, [&form, &body] {
-        ShowViewReply(form, body);
+        form.session().ShowViewReply(body);
         form.ViewMemo->viewport()->repaint();
     });
     const double split = MedianMs(7, [&body] { ViewText::FromText(DecodeAnsi(body)); });

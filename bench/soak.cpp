@@ -45,11 +45,15 @@ long ResidentKiB()
 }
 
 struct Step {
-    int command;
+    CommandType command;
     const char* name;
 };
 
-constexpr std::array<Step, 5> kRound{{{5, "status"}, {9, "folders"}, {11, "downlevel"}, {10, "uplevel"}, {12, "view"}}};
+constexpr std::array<Step, 5> kRound{{{CommandType::Status, "status"},
+                                      {CommandType::Folders, "folders"},
+                                      {CommandType::DownLevel, "downlevel"},
+                                      {CommandType::UpLevel, "uplevel"},
+                                      {CommandType::ViewFile, "view"}}};
 
 } // namespace
 
@@ -90,14 +94,14 @@ int main(int argc, char* argv[])
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, &form, [&] {
         const Step& step = kRound.at(static_cast<size_t>(done) % kRound.size());
-        if (step.command == 11)
+        if (step.command == CommandType::DownLevel)
             form.state().DownFolder = QStringLiteral("FIXTURES");
-        if (step.command == 12)
+        if (step.command == CommandType::ViewFile)
             form.state().SetFileName(QStringLiteral("C:\\NC\\MILL\\O1000.NC"));
-        form.MyCommand(step.command);
+        form.session().MyCommand(step.command);
         const QString status = form.StatusLabel->text();
         bool failed = status.startsWith(u'*');
-        if (step.command == 12) {
+        if (step.command == CommandType::ViewFile) {
             // The view page shows the program from its first line, "%"; a refused view leaves the page empty.
             failed = failed || !form.ViewMemo->toPlainText().startsWith(u'%');
             form.ViewMemo->clear();

@@ -4,7 +4,7 @@
 
 #include "link/FarolinError.h"
 #include "link/ReplyDocument.h"
-#include "state/Listings.h"
+#include "session/Listings.h"
 #include "state/WorkingState.h"
 
 #include <algorithm>

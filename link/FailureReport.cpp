@@ -2,6 +2,16 @@
 
 #include "link/FarolinError.h"
 
+namespace {
+
+FarolinError::Kind KindOf(const std::exception& error)
+{
+    const auto* known = dynamic_cast<const FarolinError*>(&error);
+    return known ? known->kind() : FarolinError::Kind::Other;
+}
+
+} // namespace
+
 QString ErrorMessage(const std::exception& error)
 {
     if (const auto* known = dynamic_cast<const FarolinError*>(&error))
@@ -9,19 +19,20 @@ QString ErrorMessage(const std::exception& error)
     return QString::fromLocal8Bit(error.what());
 }
 
-bool MeansServerNotFound(const QString& message)
+bool MeansServerNotFound(const std::exception& error)
 {
-    return message.contains(QStringLiteral("Connect timed out")) || message.contains(QStringLiteral("not implemented"));
+    return KindOf(error) == FarolinError::Kind::ConnectTimedOut;
 }
 
-QString ExchangeFailureReport(const QString& message)
+QString ExchangeFailureReport(const std::exception& error)
 {
-    return MeansServerNotFound(message) ? QStringLiteral("Server Not Found") : QStringLiteral("Error: ") + message;
+    return MeansServerNotFound(error) ? QStringLiteral("Server Not Found")
+                                      : QStringLiteral("Error: ") + ErrorMessage(error);
 }
 
-QString RunnerFailureReport(const QString& message)
+QString RunnerFailureReport(const std::exception& error)
 {
-    if (!MeansServerNotFound(message) && message.contains(QStringLiteral("No mapping")))
+    if (KindOf(error) == FarolinError::Kind::Undecodable)
         return QStringLiteral("Bad File Format");
-    return ExchangeFailureReport(message);
+    return ExchangeFailureReport(error);
 }

@@ -7,11 +7,11 @@
 // The message of any error that reached a handler.
 QString ErrorMessage(const std::exception& error);
 
-// A connect time-out, or a client failure that says "not implemented", means the server was not found.
-bool MeansServerNotFound(const QString& message);
+// A connect time-out means the server was not found.
+bool MeansServerNotFound(const std::exception& error);
 
 // What the labels show for a failed exchange: "Server Not Found", or "Error: " and the message.
-QString ExchangeFailureReport(const QString& message);
+QString ExchangeFailureReport(const std::exception& error);
 
 // The command runner's report, which also names an undecodable reply as "Bad File Format".
-QString RunnerFailureReport(const QString& message);
+QString RunnerFailureReport(const std::exception& error);

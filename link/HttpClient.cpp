@@ -145,7 +145,7 @@ QByteArray HttpClient::get(const QString& url)
         m_curl = curl_easy_init();
     CURL* curl = static_cast<CURL*>(m_curl);
     if (!curl)
-        throw FarolinError(QStringLiteral("Could not create the HTTP client"));
+        throw FarolinError(QStringLiteral("Could not create the HTTP client"), FarolinError::Kind::Network);
 
     Transfer transfer;
     transfer.readMs = m_timeouts.readMs;
@@ -184,9 +184,11 @@ QByteArray HttpClient::get(const QString& url)
     if (code != CURLE_OK) {
         const QString message = failureMessage(code, transfer.connected, transfer.readTimedOut, transfer.tooLarge,
                                                target.startsWith("https:"), errorText);
+        const bool connectTimedOut =
+            code == CURLE_OPERATION_TIMEDOUT && !transfer.connected && !transfer.readTimedOut;
         // A connection that failed half-way is in no state to carry the next request.
         disconnect();
-        throw FarolinError(message);
+        throw FarolinError(message, connectTimedOut ? FarolinError::Kind::ConnectTimedOut : FarolinError::Kind::Network);
     }
 
     long status = 0;
@@ -194,6 +196,7 @@ QByteArray HttpClient::get(const QString& url)
     m_connected = !transfer.closeAfter;
     if (status >= 300 || status < 100)
         throw FarolinError(transfer.statusLine.isEmpty() ? QStringLiteral("HTTP status %1").arg(status)
-                                                         : QString::fromLatin1(transfer.statusLine));
+                                                         : QString::fromLatin1(transfer.statusLine),
+                           FarolinError::Kind::HttpStatus);
     return transfer.body;
 }

@@ -14,9 +14,10 @@ struct HttpTimeouts {
     int totalMs = 60000;
 };
 
-// The one blocking HTTP client. Failures are thrown as FarolinError with the messages the program classifies:
-// "Connect timed out.", "Read timed out.", the reply's status line for an error status, a socket error text for a
-// refused or unreachable connection, "Could not load SSL library." when TLS is unavailable.
+// The one blocking HTTP client. Failures are thrown as FarolinError with the messages the program shows and their
+// kind: "Connect timed out." (ConnectTimedOut), the reply's status line for an error status (HttpStatus), and as
+// Network "Read timed out.", a socket error text for a refused or unreachable connection, "Could not load SSL
+// library." when TLS is unavailable.
 class HttpClient
 {
 public:

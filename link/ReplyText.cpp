@@ -51,7 +51,8 @@ QString DecodeReplyBody(QByteArrayView bytes)
         QString text = decoder.decode(bytes.sliced(3));
         if (decoder.hasError())
             throw FarolinError(QStringLiteral("No mapping for the Unicode character exists in the target "
-                                              "multi-byte code page"));
+                                              "multi-byte code page"),
+                               FarolinError::Kind::Undecodable);
         return text;
     }
     if (bytes.startsWith("\xFF\xFE"))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/ListRow.h"
+
 #include <QAbstractListModel>
 #include <QPixmap>
 #include <QVector>
@@ -13,13 +15,7 @@ class FileListModel : public QAbstractListModel
 public:
     enum Role { DetailRole = Qt::UserRole + 1, TagRole, TextOffsetRole, HasPictureRole };
 
-    struct Row {
-        QString text;
-        QString detail;
-        int tag = 0;
-        int textOffset = 0;
-        bool hasPicture = false;
-    };
+    using Row = ListRow;
 
     using QAbstractListModel::QAbstractListModel;
 

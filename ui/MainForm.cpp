@@ -4,8 +4,8 @@
 #include "app/Platform.h"
 #include "app/ProductInfo.h"
 #include "link/FarolinError.h"
-#include "link/HttpClient.h"
 #include "link/ServerNames.h"
+#include "session/Session.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListDelegate.h"
 #include "ui/FileListModel.h"
@@ -101,7 +101,7 @@ int TagOf(const QObject* control)
 }
 
 TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
-    : QMainWindow(parent), m_timings(timings), m_prompt(prompt)
+    : QMainWindow(parent), m_timings(timings), m_prompt(prompt), m_session(std::make_unique<Session>(*this, timings))
 {
     if (!m_prompt) {
         m_ownPrompt = std::make_unique<DialogPrompt>(this);
@@ -129,9 +129,7 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
     buildViewTab();
     buildActions();
 
-    NotificationTimer = new QTimer(this);
-    NotificationTimer->setObjectName(QStringLiteral("NotificationTimer"));
-    NotificationTimer->setInterval(m_timings.notifyIntervalMs);
+    NotificationTimer = &m_session->notificationTimer();
     FolderTimer = new QTimer(this);
     FolderTimer->setObjectName(QStringLiteral("FolderTimer"));
     FolderTimer->setInterval(m_timings.folderTimerMs);
@@ -154,15 +152,22 @@ TMainForm::~TMainForm()
 void TMainForm::FormCreate()
 {
     m_runningCopyMarker = std::make_unique<RunningCopyMarker>(QStringLiteral("FarolinMutex"));
-    m_state.UserFilesPath = ReadProductInfo(m_productInfo);
-    const std::pair<QObject*, int> tags[] = {
-        {ResetButton, 2},         {ReceiveButton, 3},        {SendButton, 4},     {StatusButton, 5},
-        {MachineComboBox, 8},     {RefreshFoldersButton, 9}, {UpLevelButton, 10}, {ViewFileButton, 12},
-        {FolderSearchButton, 13}, {HomeFolderButton, 14},
+    state().UserFilesPath = ReadProductInfo(m_productInfo);
+    const std::pair<QObject*, CommandType> tags[] = {
+        {ResetButton, CommandType::Reset},
+        {ReceiveButton, CommandType::Receive},
+        {SendButton, CommandType::Send},
+        {StatusButton, CommandType::Status},
+        {MachineComboBox, CommandType::Machine},
+        {RefreshFoldersButton, CommandType::Folders},
+        {UpLevelButton, CommandType::UpLevel},
+        {ViewFileButton, CommandType::ViewFile},
+        {FolderSearchButton, CommandType::Search},
+        {HomeFolderButton, CommandType::HomeFolder},
     };
-    for (const auto& [control, tag] : tags)
-        control->setProperty("Tag", tag);
-    CreateHttpClient();
+    for (const auto& [control, command] : tags)
+        control->setProperty("Tag", static_cast<int>(command));
+    // The session made its HTTP client when it was made.
     Image2->setFixedHeight(Image1->height());
     setPageIndex(0);
     if (ApplicationEventService* service = QueryApplicationEventService()) {
@@ -171,15 +176,15 @@ void TMainForm::FormCreate()
             return false;
         });
     }
-    LoadSettings();
+    m_session->LoadSettings();
     AboutBox = new TAboutBox(m_productInfo, BuiltInVersionResource(), m_timings, this);
     Label9->setText(QStringLiteral("ver. ") + GetExeVersion() + QStringLiteral(" More Info at ") + kMakerWebAddress);
-    m_state.ReplyDocument.clear();
+    state().ReplyDocument.clear();
 }
 
 void TMainForm::FormDestroy()
 {
-    m_state.ReplyDocument.clear();
+    state().ReplyDocument.clear();
 }
 
 void TMainForm::buildMainTab()
@@ -332,7 +337,7 @@ void TMainForm::buildSettingsTab()
     IPAddressCombo->setObjectName(QStringLiteral("IPAddressCombo"));
     IPAddressCombo->setFixedSize(211, 30);
     IPAddressCombo->setFont(PixelFont(18));
-    IPAddressCombo->addItem(kDemonstrationHost);
+    IPAddressCombo->addItems(m_session->addressHistory());
     IPAddressCombo->setCurrentIndex(-1);
     IPAddressCombo->setEditText(QString());
     panel->addWidget(IPAddressCombo, 0, Qt::AlignHCenter);
@@ -504,8 +509,12 @@ void TMainForm::connectHandlers()
         connect(button, &QPushButton::clicked, this,
                 [this, button] { runGuarded([this, button] { StatusButtonClick(button); }); });
     }
-    connect(MachineComboBox, &QComboBox::currentIndexChanged, this,
-            [this] { runGuarded([this] { StatusButtonClick(MachineComboBox); }); });
+    connect(MachineComboBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        runGuarded([this, index] {
+            m_session->MachinePicked(index);
+            StatusButtonClick(MachineComboBox);
+        });
+    });
     connect(ViewFileButton, &QPushButton::clicked, this,
             [this] { runGuarded([this] { ViewFileButtonClick(ViewFileButton); }); });
     connect(ResetButton, &QPushButton::clicked, this, guarded(&TMainForm::ResetButtonClick));
@@ -529,7 +538,8 @@ void TMainForm::connectHandlers()
     connect(HomeFolderButton, &QPushButton::clicked, this, guarded(&TMainForm::HomeFolderButtonClick));
     connect(RefreshFoldersButton, &QPushButton::clicked, this, guarded(&TMainForm::RefreshFoldersButtonClick));
     connect(FolderTimer, &QTimer::timeout, this, guarded(&TMainForm::FolderTimerTimer));
-    connect(NotificationTimer, &QTimer::timeout, this, guarded(&TMainForm::NotificationTimerTimer));
+    connect(IPAddressCombo->lineEdit(), &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_session->AddressEdited(text); });
     connect(IPAddressCombo, &AddressComboBox::addressChanged, this, guarded(&TMainForm::IPAddressComboChange));
     connect(IPAddressCombo, &AddressComboBox::popupClosed, this, guarded(&TMainForm::IPAddressComboClosePopup));
     connect(PortNumber, &QLineEdit::textChanged, this, guarded(&TMainForm::PortNumberChange));
@@ -548,9 +558,8 @@ QList<QPushButton*> TMainForm::unlockSet() const
     return lockSet() << HomeFolderButton;
 }
 
-void TMainForm::disable_buttons()
+void TMainForm::lockButtons()
 {
-    m_state.Busy = true;
     const QList<QPushButton*> buttons = lockSet();
     for (QPushButton* button : buttons)
         button->setEnabled(false);
@@ -558,15 +567,13 @@ void TMainForm::disable_buttons()
         button->setAttribute(Qt::WA_TransparentForMouseEvents, true);
 }
 
-void TMainForm::enable_buttons()
+void TMainForm::unlockButtons()
 {
-    NotificationTimer->stop();
     const QList<QPushButton*> buttons = unlockSet();
     for (QPushButton* button : buttons)
         button->setEnabled(true);
     for (QPushButton* button : buttons)
         button->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    m_state.Busy = false;
 }
 
 void TMainForm::disable_file_buttons()
@@ -578,40 +585,120 @@ void TMainForm::disable_file_buttons()
         button->setAttribute(Qt::WA_TransparentForMouseEvents, true);
 }
 
-void TMainForm::pumpEvents()
+void TMainForm::paintNow()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void TMainForm::SetStatus(const QString& text)
+void TMainForm::showStatus(const QString& text, StatusColour colour)
 {
     StatusLabel->setText(text);
-    const char* colour = m_state.ServerMode == 1 ? "#00ffff" : m_state.ServerMode == 2 ? "#00ff00" : "#ff0000";
-    const QString style = QStringLiteral("color: %1;").arg(QLatin1String(colour));
+    const char* name = colour == StatusColour::Aqua ? "#00ffff" : colour == StatusColour::Lime ? "#00ff00" : "#ff0000";
+    const QString style = QStringLiteral("color: %1;").arg(QLatin1String(name));
     // Setting a style sheet polishes the label again and lays out its row, even when nothing changed.
     if (StatusLabel->styleSheet() != style)
         StatusLabel->setStyleSheet(style);
-    pumpEvents();
 }
 
-void TMainForm::SetPathLabel(const QString& text)
+void TMainForm::showPath(const QString& text)
 {
     PathLabel->setText(text);
     PathLabel->repaint();
-    pumpEvents();
 }
 
-void TMainForm::SetViewLabel(const QString& text)
+void TMainForm::showViewLabel(const QString& text)
 {
     ViewLabel->setText(text);
     ViewLabel->repaint();
-    pumpEvents();
 }
 
-QString TMainForm::GetSelectedMachine() const
+void TMainForm::showProgram(const QStringList& lines)
 {
-    const int index = MachineComboBox->currentIndex();
-    return index >= 0 ? MachineComboBox->itemText(index) : QString();
+    ViewMemo->clear();
+    ViewMemo->setLines(lines);
+}
+
+void TMainForm::showPage(SessionPage page)
+{
+    setPageIndex(static_cast<int>(page));
+}
+
+void TMainForm::clearRows()
+{
+    FileListRows->clear();
+}
+
+void TMainForm::appendRows(const QVector<ListRow>& rows)
+{
+    FileListRows->appendRows(rows);
+    FileListView->selectionModel()->clearSelection();
+    FileListView->setCurrentIndex(QModelIndex());
+    FileListView->viewport()->update();
+}
+
+void TMainForm::repaintRows()
+{
+    FileListView->viewport()->repaint();
+}
+
+void TMainForm::showMachines(const QStringList& machines, int selected)
+{
+    MachineComboBox->clear();
+    MachineComboBox->addItems(machines);
+    MachineComboBox->setCurrentIndex(selected);
+}
+
+void TMainForm::showAddress(const QString& text)
+{
+    IPAddressCombo->setAddressText(text);
+}
+
+void TMainForm::showAddressHistory(const QStringList& history)
+{
+    QStringList items;
+    for (int i = 0; i < IPAddressCombo->count(); ++i)
+        items.append(IPAddressCombo->itemText(i));
+    if (items == history)
+        return;
+    // The list grows at its end, or loses one address.
+    if (history.size() > items.size() && history.mid(0, items.size()) == items) {
+        IPAddressCombo->addItems(history.mid(items.size()));
+        return;
+    }
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.size() == history.size() + 1 && items.mid(0, i) + items.mid(i + 1) == history) {
+            IPAddressCombo->removeItem(i);
+            return;
+        }
+    }
+    const QString text = IPAddressCombo->currentText();
+    IPAddressCombo->clear();
+    IPAddressCombo->addItems(history);
+    IPAddressCombo->setCurrentIndex(-1);
+    IPAddressCombo->setEditText(text);
+}
+
+void TMainForm::showAddressPick(int index)
+{
+    if (index >= 0)
+        IPAddressCombo->setAddressIndex(index);
+    else
+        IPAddressCombo->setCurrentIndex(-1);
+}
+
+void TMainForm::showPort(const QString& port)
+{
+    PortNumber->setText(port);
+}
+
+void TMainForm::ShowMessage(const QString& text)
+{
+    m_prompt->ShowMessage(text);
+}
+
+bool TMainForm::InputQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    return m_prompt->InputQuery(caption, prompt, value);
 }
 
 int TMainForm::pageIndex() const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/ProductInfo.h"
+#include "session/Session.h"
+#include "session/SessionView.h"
 #include "state/Timings.h"
 #include "state/WorkingState.h"
 
@@ -11,7 +13,6 @@
 #include <memory>
 
 class FileListModel;
-class HttpClient;
 class ProgramView;
 class Prompt;
 class RunningCopyMarker;
@@ -30,8 +31,9 @@ class QTimer;
 class AddressComboBox;
 
 // The one window: five pages without a tab strip, the command buttons and their lock, the status labels, and the
-// handlers of every page. Everything runs on the user-interface thread; the server exchange blocks it.
-class TMainForm : public QMainWindow
+// handlers of every page. The handlers hand their events to the session, which runs the conversation with the server
+// and tells the window what to show. Everything runs on the user-interface thread; the server exchange blocks it.
+class TMainForm : public QMainWindow, public SessionView
 {
     Q_OBJECT
 
@@ -39,32 +41,17 @@ public:
     explicit TMainForm(Prompt* prompt = nullptr, const Timings& timings = Timings(), QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    WorkingState& state() { return m_state; }
+    Session& session() { return *m_session; }
+    WorkingState& state() { return m_session->state(); }
     // The product values read at start-up, for the About box.
     const ProductInfo& productInfo() const { return m_productInfo; }
     const Timings& timings() const { return m_timings; }
     Prompt& prompt() { return *m_prompt; }
-    HttpClient& httpClient() { return *m_httpClient; }
 
-    // Button lock and label setters.
-    void disable_buttons();
-    void enable_buttons();
     void disable_file_buttons();
-    void SetStatus(const QString& text);
-    void SetPathLabel(const QString& text);
-    void SetViewLabel(const QString& text);
     void arrainge_text();
 
-    // Server exchange and connection check.
-    bool http_get(const QString& command);
-    QString CheckConnection();
     void ConnectionButtonClick();
-    void CreateHttpClient();
-    void DisconnectHttpClient();
-
-    // Command dispatcher.
-    void MyCommand(int command_type);
-    bool RunServerCommand(int command_type, const QString& command);
 
     // Main page and folder page actions.
     void StatusButtonClick(QObject* sender);
@@ -76,7 +63,6 @@ public:
     void UpLevelButtonClick();
     void HomeFolderButtonClick();
     void RefreshFoldersButtonClick();
-    void NotificationTimerTimer();
 
     // Settings page.
     void IPAddressComboClosePopup();
@@ -84,13 +70,26 @@ public:
     void PortNumberChange();
     void SettingsBackButtonClick();
 
-    // Settings file.
-    QString SettingsFileName() const;
-    void LoadSettings();
-    void SaveSettings();
-    void SaveAddressHistory();
+    // What the session shows.
+    void ShowMessage(const QString& text) override;
+    bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
+    void showStatus(const QString& text, StatusColour colour) override;
+    void showPath(const QString& text) override;
+    void showViewLabel(const QString& text) override;
+    void showProgram(const QStringList& lines) override;
+    void showPage(SessionPage page) override;
+    void lockButtons() override;
+    void unlockButtons() override;
+    void paintNow() override;
+    void clearRows() override;
+    void appendRows(const QVector<ListRow>& rows) override;
+    void repaintRows() override;
+    void showMachines(const QStringList& machines, int selected) override;
+    void showAddress(const QString& text) override;
+    void showAddressHistory(const QStringList& history) override;
+    void showAddressPick(int index) override;
+    void showPort(const QString& port) override;
 
-    QString GetSelectedMachine() const;
     int pageIndex() const;
     // Shows the page at once, without the slide.
     void setPageIndex(int index);
@@ -206,7 +205,6 @@ private:
     void setAccessibleNames();
     QList<QPushButton*> lockSet() const;
     QList<QPushButton*> unlockSet() const;
-    void pumpEvents();
     // Draws the folder pictures again for the window's current pixel ratio, so that they stay sharp on every screen.
     void refreshPictures();
 
@@ -214,16 +212,15 @@ private:
     void runGuarded(const std::function<void()>& handler);
     std::function<void()> guarded(void (TMainForm::*handler)());
 
-    WorkingState m_state;
     ProductInfo m_productInfo;
     Timings m_timings;
     std::unique_ptr<Prompt> m_ownPrompt;
     Prompt* m_prompt = nullptr;
-    std::unique_ptr<HttpClient> m_httpClient;
+    std::unique_ptr<Session> m_session;
     std::unique_ptr<RunningCopyMarker> m_runningCopyMarker;
     bool m_activated = false;
     qreal m_pictureRatio = 0;
 };
 
-// The tag of a command control: its command number.
+// The tag of a command control: the number of its command.
 int TagOf(const QObject* control);

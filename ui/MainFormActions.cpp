@@ -1,10 +1,6 @@
 // The handlers of the main page and the folder page.
 #include "ui/MainForm.h"
 
-#include "link/HttpClient.h"
-#include "state/Listings.h"
-#include "state/TransferWatch.h"
-#include "ui/FileListModel.h"
 #include "ui/Prompt.h"
 
 #include <QAction>
@@ -12,41 +8,14 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-
-const QString kNoSubfolders = QStringLiteral("No Subfolders");
-
-// The extension starts at the last ".", unless a "\" or ":" comes after it.
-bool HasExtension(const QString& name)
-{
-    for (qsizetype i = name.size() - 1; i >= 0; --i) {
-        const QChar c = name.at(i);
-        if (c == u'.')
-            return true;
-        if (c == u'\\' || c == u':')
-            return false;
-    }
-    return false;
-}
-
-} // namespace
-
 void TMainForm::StatusButtonClick(QObject* sender)
 {
-    StopNotifyPolling(*this);
-    if (m_state.Busy)
-        return;
-    MyCommand(TagOf(sender));
+    m_session->CommandClick(static_cast<CommandType>(TagOf(sender)));
 }
 
 void TMainForm::ResetButtonClick()
 {
-    StopNotifyPolling(*this);
-    m_state.Busy = false;
-    const QString status = StatusLabel->text();
-    if (status.contains(QStringLiteral("Error #65")) || status.contains(QStringLiteral("400 Bad Request")))
-        CreateHttpClient();
-    StatusButtonClick(ResetButton);
+    m_session->ResetClick();
 }
 
 void TMainForm::FileNameButtonClick()
@@ -54,59 +23,57 @@ void TMainForm::FileNameButtonClick()
     QString name;
     if (!m_prompt->InputQuery(QStringLiteral("Filename"), QStringLiteral("Filename to use in current path"), name))
         return;
-    if (!HasExtension(name))
-        name += m_state.DefaultExt;
-    m_state.SetFileName(m_state.GetCurrentPath() + name);
-    FilenameLabel->setText(PathForDisplay(m_state.GetFileName()));
+    m_session->ChooseFileName(name);
+    FilenameLabel->setText(PathForDisplay(state().GetFileName()));
 }
 
 void TMainForm::ViewFileButtonClick(QObject* sender)
 {
-    if (m_state.GetFileName().isEmpty())
+    if (state().GetFileName().isEmpty())
         return;
     StatusButtonClick(sender);
 }
 
 void TMainForm::FileListViewItemClick(int row)
 {
-    if (row < 0 || row >= FileListRows->rowCount())
+    switch (m_session->RowTapped(row)) {
+    case Session::TappedRow::None:
         return;
-    const FileListModel::Row& tapped = FileListRows->row(row);
-    m_state.DownFolder = tapped.text;
-    if (tapped.tag == FolderRowTag) {
+    case Session::TappedRow::Folder:
         // The command clears and refills this very list, so it runs after the tap event has returned.
         FolderTimer->start();
         return;
+    case Session::TappedRow::File:
+        FilenameLabel->setText(PathForDisplay(state().GetFileName()));
+        MainTabAction->trigger();
+        return;
     }
-    m_state.SetFileName(m_state.GetCurrentPath() + m_state.DownFolder);
-    FilenameLabel->setText(PathForDisplay(m_state.GetFileName()));
-    MainTabAction->trigger();
 }
 
 void TMainForm::FolderTimerTimer()
 {
     FolderTimer->stop();
-    MyCommand(m_state.DownFolder == kNoSubfolders ? 10 : 11);
+    m_session->OpenTappedFolder();
 }
 
 void TMainForm::UpLevelButtonClick()
 {
-    m_state.Busy = false;
+    state().Busy = false;
     disable_file_buttons();
     StatusButtonClick(UpLevelButton);
-    enable_buttons();
+    m_session->enable_buttons();
 }
 
 void TMainForm::HomeFolderButtonClick()
 {
-    m_state.Busy = false;
+    state().Busy = false;
     StatusButtonClick(HomeFolderButton);
-    enable_buttons();
+    m_session->enable_buttons();
 }
 
 void TMainForm::RefreshFoldersButtonClick()
 {
-    m_state.Busy = false;
+    state().Busy = false;
     StatusButtonClick(RefreshFoldersButton);
-    enable_buttons();
+    m_session->enable_buttons();
 }

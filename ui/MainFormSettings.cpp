@@ -4,44 +4,34 @@
 #include "ui/AddressComboBox.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 
 void TMainForm::IPAddressComboClosePopup()
 {
-    m_state.PickedAddressIndex = IPAddressCombo->currentIndex();
+    m_session->AddressPicked(IPAddressCombo->currentIndex());
 }
 
 void TMainForm::IPAddressComboChange()
 {
-    if (m_state.LoadingSettings)
-        return;
-    m_state.AddressChanged = true;
-    const QString text = IPAddressCombo->currentText();
-    if (!text.isEmpty()) {
-        if (IPAddressCombo->IndexOf(text) >= 0)
-            return;
-        IPAddressCombo->addItem(text);
-        SaveAddressHistory();
-        IPAddressCombo->setAddressText(text);
-        return;
-    }
-    const int picked = m_state.PickedAddressIndex;
-    if (picked < 0 || picked >= IPAddressCombo->count())
-        return;
-    IPAddressCombo->removeItem(picked);
-    SaveAddressHistory();
-    IPAddressCombo->setCurrentIndex(-1);
-    m_state.PickedAddressIndex = -1;
-    IPAddressCombo->setAddressText(QString());
+    m_session->AddressCommitted(IPAddressCombo->currentText());
 }
 
 void TMainForm::PortNumberChange()
 {
-    m_state.PortChanged = true;
+    m_session->PortEdited(PortNumber->text());
 }
 
 void TMainForm::SettingsBackButtonClick()
 {
-    if (m_state.AddressChanged || m_state.PortChanged || m_state.MaskChanged)
-        SaveSettings();
+    m_session->LeaveSettings();
     MainTabAction->trigger();
+}
+
+void TMainForm::ConnectionButtonClick()
+{
+    ConnectionLabel->setText(QStringLiteral("\r\nChecking for Brevant....."));
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    ConnectionLabel->setText(m_session->CheckConnection());
 }

@@ -37,12 +37,7 @@ void WindowFixture::connectTo(const FakeServer& server)
 
 void WindowFixture::setMachines(const QStringList& machines, int selected)
 {
-    const bool busy = form->state().Busy;
-    form->state().Busy = true;
-    form->MachineComboBox->clear();
-    form->MachineComboBox->addItems(machines);
-    form->MachineComboBox->setCurrentIndex(selected);
-    form->state().Busy = busy;
+    form->session().setMachines(machines, selected);
 }
 
 void WindowFixture::loadReply(const QByteArray& body)

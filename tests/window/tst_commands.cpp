@@ -1,4 +1,4 @@
-#include "state/Listings.h"
+#include "session/Listings.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
 
@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(CommandType)
 
 namespace {
 
@@ -79,7 +81,7 @@ void TestCommands::machineChangeSendsMachineCommand()
                             "CurrentMachine=LATHE\nDefaultExt=.TAP\n"));
     WindowFixture window;
     window.connectTo(server);
-    window.form->MyCommand(5);
+    window.form->session().MyCommand(CommandType::Status);
     window.form->FileListRows->appendRows({FileListModel::Row{"old", "", 0, 0, false}});
 
     window.form->MachineComboBox->setCurrentIndex(0);
@@ -129,8 +131,8 @@ void TestCommands::listingRows()
 {
     WindowFixture window;
     window.loadReply(kListing);
-    LoadFolderList(*window.form);
-    LoadFileList(*window.form);
+    window.form->session().LoadFolderList();
+    window.form->session().LoadFileList();
     const FileListModel& rows = *window.form->FileListRows;
     QCOMPARE(rows.rowCount(), 5);
     for (int i : {0, 1}) {
@@ -154,9 +156,9 @@ void TestCommands::emptyFolderListsPlaceholder()
 {
     WindowFixture window;
     window.loadReply("[Brevant]\nStatus=Ready\n");
-    window.form->SetPathLabel(QStringLiteral("Ready"));
-    LoadFolderList(*window.form);
-    LoadFileList(*window.form);
+    window.form->session().SetPathLabel(QStringLiteral("Ready"));
+    window.form->session().LoadFolderList();
+    window.form->session().LoadFileList();
     QCOMPARE(RowTexts(*window.form), QStringList{QStringLiteral("No Subfolders")});
     QCOMPARE(window.form->FileListRows->row(0).tag, FolderRowTag);
     QCOMPARE(window.form->PathLabel->text(), QStringLiteral("Ready"));
@@ -168,8 +170,8 @@ void TestCommands::countsBeyondTheKeys()
 {
     WindowFixture window;
     window.loadReply("[Brevant]\nFolderCount=3\nFolder0=ONE\nFileCount=2147483647\n");
-    LoadFolderList(*window.form);
-    LoadFileList(*window.form);
+    window.form->session().LoadFolderList();
+    window.form->session().LoadFileList();
     const FileListModel& rows = *window.form->FileListRows;
     // Missing keys still give rows, but a count no folder could have is not believed beyond the cap.
     QCOMPARE(rows.rowCount(), 3 + kMaxListRows);
@@ -199,7 +201,7 @@ void TestCommands::downLevelEncodesFolder()
     WindowFixture window;
     window.connectTo(server);
     window.form->state().DownFolder = folder;
-    window.form->MyCommand(11);
+    window.form->session().MyCommand(CommandType::DownLevel);
     QCOMPARE(server.requestLines(), QStringList{line});
     QCOMPARE(window.form->FileListRows->rowCount(), 5);
 }
@@ -246,17 +248,17 @@ void TestCommands::filterPrompt()
 
 void TestCommands::sendNeedsMachineAndFile_data()
 {
-    QTest::addColumn<int>("command");
+    QTest::addColumn<CommandType>("command");
     QTest::addColumn<int>("machine");
     QTest::addColumn<QString>("file");
-    QTest::newRow("send without machine") << 4 << -1 << "C:\\NC\\O1.NC";
-    QTest::newRow("send without file") << 4 << 0 << "";
-    QTest::newRow("receive without machine") << 3 << -1 << "C:\\NC\\O1.NC";
+    QTest::newRow("send without machine") << CommandType::Send << -1 << "C:\\NC\\O1.NC";
+    QTest::newRow("send without file") << CommandType::Send << 0 << "";
+    QTest::newRow("receive without machine") << CommandType::Receive << -1 << "C:\\NC\\O1.NC";
 }
 
 void TestCommands::sendNeedsMachineAndFile()
 {
-    QFETCH(int, command);
+    QFETCH(CommandType, command);
     QFETCH(int, machine);
     QFETCH(QString, file);
     FakeServer server;
@@ -264,10 +266,10 @@ void TestCommands::sendNeedsMachineAndFile()
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, machine);
     window.form->state().SetFileName(file);
-    window.form->SetStatus(QStringLiteral("Ready"));
-    window.form->disable_buttons();
+    window.form->session().SetStatus(QStringLiteral("Ready"));
+    window.form->session().disable_buttons();
 
-    window.form->MyCommand(command);
+    window.form->session().MyCommand(command);
 
     QCOMPARE(window.prompt.messages, QStringList{QStringLiteral("Need Machine and Filename")});
     QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("---"));

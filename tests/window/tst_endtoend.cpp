@@ -2,7 +2,6 @@
 // transfer, and names that try to leave the workshop folder.
 
 #include "sim/FolderCopy.h"
-#include "state/Listings.h"
 #include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
@@ -348,12 +347,10 @@ void TestEndToEnd::parentFoldersAreRefused()
     const QStringList home = RowTexts(*form.FileListRows);
     QCOMPARE(home, (QStringList{"FIXTURES", "O1000.NC", "O1001.NC", "O1002.NC"}));
 
-    // A server listing that offered such a folder row: tapping it asks the server to go there.
-    FileListModel::Row row;
-    row.text = folder;
-    row.tag = FolderRowTag;
-    form.FileListRows->appendRows({row});
-    form.FileListViewItemClick(form.FileListRows->rowCount() - 1);
+    // As if a server listing had offered such a folder row and it was tapped: the deferred command asks the server
+    // to go there.
+    form.state().DownFolder = folder;
+    form.FolderTimer->start();
     QTRY_VERIFY2(form.StatusLabel->text().startsWith(QStringLiteral("Refused ")), qPrintable(form.StatusLabel->text()));
     QCOMPARE(form.PathLabel->text(), QStringLiteral("C:\\ NC\\ MILL\\ *.NC"));
     QCOMPARE(RowTexts(*form.FileListRows), home);

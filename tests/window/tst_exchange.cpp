@@ -63,7 +63,7 @@ void TestExchange::requestLine()
     window.form->state().FileMask = mask;
     window.form->state().SetFileName(fileName);
 
-    QVERIFY(window.form->http_get(QStringLiteral("command=send")));
+    QVERIFY(window.form->session().http_get(QStringLiteral("command=send")));
     QCOMPARE(server.requestLines(), QStringList{line});
     QCOMPARE(window.replyStatus(), QStringLiteral("Sending"));
 }
@@ -73,8 +73,8 @@ void TestExchange::emptyAddressSendsNothing()
     WindowFixture window;
     window.form->IPAddressCombo->setAddressText(QString());
     window.loadReply("[Brevant]\nStatus=Ready\n");
-    window.form->disable_buttons();
-    QVERIFY(!window.form->http_get(QStringLiteral("command=status")));
+    window.form->session().disable_buttons();
+    QVERIFY(!window.form->session().http_get(QStringLiteral("command=status")));
     QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Need IP Address in Settings"));
     QCOMPARE(window.form->PathLabel->text(), QStringLiteral("Need IP Address in Settings"));
     QVERIFY(window.form->state().Busy);
@@ -86,7 +86,7 @@ void TestExchange::emptyPortBecomes80()
     WindowFixture window;
     window.form->IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
     window.form->PortNumber->setText(QString());
-    window.form->http_get(QStringLiteral("command=status"));
+    window.form->session().http_get(QStringLiteral("command=status"));
     QCOMPARE(window.form->PortNumber->text(), QStringLiteral("80"));
 }
 
@@ -130,10 +130,10 @@ void TestExchange::failuresReportInBothLabels()
     window.form->IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
     window.form->PortNumber->setText(QString::number(port));
     window.loadReply("[Brevant]\nStatus=Ready\n");
-    window.form->disable_buttons();
+    window.form->session().disable_buttons();
     window.form->NotificationTimer->start();
 
-    QVERIFY(!window.form->http_get(QStringLiteral("command=status")));
+    QVERIFY(!window.form->session().http_get(QStringLiteral("command=status")));
 
     QCOMPARE(window.form->StatusLabel->text(), report);
     QCOMPARE(window.form->PathLabel->text(), report);
@@ -149,8 +149,8 @@ void TestExchange::emptyBody()
     WindowFixture window;
     window.connectTo(server);
     window.loadReply("[Brevant]\nStatus=Ready\n");
-    window.form->SetStatus(QStringLiteral("Connecting..."));
-    QVERIFY(!window.form->http_get(QStringLiteral("command=status")));
+    window.form->session().SetStatus(QStringLiteral("Connecting..."));
+    QVERIFY(!window.form->session().http_get(QStringLiteral("command=status")));
     QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Connecting..."));
     QVERIFY(window.form->state().ReplyDocument.isEmpty());
 }
@@ -162,7 +162,7 @@ void TestExchange::viewReplyGoesToViewer()
     WindowFixture window;
     window.connectTo(server);
     window.loadReply("[Brevant]\nStatus=Ready\n");
-    QVERIFY(window.form->http_get(QStringLiteral("command=viewfile")));
+    QVERIFY(window.form->session().http_get(QStringLiteral("command=viewfile")));
     QCOMPARE(window.form->ViewMemo->toPlainText(), QString::fromUtf8("G0 X0 €\nM30"));
     QCOMPARE(window.form->ViewLabel->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
     QCOMPARE(window.replyStatus(), QStringLiteral("Ready"));
@@ -175,7 +175,7 @@ void TestExchange::onlyTheCommandRoutesToViewer()
     WindowFixture window;
     window.connectTo(server);
     window.form->state().SetFileName(QStringLiteral("C:\\NC\\viewfile.NC"));
-    QVERIFY(window.form->http_get(QStringLiteral("command=send")));
+    QVERIFY(window.form->session().http_get(QStringLiteral("command=send")));
     QCOMPARE(window.replyStatus(), QStringLiteral("Sending"));
     QCOMPARE(window.form->ViewLabel->text(), QStringLiteral("---"));
 }

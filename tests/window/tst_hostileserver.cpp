@@ -183,7 +183,7 @@ void tst_HostileServer::statusAgainstHostileServer()
     form.state().SetFileMask(kMaskShown);
 
     server.enqueueBody(kGoodStatus);
-    form.MyCommand(5);
+    form.session().MyCommand(CommandType::Status);
     QCOMPARE(form.StatusLabel->text(), QStringLiteral("Ready"));
     QCOMPARE(form.MachineComboBox->currentText(), QStringLiteral("LATHE2"));
 
@@ -191,7 +191,7 @@ void tst_HostileServer::statusAgainstHostileServer()
         server.enqueue(reply);
     else
         form.PortNumber->setText(QString::number(hostilePort));
-    form.MyCommand(5);
+    form.session().MyCommand(CommandType::Status);
 
     QCOMPARE(form.StatusLabel->text(), statusShown);
     QCOMPARE(form.PathLabel->text(), pathShown);
@@ -213,7 +213,7 @@ void tst_HostileServer::statusAgainstHostileServer()
     // Whatever the failure did to the connection, the next exchange with a sound server works.
     form.PortNumber->setText(QString::number(server.port()));
     server.enqueueBody(CrLf("[Brevant]\nStatus=Ready again\n"));
-    form.MyCommand(5);
+    form.session().MyCommand(CommandType::Status);
     QCOMPARE(form.StatusLabel->text(), QStringLiteral("Ready again"));
 }
 

@@ -171,8 +171,8 @@ void TestMainWindow::lockAndUnlock()
     WindowFixture fixture;
     TMainForm& form = *fixture.form;
     form.NotificationTimer->start();
-    form.disable_buttons();
-    form.disable_buttons();
+    form.session().disable_buttons();
+    form.session().disable_buttons();
     QVERIFY(form.state().Busy);
     const QList<QPushButton*> locked{
         form.StatusButton,   form.SendButton,           form.ReceiveButton,     form.ResetButton,  form.SettingsButton,
@@ -188,7 +188,7 @@ void TestMainWindow::lockAndUnlock()
         QVERIFY2(free->isEnabled(), qPrintable(free->objectName()));
     QVERIFY(form.NotificationTimer->isActive());
 
-    form.enable_buttons();
+    form.session().enable_buttons();
     QVERIFY(!form.state().Busy);
     QVERIFY(ButtonsUsable(form));
     QVERIFY(!form.NotificationTimer->isActive());
@@ -223,7 +223,7 @@ void TestMainWindow::statusColour()
     QFETCH(QColor, colour);
     WindowFixture fixture;
     fixture.form->state().ServerMode = mode;
-    fixture.form->SetStatus(QStringLiteral("Sending O1000 40%"));
+    fixture.form->session().SetStatus(QStringLiteral("Sending O1000 40%"));
     fixture.form->StatusLabel->ensurePolished();
     QCOMPARE(fixture.form->StatusLabel->text(), QStringLiteral("Sending O1000 40%"));
     QCOMPARE(fixture.form->StatusLabel->palette().color(QPalette::WindowText), colour);
@@ -234,9 +234,9 @@ void TestMainWindow::serverTextIsPlain()
     WindowFixture fixture;
     TMainForm& form = *fixture.form;
     const QString hostile = QStringLiteral("<img src=x><a href=\"file:///etc\">go</a>");
-    form.SetStatus(hostile);
-    form.SetPathLabel(hostile);
-    form.SetViewLabel(hostile);
+    form.session().SetStatus(hostile);
+    form.session().SetPathLabel(hostile);
+    form.session().SetViewLabel(hostile);
     for (const QLabel* label : form.findChildren<QLabel*>()) {
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QVERIFY(!label->openExternalLinks());

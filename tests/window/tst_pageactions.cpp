@@ -1,5 +1,5 @@
 #include "link/HttpClient.h"
-#include "state/Listings.h"
+#include "session/Listings.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
 
@@ -18,9 +18,9 @@ const QByteArray kListing = CrLf("[Brevant]\nStatus=Ready\nPath=C:\\NC\nFolderCo
 void ShowListing(WindowFixture& window, const QByteArray& reply)
 {
     window.loadReply(reply);
-    ClearFileList(*window.form);
-    LoadFolderList(*window.form);
-    LoadFileList(*window.form);
+    window.form->session().ClearFileList();
+    window.form->session().LoadFolderList();
+    window.form->session().LoadFileList();
 }
 
 void TapRow(TMainForm& form, int row)
@@ -87,10 +87,10 @@ void TestPageActions::resetRenewsClient()
     server.setDefaultReply(FakeServer::Reply{200, "[Brevant]\r\nStatus=Ready\r\n", {}, 0, 0, -1});
     WindowFixture window;
     window.connectTo(server);
-    window.form->SetStatus(status);
-    window.form->disable_buttons();
+    window.form->session().SetStatus(status);
+    window.form->session().disable_buttons();
     // A kept connection shows whether the reset went out on the same client or on a fresh one.
-    window.form->httpClient().get(QStringLiteral("http://127.0.0.1:%1/warm").arg(server.port()));
+    window.form->session().httpClient().get(QStringLiteral("http://127.0.0.1:%1/warm").arg(server.port()));
 
     window.form->ResetButtonClick();
 

@@ -60,7 +60,7 @@ void TestSettingsPage::cleanup()
 
 QByteArray TestSettingsPage::contents() const
 {
-    QFile file(m_window->SettingsFileName());
+    QFile file(m_window->session().SettingsFileName());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
@@ -114,7 +114,7 @@ void TestSettingsPage::typingPickingClearingAndBack()
     QCOMPARE(contents(), "[IPAddressList]\nAddress0=" + kDemo + "\nAddress1=192.168.1.20\n");
 
     // Already listed in other letter case: nothing added, nothing written.
-    QFile::remove(m_window->SettingsFileName());
+    QFile::remove(m_window->session().SettingsFileName());
     type(combo->lineEdit(), kDemonstrationHost.toUpper());
     QCOMPARE(combo->count(), 2);
     QCOMPARE(contents(), QByteArray("<missing>"));
@@ -126,7 +126,7 @@ void TestSettingsPage::typingPickingClearingAndBack()
     QCOMPARE(contents(), QByteArray("[Farolin]\nIPAddress=192.168.1.20\nPort=80\nFileMask=*.NC\n"));
 
     // No flag set: Back writes nothing, so an outside change of the file stays.
-    QFile file(m_window->SettingsFileName());
+    QFile file(m_window->session().SettingsFileName());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[Farolin]\nPort=9999\n");
     file.close();

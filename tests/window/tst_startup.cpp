@@ -242,12 +242,12 @@ void TestStartup::appEvent_onlyWillTerminateDisconnectsAndSaves()
     form.state().SetFileMask(QStringLiteral("*.NC"));
     const QString settingsFile = form.state().UserFilesPath + QStringLiteral("Farolin.ini");
     m_window->connectTo(server);
-    QVERIFY(form.http_get(QStringLiteral("command=status")));
-    QVERIFY(form.httpClient().isConnected());
+    QVERIFY(form.session().http_get(QStringLiteral("command=status")));
+    QVERIFY(form.session().httpClient().isConnected());
 
     form.HandleAppEvent(static_cast<TApplicationEvent>(event), nullptr);
 
-    QCOMPARE(form.httpClient().isConnected(), !terminating);
+    QCOMPARE(form.session().httpClient().isConnected(), !terminating);
     // Typing the address has written the address history already; only the three current values are new.
     QFile file(settingsFile);
     QVERIFY(file.open(QIODevice::ReadOnly));

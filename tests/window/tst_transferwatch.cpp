@@ -1,4 +1,4 @@
-#include "state/TransferWatch.h"
+#include "session/TransferWatch.h"
 #include "support/WindowFixture.h"
 
 #include <QComboBox>
@@ -75,7 +75,7 @@ void TestTransferWatch::watchEndsOnEndWord()
     WindowFixture window;
     ChooseMachineAndFile(window, server, QStringLiteral("C:\\NC\\O1000.NC"));
 
-    window.form->MyCommand(4);
+    window.form->session().MyCommand(CommandType::Send);
     QVERIFY(window.form->NotificationTimer->isActive());
     QCOMPARE(server.requestLines().at(1).left(21), QStringLiteral("GET /?command=notify&"));
 
@@ -94,7 +94,7 @@ void TestTransferWatch::firstPollEndingStillStartsTimer()
     WindowFixture window;
     ChooseMachineAndFile(window, server, QStringLiteral("C:\\NC\\NEW.NC"));
 
-    window.form->MyCommand(3);
+    window.form->session().MyCommand(CommandType::Receive);
     QVERIFY(window.form->NotificationTimer->isActive());
     QTRY_COMPARE(NotifyCount(server), 2);
     QTRY_VERIFY(!window.form->NotificationTimer->isActive());
@@ -107,14 +107,14 @@ void TestTransferWatch::limitEndsWatch()
     WindowFixture window;
     ChooseMachineAndFile(window, server, QStringLiteral("C:\\NC\\O1000.NC"));
 
-    window.form->MyCommand(4);
+    window.form->session().MyCommand(CommandType::Send);
     QTRY_VERIFY_WITH_TIMEOUT(!window.form->NotificationTimer->isActive(), 10000);
     QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("---"));
     QCOMPARE(NotifyCount(server), 22);
     QVERIFY(ButtonsUsable(*window.form));
 
     // The count is only reset after the first poll, so the next transfer's first poll is already past the limit.
-    window.form->MyCommand(4);
+    window.form->session().MyCommand(CommandType::Send);
     QCOMPARE(NotifyCount(server), 23);
     QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Sending O1000"));
 }
@@ -128,13 +128,13 @@ void TestTransferWatch::unreachableServerShowsPreviousStatus()
     server->enqueueBody(StatusReply(QStringLiteral("Sending O1000 5%"), 1));
     WindowFixture window(timings);
     ChooseMachineAndFile(window, *server, QStringLiteral("C:\\NC\\O1000.NC"));
-    window.form->MyCommand(4);
+    window.form->session().MyCommand(CommandType::Send);
     // Closing the client's kept connection first lets the server stop at once.
-    window.form->DisconnectHttpClient();
+    window.form->session().DisconnectHttpClient();
     server.reset();
 
     window.form->NotificationTimer->stop();
-    window.form->NotificationTimerTimer();
+    window.form->session().NotificationTimerTimer();
     QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Sending O1000 5%"));
     QVERIFY(window.form->NotificationTimer->isActive());
     QTRY_VERIFY(!window.form->NotificationTimer->isActive());
@@ -147,7 +147,7 @@ void TestTransferWatch::statusClickStopsWatch()
     server.setDefaultReply(FakeServer::Reply{200, StatusReply(QStringLiteral("Sending O1000"), 1), {}, 0, 0, -1});
     WindowFixture window;
     ChooseMachineAndFile(window, server, QStringLiteral("C:\\NC\\O1000.NC"));
-    window.form->MyCommand(4);
+    window.form->session().MyCommand(CommandType::Send);
     QVERIFY(window.form->NotificationTimer->isActive());
 
     window.form->StatusButtonClick(window.form->StatusButton);

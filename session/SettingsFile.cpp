@@ -1,11 +1,8 @@
 // The settings file: the address, port and file mask, and the address history of the settings page.
-#include "ui/MainForm.h"
-
 #include "link/ServerNames.h"
+#include "session/Session.h"
+#include "session/SessionView.h"
 #include "settings/IniStore.h"
-#include "ui/AddressComboBox.h"
-
-#include <QLineEdit>
 
 namespace {
 
@@ -24,23 +21,28 @@ QString HistoryKey(int position)
 
 } // namespace
 
-QString TMainForm::SettingsFileName() const
+QString Session::SettingsFileName() const
 {
     return m_state.UserFilesPath + QStringLiteral("Farolin.ini");
 }
 
-void TMainForm::LoadSettings()
+void Session::LoadSettings()
 {
     const IniStore file(SettingsFileName());
     if (!file.exists()) {
         // Deliberately outside LoadingSettings: the change handler marks this first address as changed, so the first
         // Back writes a settings file.
-        IPAddressCombo->setAddressIndex(IPAddressCombo->IndexOf(kDemonstrationHost));
-        PortNumber->setText(kDefaultPort);
+        const int index = IndexOfAddress(kDemonstrationHost);
+        m_address = index >= 0 ? m_addressHistory.at(index) : QString();
+        m_view.showAddressPick(index);
+        AddressCommitted(m_address);
+        m_port = kDefaultPort;
+        m_view.showPort(m_port);
         return;
     }
     const QString storedAddress = file.readString(kMainSection, kAddressKey, kDemonstrationHost);
-    PortNumber->setText(file.readString(kMainSection, kPortKey, kDefaultPort));
+    m_port = file.readString(kMainSection, kPortKey, kDefaultPort);
+    m_view.showPort(m_port);
     m_state.SetFileMask(file.readString(kMainSection, kMaskKey, QString()));
     m_state.AddressChanged = false;
     m_state.PortChanged = false;
@@ -54,41 +56,40 @@ void TMainForm::LoadSettings()
     for (int n = 0; n < kHistoryKeysRead; ++n) {
         const QString address = file.readString(kHistorySection, HistoryKey(n), QString());
         if (!address.isEmpty())
-            IPAddressCombo->addItem(address);
+            m_addressHistory.append(address);
     }
-    const int index = IPAddressCombo->IndexOf(storedAddress);
-    if (index >= 0) {
-        IPAddressCombo->setAddressIndex(index);
-    } else {
-        IPAddressCombo->setCurrentIndex(-1);
-        IPAddressCombo->setAddressText(storedAddress);
-    }
+    m_view.showAddressHistory(m_addressHistory);
+    const int index = IndexOfAddress(storedAddress);
+    m_address = index >= 0 ? m_addressHistory.at(index) : storedAddress;
+    m_view.showAddressPick(index);
+    if (index < 0)
+        m_view.showAddress(storedAddress);
 }
 
-void TMainForm::SaveSettings()
+void Session::SaveSettings()
 {
     IniStore file(SettingsFileName());
-    file.writeString(kMainSection, kAddressKey, IPAddressCombo->currentText());
-    file.writeString(kMainSection, kPortKey, PortNumber->text());
+    file.writeString(kMainSection, kAddressKey, m_address);
+    file.writeString(kMainSection, kPortKey, m_port);
     file.writeString(kMainSection, kMaskKey, m_state.FileMask);
     m_state.AddressChanged = false;
     m_state.PortChanged = false;
     m_state.MaskChanged = false;
 }
 
-void TMainForm::SaveAddressHistory()
+void Session::SaveAddressHistory()
 {
     IniStore file(SettingsFileName());
     file.eraseSection(kHistorySection);
-    const int count = IPAddressCombo->count();
+    const int count = int(m_addressHistory.size());
     for (int p = 0; p < count; ++p) {
-        const QString address = IPAddressCombo->itemText(p);
+        const QString& address = m_addressHistory.at(p);
         if (address.isEmpty())
             continue;
         // Every copy of a repeated address is left out, not only the later ones.
         bool repeated = false;
         for (int q = 0; q < count && !repeated; ++q)
-            repeated = q != p && IPAddressCombo->itemText(q) == address;
+            repeated = q != p && m_addressHistory.at(q) == address;
         if (!repeated)
             file.writeString(kHistorySection, HistoryKey(p), address);
     }

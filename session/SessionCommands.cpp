@@ -1,83 +1,71 @@
-// The command dispatcher of the main window: numbered commands, their before- and after-steps, and the runner.
-#include "ui/MainForm.h"
+// The command dispatcher: the server commands, their before- and after-steps, and the runner.
+#include "session/Session.h"
 
 #include "link/FailureReport.h"
 #include "link/QueryText.h"
 #include "link/ReplyDocument.h"
-#include "state/Listings.h"
-#include "state/TransferWatch.h"
-#include "ui/Prompt.h"
+#include "session/SessionView.h"
 
-#include <QComboBox>
-
-namespace {
-
-bool IsFolderCommand(int command_type)
-{
-    return command_type == 9 || command_type == 10 || command_type == 11 || command_type == 13 || command_type == 14;
-}
-
-} // namespace
-
-void TMainForm::MyCommand(int command_type)
+void Session::MyCommand(CommandType command_type)
 {
     QString command;
     switch (command_type) {
-    case 2:
+    case CommandType::Reset:
         command = QStringLiteral("command=reset");
         break;
-    case 3:
-    case 4:
-        if (m_state.GetFileName().isEmpty() || MachineComboBox->currentIndex() < 0) {
+    case CommandType::Receive:
+    case CommandType::Send:
+        if (m_state.GetFileName().isEmpty() || m_selectedMachine < 0) {
             SetStatus(QStringLiteral("---"));
-            m_prompt->ShowMessage(QStringLiteral("Need Machine and Filename"));
+            m_view.ShowMessage(QStringLiteral("Need Machine and Filename"));
             enable_buttons();
             return;
         }
-        command = command_type == 3 ? QStringLiteral("command=receive") : QStringLiteral("command=send");
+        command =
+            command_type == CommandType::Receive ? QStringLiteral("command=receive") : QStringLiteral("command=send");
         break;
-    case 5:
+    case CommandType::Status:
         SetStatus(QStringLiteral("Checking Status..."));
         command = QStringLiteral("command=status");
         break;
-    case 8:
-        ClearFileList(*this);
+    case CommandType::Machine:
+        ClearFileList();
         command = QStringLiteral("command=machine");
         break;
-    case 9:
-        ClearFileList(*this);
+    case CommandType::Folders:
+        ClearFileList();
         disable_buttons();
         command = QStringLiteral("command=folders");
         break;
-    case 10:
-        ClearFileList(*this);
+    case CommandType::UpLevel:
+        ClearFileList();
         disable_buttons();
         command = QStringLiteral("command=uplevel");
         break;
-    case 11:
-        ClearFileList(*this);
+    case CommandType::DownLevel:
+        ClearFileList();
         disable_buttons();
         // The folder name is encoded like every other value, so that "A&B" or "#1" can be entered and no name
         // can add parameters of its own. No folder name sends no command word at all.
         if (!m_state.DownFolder.isEmpty())
             command = QStringLiteral("command=downlevel&downfolder=") + UrlEncode(m_state.DownFolder);
         break;
-    case 12:
+    case CommandType::ViewFile:
         SetViewLabel(QStringLiteral("Connecting..."));
         command = QStringLiteral("command=viewfile");
         break;
-    case 13: {
+    case CommandType::Search: {
         QString mask = m_state.GetFileMask();
-        if (!m_prompt->InputQuery(QStringLiteral("File List Filter"), QStringLiteral("Enter File Mask"), mask))
+        if (!m_view.InputQuery(QStringLiteral("File List Filter"), QStringLiteral("Enter File Mask"), mask))
             return;
         m_state.SetFileMask(mask);
-        ClearFileList(*this);
+        ClearFileList();
         disable_buttons();
         command = QStringLiteral("command=search");
         break;
     }
-    case 14:
-        ClearFileList(*this);
+    case CommandType::HomeFolder:
+        ClearFileList();
         command = QStringLiteral("command=homefolder");
         break;
     default:
@@ -89,34 +77,34 @@ void TMainForm::MyCommand(int command_type)
     SetStatus(ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode));
 
     switch (command_type) {
-    case 2:
-    case 5:
-    case 8:
+    case CommandType::Reset:
+    case CommandType::Status:
+    case CommandType::Machine:
         m_state.Busy = true;
-        LoadMachineList(*this);
+        LoadMachineList();
         SetPathLabel(PathForDisplay(m_state.GetCurrentPath()) + m_state.GetFileMask());
         m_state.Busy = false;
         break;
-    case 3:
-    case 4:
-        StopNotifyPolling(*this);
+    case CommandType::Receive:
+    case CommandType::Send:
+        StopNotifyPolling();
         http_get(QStringLiteral("command=notify"));
-        PollNotification(*this);
-        StartNotifyPolling(*this);
+        PollNotification();
+        StartNotifyPolling();
         break;
-    case 12:
-        setPageIndex(4);
+    case CommandType::ViewFile:
+        m_view.showPage(SessionPage::View);
         break;
     default:
-        LoadFolderList(*this);
-        LoadFileList(*this);
-        RefreshPathLabel(*this);
+        LoadFolderList();
+        LoadFileList();
+        RefreshPathLabel();
         break;
     }
     SetStatus(ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode));
 }
 
-bool TMainForm::RunServerCommand(int command_type, const QString& command)
+bool Session::RunServerCommand(CommandType command_type, const QString& command)
 {
     const bool folderCommand = IsFolderCommand(command_type);
     if (folderCommand)
@@ -127,7 +115,8 @@ bool TMainForm::RunServerCommand(int command_type, const QString& command)
     try {
         succeeded = http_get(command);
     } catch (const std::exception& error) {
-        const QString report = RunnerFailureReport(ErrorMessage(error));
+        SetFailure(FailureKindOf(error));
+        const QString report = RunnerFailureReport(error);
         enable_buttons();
         SetStatus(u'*' + report);
         SetPathLabel(u'*' + report);

@@ -1,18 +1,13 @@
-// The server exchange and the connection check of the main window.
-#include "ui/MainForm.h"
+// The server exchange and the connection check.
+#include "session/Session.h"
 
 #include "link/FailureReport.h"
+#include "link/FarolinError.h"
 #include "link/HttpClient.h"
 #include "link/QueryText.h"
 #include "link/ReplyDocument.h"
 #include "link/ServerNames.h"
-#include "state/FileViewer.h"
-#include "ui/AddressComboBox.h"
-#include "ui/Prompt.h"
-
-#include <QCoreApplication>
-#include <QLabel>
-#include <QLineEdit>
+#include "session/SessionView.h"
 
 namespace {
 
@@ -20,35 +15,45 @@ const QString kLineBreak = QStringLiteral("\r\n");
 
 } // namespace
 
-void TMainForm::CreateHttpClient()
+FailureKind Session::FailureKindOf(const std::exception& error)
+{
+    const auto* known = dynamic_cast<const FarolinError*>(&error);
+    return known && known->kind() == FarolinError::Kind::Undecodable ? FailureKind::BadReply : FailureKind::Unreachable;
+}
+
+void Session::CreateHttpClient()
 {
     m_httpClient.reset();
     m_httpClient = std::make_unique<HttpClient>(m_timings.http);
 }
 
-void TMainForm::DisconnectHttpClient()
+void Session::DisconnectHttpClient()
 {
     if (m_httpClient && m_httpClient->isConnected())
         m_httpClient->disconnect();
 }
 
-bool TMainForm::http_get(const QString& command)
+bool Session::http_get(const QString& command)
 {
-    const QString address = IPAddressCombo->currentText();
+    const QString address = m_address;
     if (address.isEmpty()) {
+        SetFailure(FailureKind::NoAddress);
         SetStatus(QStringLiteral("Need IP Address in Settings"));
         SetPathLabel(QStringLiteral("Need IP Address in Settings"));
         return false;
     }
-    if (PortNumber->text().isEmpty())
-        PortNumber->setText(QStringLiteral("80"));
+    if (m_port.isEmpty()) {
+        m_port = QStringLiteral("80");
+        m_view.showPort(m_port);
+    }
 
     QString base;
     if (AddressNamesServerWord(address)) {
-        IPAddressCombo->setAddressText(kDemonstrationHost);
-        base = QStringLiteral("https://") + IPAddressCombo->currentText() + kDemonstrationPath;
+        m_address = kDemonstrationHost;
+        m_view.showAddress(m_address);
+        base = QStringLiteral("https://") + m_address + kDemonstrationPath;
     } else {
-        base = QStringLiteral("http://") + address + u':' + PortNumber->text() + u'/';
+        base = QStringLiteral("http://") + address + u':' + m_port + u'/';
     }
     const QString url =
         base + u'?' + BuildQuerySuffix(command, GetSelectedMachine(), m_state.GetFileMask(), m_state.GetFileName());
@@ -57,12 +62,14 @@ bool TMainForm::http_get(const QString& command)
         m_httpClient->setUserAgent(kUserAgent);
         const QByteArray body = m_httpClient->get(url);
         if (command.contains(QStringLiteral("viewfile")))
-            ShowViewReply(*this, body);
+            ShowViewReply(body);
         else
             LoadReplyDocument(m_state.ReplyDocument, body);
+        SetFailure(body.isEmpty() ? FailureKind::EmptyReply : FailureKind::None);
         return !body.isEmpty();
     } catch (const std::exception& error) {
-        const QString report = u'*' + ExchangeFailureReport(ErrorMessage(error));
+        SetFailure(FailureKindOf(error));
+        const QString report = u'*' + ExchangeFailureReport(error);
         enable_buttons();
         SetStatus(report);
         SetPathLabel(report);
@@ -70,12 +77,12 @@ bool TMainForm::http_get(const QString& command)
     }
 }
 
-QString TMainForm::CheckConnection()
+QString Session::CheckConnection()
 {
-    const QString address = IPAddressCombo->currentText();
-    const QString port = PortNumber->text();
+    const QString address = m_address;
+    const QString port = m_port;
     if (address.isEmpty() || port.isEmpty()) {
-        m_prompt->ShowMessage(QStringLiteral("Need Address and Port Number"));
+        m_view.ShowMessage(QStringLiteral("Need Address and Port Number"));
         return QString();
     }
     disable_buttons();
@@ -83,8 +90,9 @@ QString TMainForm::CheckConnection()
     const QString command = QStringLiteral("command=status");
     QString base;
     if (AddressNamesServerWord(address)) {
-        IPAddressCombo->setAddressText(kDemonstrationHost);
-        base = QStringLiteral("https://") + IPAddressCombo->currentText() + kDemonstrationPath;
+        m_address = kDemonstrationHost;
+        m_view.showAddress(m_address);
+        base = QStringLiteral("https://") + m_address + kDemonstrationPath;
     } else {
         base = QStringLiteral("http://") + address + u':' + port;
         if (!base.endsWith(u'\\'))
@@ -97,23 +105,18 @@ QString TMainForm::CheckConnection()
         m_httpClient->setUserAgent(kUserAgent);
         const QByteArray body = m_httpClient->get(url);
         LoadReplyDocument(m_state.ReplyDocument, body);
-        report = kLineBreak + QStringLiteral("Connected to ") + IPAddressCombo->currentText() + kLineBreak +
-                 QStringLiteral("Status: ") + ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode);
+        SetFailure(FailureKind::None);
+        report = kLineBreak + QStringLiteral("Connected to ") + m_address + kLineBreak + QStringLiteral("Status: ") +
+                 ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode);
     } catch (const std::exception& error) {
+        SetFailure(FailureKindOf(error));
         QString message = ErrorMessage(error);
         enable_buttons();
-        if (MeansServerNotFound(message))
+        if (MeansServerNotFound(error))
             message = QStringLiteral("Server Not Found");
         report =
             kLineBreak + QStringLiteral("Error: ") + message + kLineBreak + QStringLiteral("Cannot Connect to Brevant");
     }
     enable_buttons();
     return report;
-}
-
-void TMainForm::ConnectionButtonClick()
-{
-    ConnectionLabel->setText(kLineBreak + QStringLiteral("Checking for Brevant....."));
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    ConnectionLabel->setText(CheckConnection());
 }

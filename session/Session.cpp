@@ -1,0 +1,76 @@
+#include "session/Session.h"
+
+#include "link/FailureReport.h"
+#include "link/HttpClient.h"
+#include "link/ServerNames.h"
+#include "session/SessionView.h"
+
+Session::Session(SessionView& view, const Timings& timings)
+    : m_view(view), m_timings(timings), m_port(QStringLiteral("80")), m_addressHistory{kDemonstrationHost},
+      m_lastStatus(QStringLiteral("---"))
+{
+    m_notificationTimer.setObjectName(QStringLiteral("NotificationTimer"));
+    m_notificationTimer.setInterval(m_timings.notifyIntervalMs);
+    QObject::connect(&m_notificationTimer, &QTimer::timeout, [this] {
+        // An error escaping a tick is shown, and the program goes on.
+        try {
+            NotificationTimerTimer();
+        } catch (const std::exception& error) {
+            m_view.ShowMessage(ErrorMessage(error));
+        }
+    });
+    CreateHttpClient();
+}
+
+Session::~Session() = default;
+
+QString Session::GetSelectedMachine() const
+{
+    return m_selectedMachine >= 0 && m_selectedMachine < m_machines.size() ? m_machines.at(m_selectedMachine)
+                                                                           : QString();
+}
+
+void Session::setMachines(const QStringList& machines, int selected)
+{
+    const bool busy = m_state.Busy;
+    m_state.Busy = true;
+    m_machines = machines;
+    m_selectedMachine = selected;
+    m_view.showMachines(m_machines, selected);
+    m_state.Busy = busy;
+}
+
+void Session::disable_buttons()
+{
+    m_state.Busy = true;
+    m_view.lockButtons();
+}
+
+void Session::enable_buttons()
+{
+    m_notificationTimer.stop();
+    m_view.unlockButtons();
+    m_state.Busy = false;
+}
+
+void Session::SetStatus(const QString& text)
+{
+    m_lastStatus = text;
+    const StatusColour colour = m_state.ServerMode == 1   ? StatusColour::Aqua
+                                : m_state.ServerMode == 2 ? StatusColour::Lime
+                                                          : StatusColour::Red;
+    m_view.showStatus(text, colour);
+    m_view.paintNow();
+}
+
+void Session::SetPathLabel(const QString& text)
+{
+    m_view.showPath(text);
+    m_view.paintNow();
+}
+
+void Session::SetViewLabel(const QString& text)
+{
+    m_view.showViewLabel(text);
+    m_view.paintNow();
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "session/CommandType.h"
+#include "session/ListRow.h"
+#include "state/Timings.h"
+#include "state/WorkingState.h"
+
+#include <QStringList>
+#include <QTimer>
+#include <QVector>
+
+#include <exception>
+#include <memory>
+
+class HttpClient;
+class SessionView;
+
+// What an exchange that went wrong was, for a caller that must tell a refusal from an unreachable server.
+enum class FailureKind {
+    None,
+    NoAddress,   // no server address to send to
+    Unreachable, // no connection, a time-out, an error status of the server
+    BadReply,    // a reply that could not be decoded
+    EmptyReply,  // a reply without a byte
+};
+
+// One conversation with Brevant, without any window: the working state and the reply document, the HTTP client,
+// the server address, port and address history, the machines and the selected one, the listing rows, the last
+// status, and the procedures that act on them. What is to be shown goes to the view; the view's controls come back
+// through the handlers below. Everything runs on the thread that owns the session; requests block it.
+class Session
+{
+public:
+    explicit Session(SessionView& view, const Timings& timings = Timings());
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    WorkingState& state() { return m_state; }
+    const WorkingState& state() const { return m_state; }
+    const Timings& timings() const { return m_timings; }
+    HttpClient& httpClient() { return *m_httpClient; }
+    SessionView& view() { return m_view; }
+    // The transfer watch's timer; its tick polls the server once.
+    QTimer& notificationTimer() { return m_notificationTimer; }
+
+    // The server address and port as they are now, and the address history of the settings page.
+    const QString& address() const { return m_address; }
+    const QString& port() const { return m_port; }
+    const QStringList& addressHistory() const { return m_addressHistory; }
+    // The text of the status label, as last shown.
+    const QString& lastStatus() const { return m_lastStatus; }
+    // What went wrong in the last exchange that failed since the last successful one; None after a success.
+    FailureKind lastFailure() const { return m_lastFailure; }
+
+    const QStringList& machines() const { return m_machines; }
+    int selectedMachineIndex() const { return m_selectedMachine; }
+    QString GetSelectedMachine() const;
+    // Replaces the machine list and its selection (-1 for none) with Busy held, so that the view's change events
+    // send no machine command.
+    void setMachines(const QStringList& machines, int selected);
+    const QVector<ListRow>& rows() const { return m_rows; }
+
+    // Button lock and label setters.
+    void disable_buttons();
+    void enable_buttons();
+    void SetStatus(const QString& text);
+    void SetPathLabel(const QString& text);
+    void SetViewLabel(const QString& text);
+
+    // Server exchange and connection check.
+    bool http_get(const QString& command);
+    QString CheckConnection();
+    void CreateHttpClient();
+    void DisconnectHttpClient();
+
+    // Command dispatcher.
+    void MyCommand(CommandType command_type);
+    bool RunServerCommand(CommandType command_type, const QString& command);
+
+    // Listings and machine list.
+    void ClearFileList();
+    void LoadFolderList();
+    void LoadFileList();
+    void RefreshPathLabel();
+    // The caller holds Busy while this runs, so that the selection it makes sends no machine command.
+    void LoadMachineList();
+
+    // Transfer watch.
+    void StartNotifyPolling();
+    void StopNotifyPolling();
+    // One poll step on the reply the document holds; true while the watch goes on.
+    bool PollNotification();
+    void NotificationTimerTimer();
+
+    // File viewer.
+    void ShowViewReply(QByteArrayView body);
+    void ShowFileText(const QString& text);
+
+    // Settings file.
+    QString SettingsFileName() const;
+    void LoadSettings();
+    void SaveSettings();
+    void SaveAddressHistory();
+
+    // The decisions behind the controls' events.
+    // A button or the drop-down asked for a command: stops the watch, and sends nothing while Busy.
+    void CommandClick(CommandType command_type);
+    // The Reset button: renews the client after the two error texts, then resets.
+    void ResetClick();
+    // The file-name prompt's answer, with the machine's default extension when it has none.
+    void ChooseFileName(const QString& name);
+    // A tap on a list row. A folder row's command is left to the caller to run a moment later (OpenTappedFolder), so
+    // that the list is not rebuilt inside its own tap; a file row becomes the chosen file.
+    enum class TappedRow { None, Folder, File };
+    TappedRow RowTapped(int row);
+    // The deferred command of a folder-row tap.
+    void OpenTappedFolder();
+    // The view's machine selection changed.
+    void MachinePicked(int index);
+    // The address text as it stands, at every change.
+    void AddressEdited(const QString& text) { m_address = text; }
+    // The address text was committed; keeps the history.
+    void AddressCommitted(const QString& text);
+    void AddressPicked(int index);
+    void PortEdited(const QString& port);
+    // Leaving the settings page: writes the settings file when something changed.
+    void LeaveSettings();
+
+    // Sets the address and port without the settings page's history rules, for a caller without one.
+    void setServer(const QString& address, const QString& port);
+
+private:
+    static FailureKind FailureKindOf(const std::exception& error);
+    void SetFailure(FailureKind kind) { m_lastFailure = kind; }
+    int IndexOfAddress(const QString& address) const;
+
+    SessionView& m_view;
+    WorkingState m_state;
+    Timings m_timings;
+    std::unique_ptr<HttpClient> m_httpClient;
+    QTimer m_notificationTimer;
+
+    QString m_address;
+    QString m_port;
+    QStringList m_addressHistory;
+    QStringList m_machines;
+    int m_selectedMachine = -1;
+    QVector<ListRow> m_rows;
+    QString m_lastStatus;
+    FailureKind m_lastFailure = FailureKind::None;
+};

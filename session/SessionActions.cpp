@@ -1,0 +1,125 @@
+// The decisions behind the controls' events: which command a click runs and when, the file name, a row tap, the
+// machine pick, and the settings page's address history.
+#include "link/ServerNames.h"
+#include "session/Listings.h"
+#include "session/Session.h"
+#include "session/SessionView.h"
+
+namespace {
+
+// The extension starts at the last ".", unless a "\" or ":" comes after it.
+bool HasExtension(const QString& name)
+{
+    for (qsizetype i = name.size() - 1; i >= 0; --i) {
+        const QChar c = name.at(i);
+        if (c == u'.')
+            return true;
+        if (c == u'\\' || c == u':')
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+void Session::CommandClick(CommandType command_type)
+{
+    StopNotifyPolling();
+    if (m_state.Busy)
+        return;
+    MyCommand(command_type);
+}
+
+void Session::ResetClick()
+{
+    StopNotifyPolling();
+    m_state.Busy = false;
+    if (m_lastStatus.contains(QStringLiteral("Error #65")) || m_lastStatus.contains(QStringLiteral("400 Bad Request")))
+        CreateHttpClient();
+    CommandClick(CommandType::Reset);
+}
+
+void Session::ChooseFileName(const QString& name)
+{
+    m_state.SetFileName(m_state.GetCurrentPath() + (HasExtension(name) ? name : name + m_state.DefaultExt));
+}
+
+Session::TappedRow Session::RowTapped(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return TappedRow::None;
+    const ListRow& tapped = m_rows.at(row);
+    m_state.DownFolder = tapped.text;
+    if (tapped.tag == FolderRowTag)
+        return TappedRow::Folder;
+    m_state.SetFileName(m_state.GetCurrentPath() + m_state.DownFolder);
+    return TappedRow::File;
+}
+
+void Session::OpenTappedFolder()
+{
+    MyCommand(m_state.DownFolder == kNoSubfolders ? CommandType::UpLevel : CommandType::DownLevel);
+}
+
+void Session::MachinePicked(int index)
+{
+    m_selectedMachine = index >= 0 && index < m_machines.size() ? index : -1;
+}
+
+int Session::IndexOfAddress(const QString& address) const
+{
+    for (int i = 0; i < m_addressHistory.size(); ++i) {
+        if (m_addressHistory.at(i).compare(address, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void Session::AddressCommitted(const QString& text)
+{
+    m_address = text;
+    if (m_state.LoadingSettings)
+        return;
+    m_state.AddressChanged = true;
+    if (!text.isEmpty()) {
+        if (IndexOfAddress(text) >= 0)
+            return;
+        m_addressHistory.append(text);
+        m_view.showAddressHistory(m_addressHistory);
+        SaveAddressHistory();
+        m_view.showAddress(text);
+        return;
+    }
+    const int picked = m_state.PickedAddressIndex;
+    if (picked < 0 || picked >= m_addressHistory.size())
+        return;
+    m_addressHistory.removeAt(picked);
+    m_view.showAddressHistory(m_addressHistory);
+    SaveAddressHistory();
+    m_view.showAddressPick(-1);
+    m_state.PickedAddressIndex = -1;
+    m_view.showAddress(QString());
+}
+
+void Session::AddressPicked(int index)
+{
+    m_state.PickedAddressIndex = index;
+}
+
+void Session::PortEdited(const QString& port)
+{
+    m_port = port;
+    m_state.PortChanged = true;
+}
+
+void Session::LeaveSettings()
+{
+    if (m_state.AddressChanged || m_state.PortChanged || m_state.MaskChanged)
+        SaveSettings();
+}
+
+void Session::setServer(const QString& address, const QString& port)
+{
+    m_address = address;
+    m_port = port;
+}
