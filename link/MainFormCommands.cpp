@@ -4,6 +4,7 @@
 #include "link/FailureReport.h"
 #include "link/QueryText.h"
 #include "link/ReplyDocument.h"
+#include "link/ServerNames.h"
 #include "state/Listings.h"
 #include "state/TransferWatch.h"
 #include "ui/Prompt.h"
@@ -64,7 +65,7 @@ void TMainForm::MyCommand(int command_type)
         break;
     case 12:
         SetViewLabel(QStringLiteral("Connecting..."));
-        command = QStringLiteral("command=viewfile");
+        command = kViewFileCommand;
         break;
     case 13: {
         QString mask = m_state.GetFileMask();
@@ -94,6 +95,7 @@ void TMainForm::MyCommand(int command_type)
     case 8:
         m_state.Busy = true;
         LoadMachineList(*this);
+        m_serverMachineIndex = MachineComboBox->currentIndex();
         SetPathLabel(PathForDisplay(m_state.GetCurrentPath()) + m_state.GetFileMask());
         m_state.Busy = false;
         break;

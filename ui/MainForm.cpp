@@ -7,6 +7,7 @@
 #include "link/HttpClient.h"
 #include "link/ServerNames.h"
 #include "ui/AddressComboBox.h"
+#include "ui/CommandInputGuard.h"
 #include "ui/FileListDelegate.h"
 #include "ui/FileListModel.h"
 #include "ui/HelpContent.h"
@@ -138,6 +139,7 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
 
     SystemMenu = new QMenu(this);
     SystemMenu->setObjectName(QStringLiteral("SystemMenu"));
+    m_commandInput = new CommandInputGuard(this);
 
     connectHandlers();
     setKeyboardOrder();
@@ -506,6 +508,7 @@ void TMainForm::connectHandlers()
     }
     connect(MachineComboBox, &QComboBox::currentIndexChanged, this,
             [this] { runGuarded([this] { StatusButtonClick(MachineComboBox); }); });
+    connect(MachineComboBox, &QComboBox::activated, this, guarded(&TMainForm::MachineComboBoxActivated));
     connect(ViewFileButton, &QPushButton::clicked, this,
             [this] { runGuarded([this] { ViewFileButtonClick(ViewFileButton); }); });
     connect(ResetButton, &QPushButton::clicked, this, guarded(&TMainForm::ResetButtonClick));
@@ -621,7 +624,7 @@ int TMainForm::pageIndex() const
 
 void TMainForm::setPageIndex(int index)
 {
-    TabControl1->setCurrentIndex(index);
+    TabControl1->showPage(index);
 }
 
 void TMainForm::setKeyboardOrder()

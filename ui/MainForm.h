@@ -28,6 +28,7 @@ class QPushButton;
 class QScrollArea;
 class QTimer;
 class AddressComboBox;
+class CommandInputGuard;
 
 // The one window: five pages without a tab strip, the command buttons and their lock, the status labels, and the
 // handlers of every page. Everything runs on the user-interface thread; the server exchange blocks it.
@@ -77,6 +78,8 @@ public:
     void HomeFolderButtonClick();
     void RefreshFoldersButtonClick();
     void NotificationTimerTimer();
+    // The operator picked a machine from the drop-down, after its change event has been handled.
+    void MachineComboBoxActivated();
 
     // Settings page.
     void IPAddressComboClosePopup();
@@ -223,6 +226,9 @@ private:
     std::unique_ptr<RunningCopyMarker> m_runningCopyMarker;
     bool m_activated = false;
     qreal m_pictureRatio = 0;
+    CommandInputGuard* m_commandInput = nullptr;
+    // The position in MachineComboBox of the machine the server named last.
+    int m_serverMachineIndex = -1;
 };
 
 // The tag of a command control: its command number.

@@ -4,10 +4,12 @@
 #include "link/HttpClient.h"
 #include "state/Listings.h"
 #include "state/TransferWatch.h"
+#include "ui/CommandInputGuard.h"
 #include "ui/FileListModel.h"
 #include "ui/Prompt.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -36,7 +38,18 @@ void TMainForm::StatusButtonClick(QObject* sender)
     StopNotifyPolling(*this);
     if (m_state.Busy)
         return;
+    const CommandInputGuard::Scope command(*m_commandInput);
     MyCommand(TagOf(sender));
+}
+
+void TMainForm::MachineComboBoxActivated()
+{
+    // The change was refused while a command held the window; the server still has its machine, and so the box
+    // shows it again. The box's own change event would only be refused once more.
+    if (!m_state.Busy)
+        return;
+    const QSignalBlocker quiet(MachineComboBox);
+    MachineComboBox->setCurrentIndex(m_serverMachineIndex);
 }
 
 void TMainForm::ResetButtonClick()
@@ -86,11 +99,14 @@ void TMainForm::FileListViewItemClick(int row)
 void TMainForm::FolderTimerTimer()
 {
     FolderTimer->stop();
+    const CommandInputGuard::Scope command(*m_commandInput);
     MyCommand(m_state.DownFolder == kNoSubfolders ? 10 : 11);
 }
 
 void TMainForm::UpLevelButtonClick()
 {
+    // The command starts here: locking the folder buttons already moves the keyboard focus.
+    const CommandInputGuard::Scope command(*m_commandInput);
     m_state.Busy = false;
     disable_file_buttons();
     StatusButtonClick(UpLevelButton);
