@@ -15,6 +15,7 @@
 #include "ui/Prompt.h"
 #include "ui/SlidingTabControl.h"
 #include "ui/Theme.h"
+#include "ui/TouchButton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +37,13 @@ namespace {
 
 constexpr int kClientWidth = 397;
 constexpr int kClientHeight = 596;
+// The size of every text whose size is not given by its control.
+constexpr int kPlainFontSize = 15;
+// How far the touch area of a Back button and of the Filter button reaches past the face.
+constexpr QMargins kBackButtonReach(5, 5, 10, 5);
+constexpr QMargins kFilterButtonReach(10, 5, 5, 5);
+// A 35-high face in a 44-high tool bar sits 4 below the window's top edge, so only 4 of its reach upwards exist.
+constexpr QMargins kToolBarBackButtonReach(5, 4, 10, 5);
 
 QFont PixelFont(int pixelSize)
 {
@@ -44,11 +52,17 @@ QFont PixelFont(int pixelSize)
     return font;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int width, int height)
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int width, int height,
+                        const QMargins& reach = QMargins())
 {
-    auto* button = new QPushButton(text, parent);
+    QPushButton* button = nullptr;
+    if (reach.isNull()) {
+        button = new QPushButton(text, parent);
+        button->setFixedSize(width, height);
+    } else {
+        button = new TouchButton(text, QSize(width, height), reach, parent);
+    }
     button->setObjectName(name);
-    button->setFixedSize(width, height);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
@@ -83,7 +97,8 @@ QWidget* MakeToolBar(QWidget* parent, QPushButton* left, QLabel* title, QPushBut
     auto* bar = new PictureBar(parent);
     bar->setFixedHeight(44);
     auto* box = new QHBoxLayout(bar);
-    box->setContentsMargins(5, 4, 5, 4);
+    // The bar's buttons reach to its edges with their touch areas; their faces sit 5 in from the ends.
+    box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(left);
     box->addWidget(title, 1);
     title->setAlignment(Qt::AlignCenter);
@@ -113,6 +128,8 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setStyleSheet(Theme::StyleSheet());
+    // Children take this size unless they are given their own; dialogs and menus, being windows, keep theirs.
+    setFont(PixelFont(kPlainFontSize));
 
     auto* background = new TiledBackground(this);
     setCentralWidget(background);
@@ -287,7 +304,8 @@ void TMainForm::buildHelpTab()
     auto* column = new QVBoxLayout(HelpTab);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    HelpBackButton = MakeButton(HelpTab, QStringLiteral("HelpBackButton"), QStringLiteral("Back"), 73, 35);
+    HelpBackButton =
+        MakeButton(HelpTab, QStringLiteral("HelpBackButton"), QStringLiteral("Back"), 73, 35, kToolBarBackButtonReach);
     ToolBarLabel1 = MakeLabel(HelpTab, QStringLiteral("ToolBarLabel1"), QStringLiteral("Instructions"), 18);
     column->addWidget(MakeToolBar(HelpTab, HelpBackButton, ToolBarLabel1, nullptr));
 
@@ -322,9 +340,11 @@ void TMainForm::buildSettingsTab()
     upperLayout->addWidget(MetalImage, 0, Qt::AlignCenter);
 
     auto* panel = new QVBoxLayout(MetalImage);
-    panel->setContentsMargins(24, 14, 24, 18);
+    // The Back button's touch area reaches 5 past its face, which stays 24 in from the left and 14 from the top.
+    panel->setContentsMargins(19, 9, 19, 18);
     panel->setSpacing(6);
-    SettingsBackButton = MakeButton(MetalImage, QStringLiteral("SettingsBackButton"), QStringLiteral("Back"), 61, 35);
+    SettingsBackButton =
+        MakeButton(MetalImage, QStringLiteral("SettingsBackButton"), QStringLiteral("Back"), 61, 35, kBackButtonReach);
     panel->addWidget(SettingsBackButton, 0, Qt::AlignLeft);
     panel->addStretch();
     Text2 = MakeLabel(MetalImage, QStringLiteral("Text2"), QStringLiteral("Brevant IP Address:"), 20);
@@ -370,9 +390,11 @@ void TMainForm::buildFolderTab()
     auto* column = new QVBoxLayout(FolderTab);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    FolderBackButton = MakeButton(FolderTab, QStringLiteral("FolderBackButton"), QStringLiteral("Back"), 73, 34);
+    FolderBackButton =
+        MakeButton(FolderTab, QStringLiteral("FolderBackButton"), QStringLiteral("Back"), 73, 34, kBackButtonReach);
     Label6 = MakeLabel(FolderTab, QStringLiteral("Label6"), QStringLiteral("Current Folder"), 18);
-    FolderSearchButton = MakeButton(FolderTab, QStringLiteral("FolderSearchButton"), QStringLiteral("Filter"), 73, 34);
+    FolderSearchButton = MakeButton(FolderTab, QStringLiteral("FolderSearchButton"), QStringLiteral("Filter"), 73, 34,
+                                    kFilterButtonReach);
     column->addWidget(MakeToolBar(FolderTab, FolderBackButton, Label6, FolderSearchButton));
 
     auto* pathPanel = new QWidget(FolderTab);
@@ -424,7 +446,8 @@ void TMainForm::buildViewTab()
     auto* column = new QVBoxLayout(ViewTab);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    ViewBackButton = MakeButton(ViewTab, QStringLiteral("ViewBackButton"), QStringLiteral("Back"), 73, 35);
+    ViewBackButton =
+        MakeButton(ViewTab, QStringLiteral("ViewBackButton"), QStringLiteral("Back"), 73, 35, kToolBarBackButtonReach);
     ViewBackButton->setFont(PixelFont(15));
     Label8 = MakeLabel(ViewTab, QStringLiteral("Label8"), QStringLiteral("View File"), 18);
     column->addWidget(MakeToolBar(ViewTab, ViewBackButton, Label8, nullptr));
