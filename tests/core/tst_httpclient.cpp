@@ -21,6 +21,15 @@ QString FailureOf(HttpClient& client, const QString& url)
     return QStringLiteral("(no failure)");
 }
 
+QByteArray BodyOrFailure(HttpClient& client, const QString& url)
+{
+    try {
+        return client.get(url);
+    } catch (const FarolinError& error) {
+        return "failure: " + error.message().toUtf8();
+    }
+}
+
 HttpTimeouts Short()
 {
     HttpTimeouts timeouts;
@@ -215,7 +224,7 @@ void TestHttpClient::proxyVariablesAreIgnored()
     } else {
         FakeServer server;
         server.enqueueBody("[Brevant]\r\nStatus=Ready\r\n");
-        QCOMPARE(client.get(QStringLiteral("http://127.0.0.1:%1/?command=status").arg(server.port())),
+        QCOMPARE(BodyOrFailure(client, QStringLiteral("http://127.0.0.1:%1/?command=status").arg(server.port())),
                  QByteArray("[Brevant]\r\nStatus=Ready\r\n"));
         QCOMPARE(server.requestLines(), QStringList{QStringLiteral("GET /?command=status")});
     }
