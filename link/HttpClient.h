@@ -16,7 +16,9 @@ struct HttpTimeouts {
 
 // The one blocking HTTP client. Failures are thrown as FarolinError with the messages the program classifies:
 // "Connect timed out.", "Read timed out.", the reply's status line for an error status, a socket error text for a
-// refused or unreachable connection, "Could not load SSL library." when TLS is unavailable.
+// refused or unreachable connection, "Could not load SSL library." when TLS is unavailable, "Could not set up the
+// request ..." when the libcurl at hand refuses an option. It goes to the server directly whatever proxy the
+// environment names, and speaks HTTP/1.1 on every scheme.
 class HttpClient
 {
 public:

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages Farolin needs to build, run and test, when any is missing.
 set -e
-PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libcurl4-openssl-dev libcpp-httplib-dev xvfb xauth"
+PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev xvfb xauth"
 # The test run also builds the fuzzers, which need clang's libFuzzer, checks the desktop entry and the Debian package.
 [ "${1:-}" = "--test" ] && PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev desktop-file-utils lintian"
 MISSING=""

@@ -78,8 +78,7 @@ void TMainForm::SaveSettings()
 
 void TMainForm::SaveAddressHistory()
 {
-    IniStore file(SettingsFileName());
-    file.eraseSection(kHistorySection);
+    IniStore::Entries history;
     const int count = IPAddressCombo->count();
     for (int p = 0; p < count; ++p) {
         const QString address = IPAddressCombo->itemText(p);
@@ -90,6 +89,9 @@ void TMainForm::SaveAddressHistory()
         for (int q = 0; q < count && !repeated; ++q)
             repeated = q != p && IPAddressCombo->itemText(q) == address;
         if (!repeated)
-            file.writeString(kHistorySection, HistoryKey(p), address);
+            history.append({HistoryKey(p), address});
     }
+    // The whole history in one replace of the file, so that a crash or a full disk leaves the old history or the new
+    // one, never none.
+    IniStore(SettingsFileName()).replaceSection(kHistorySection, history);
 }

@@ -673,11 +673,14 @@ void TMainForm::setKeyboardOrder()
 
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
-    int key = event->key();
+    // A character key's code is its code point, and U+2B10 onwards are codes of the system-menu route (U+2B10 would
+    // open the About box). Only that route may produce them, so such a key reaches KeyDown as its character alone.
+    const int pressed = IsMenuRouteKeyCode(event->key()) ? 0 : event->key();
+    int key = pressed;
     QChar keyChar = event->text().isEmpty() ? QChar() : event->text().front();
     KeyDown(key, keyChar, event->modifiers());
     // KeyDown turns a system-menu code into its item id and so claims it; any other key goes on unchanged.
-    if (key != event->key()) {
+    if (key != pressed) {
         event->accept();
         return;
     }

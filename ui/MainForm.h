@@ -108,6 +108,8 @@ public:
     void AddSystemMenuItems();
     // The platform's routing of a picked system-menu item into KeyDown.
     void SystemMenuCommand(int id);
+    // Whether a key code is one that only that routing produces.
+    static bool IsMenuRouteKeyCode(int key);
     // Claims the key codes of the system-menu items 1025 to 1034 and leaves every other code unchanged for the
     // window's normal key handling.
     void KeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
