@@ -7,13 +7,15 @@
 
 void ShowViewReply(TMainForm& form, QByteArrayView body)
 {
+    // The old program is let go before the new one is decoded, so that the two are never held at once.
+    form.ViewMemo->clear();
     ShowFileText(form, DecodeAnsi(body));
 }
 
-void ShowFileText(TMainForm& form, const QString& text)
+void ShowFileText(TMainForm& form, QString text)
 {
-    ViewText view = ViewText::FromText(text);
+    ViewText view = ViewText::FromText(std::move(text));
     form.ViewMemo->clear();
-    form.ViewMemo->setLines(std::move(view.lines));
+    form.ViewMemo->setProgram(std::move(view.program));
     form.SetViewLabel(view.labelText());
 }

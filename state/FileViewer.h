@@ -7,4 +7,5 @@ class TMainForm;
 
 // Fills the view page from a view reply: the program lines in the memo, the file's path in the view label.
 void ShowViewReply(TMainForm& form, QByteArrayView body);
-void ShowFileText(TMainForm& form, const QString& text);
+// Takes the text over: the memo keeps the program in the text's own buffer.
+void ShowFileText(TMainForm& form, QString text);
