@@ -28,10 +28,16 @@ public:
     }
     void showPath(const QString& text) override { record(QStringLiteral("path ") + text); }
     void showViewLabel(const QString& text) override { record(QStringLiteral("view label ") + text); }
-    void showProgram(const QStringList& lines) override
+    void clearProgram() override
+    {
+        record(QStringLiteral("clear program"));
+        program.clear();
+    }
+    void showProgram(ProgramText text) override
     {
         record(QStringLiteral("program"));
-        program = lines;
+        for (qsizetype i = 0; i < text.lineCount(); ++i)
+            program.append(text.line(i).toString());
     }
     void showPage(SessionPage page) override { record(QStringLiteral("page %1").arg(static_cast<int>(page))); }
     void lockButtons() override { record(QStringLiteral("lock")); }
