@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <climits>
+
 namespace {
 
 bool IsPlain(char16_t c)
@@ -11,20 +13,20 @@ bool IsPlain(char16_t c)
 
 } // namespace
 
-LineRuns::LineRuns(const QFontMetrics& metrics) : m_metrics(metrics)
+LineRuns::LineRuns(const QFontMetricsF& metrics) : m_metrics(metrics)
 {
-    int narrowest = INT_MAX;
-    int widest = 0;
+    qint64 narrowest = LLONG_MAX;
+    qint64 widest = 0;
     for (char16_t c = 0x20; c <= 0xFF; ++c) {
         if (!IsPlain(c))
             continue;
-        const int advance = m_metrics.horizontalAdvance(QChar(c));
+        const qint64 advance = toUnits(m_metrics.horizontalAdvance(QChar(c)));
         narrowest = std::min(narrowest, advance);
         widest = std::max(widest, advance);
     }
-    m_widestPlain = std::max(1, widest);
+    m_widestPlain = std::max<qint64>(1, widest);
     m_plainAlike = narrowest == widest;
-    m_tabWidth = qint64(kTabColumns) * m_widestPlain;
+    m_tabWidth = kTabColumns * m_widestPlain;
 }
 
 qint64 LineRuns::PlainColumns(QStringView line)
@@ -44,6 +46,6 @@ qint64 LineRuns::PlainColumns(QStringView line)
 qint64 LineRuns::width(QStringView run) const
 {
     if (m_plainAlike && std::all_of(run.begin(), run.end(), [](QChar c) { return IsPlain(c.unicode()); }))
-        return run.size() * qint64(m_widestPlain);
-    return m_metrics.horizontalAdvance(QString::fromRawData(run.data(), run.size()));
+        return run.size() * m_widestPlain;
+    return toUnits(m_metrics.horizontalAdvance(QString::fromRawData(run.data(), run.size())));
 }

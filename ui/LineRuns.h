@@ -1,27 +1,30 @@
 #pragma once
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStringView>
 
 #include <algorithm>
 
 // Where the characters of a program line are drawn. A line is drawn as runs of characters between tabs, each tab
 // reaching the next stop of eight widest plain characters; a long run is cut into pieces so that no single draw
-// or measurement shapes more than a few thousand characters. Positions count from the line's start, in pixels.
+// or measurement shapes more than a few thousand characters. Positions count from the line's start, in 64ths of a
+// pixel: a font's advances are mostly fractional (7.21875 px for a 12 px monospace face), and in these units they
+// add up exactly, so a line summed piece by piece, or counted in columns, ends where Qt draws its last character.
 class LineRuns
 {
 public:
     static constexpr int kTabColumns = 8;
     static constexpr qsizetype kRunLimit = 2000;
+    static constexpr qint64 kUnitsPerPixel = 64;
 
-    explicit LineRuns(const QFontMetrics& metrics);
+    explicit LineRuns(const QFontMetricsF& metrics);
 
     // The columns the line takes when it holds only plain characters (printable Latin-1) and tabs, each plain
     // character one column; -1 when it holds any other character. Drawn, the line is at most this many widest
     // plain characters wide, and exactly that in a font whose plain characters are all alike.
     static qint64 PlainColumns(QStringView line);
 
-    int widestPlain() const { return m_widestPlain; }
+    qint64 widestPlain() const { return m_widestPlain; }
     qint64 nextTabStop(qint64 x) const { return (x / m_tabWidth + 1) * m_tabWidth; }
     // The drawn width of a run without tabs.
     qint64 width(QStringView run) const;
@@ -55,9 +58,11 @@ public:
     }
 
 private:
-    QFontMetrics m_metrics;
-    int m_widestPlain = 1;
+    qint64 toUnits(qreal pixels) const { return qRound64(pixels * kUnitsPerPixel); }
+
+    QFontMetricsF m_metrics;
+    qint64 m_widestPlain = kUnitsPerPixel;
     // Whether every plain character has the same width: then a run of them is measured by counting.
     bool m_plainAlike = false;
-    qint64 m_tabWidth = kTabColumns;
+    qint64 m_tabWidth = kTabColumns * kUnitsPerPixel;
 };

@@ -16,10 +16,27 @@ namespace {
 constexpr int kMargin = 4;
 // The raster engine's coordinates overflow some 33 million pixels out; the range stops well short of that.
 constexpr qint64 kMaxTextWidth = INT_MAX / 2;
+constexpr qint64 kUnit = LineRuns::kUnitsPerPixel;
+
+// The pixel a position falls in, and the first pixel boundary at or after it.
+qint64 FloorPixel(qint64 units)
+{
+    return units >= 0 ? units / kUnit : -((kUnit - 1 - units) / kUnit);
+}
+
+qint64 CeilPixel(qint64 units)
+{
+    return -FloorPixel(-units);
+}
+
+int Clamped(qint64 pixels)
+{
+    return int(std::clamp<qint64>(pixels, INT_MIN / 2, INT_MAX / 2));
+}
 
 } // namespace
 
-ProgramView::ProgramView(QWidget* parent) : QAbstractScrollArea(parent), m_runs(fontMetrics())
+ProgramView::ProgramView(QWidget* parent) : QAbstractScrollArea(parent), m_runs(QFontMetricsF(font()))
 {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(&ProgramViewAccessible::Create);
@@ -33,7 +50,7 @@ ProgramView::ProgramView(QWidget* parent) : QAbstractScrollArea(parent), m_runs(
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);
     setFont(font);
-    m_runs = LineRuns(fontMetrics());
+    m_runs = LineRuns(QFontMetricsF(this->font()));
     updateScrollBars();
 }
 
@@ -69,7 +86,7 @@ int ProgramView::lineHeight() const
 int ProgramView::textWidth() const
 {
     const qint64 widest = std::max(m_plainColumns * m_runs.widestPlain(), m_seenWidth);
-    return int(std::min(widest + 2 * kMargin, kMaxTextWidth));
+    return int(std::min(CeilPixel(widest) + 2 * kMargin, kMaxTextWidth));
 }
 
 void ProgramView::updateScrollBars()
@@ -88,7 +105,7 @@ void ProgramView::updateHorizontalRange()
     QScrollBar* horizontal = horizontalScrollBar();
     horizontal->setRange(0, std::max(0, textWidth() - viewport()->width()));
     horizontal->setPageStep(viewport()->width());
-    horizontal->setSingleStep(m_runs.widestPlain());
+    horizontal->setSingleStep(int(CeilPixel(m_runs.widestPlain())));
 }
 
 qsizetype ProgramView::lastLineInSight() const
@@ -171,11 +188,11 @@ QRect ProgramView::characterRect(qsizetype offset) const
     const qsizetype column = offset - m_program.lineStart(line);
     const qint64 left = xAt(line, column);
     const qint64 right = column < m_program.line(line).size() ? xAt(line, column + 1) : left;
-    const qint64 x = kMargin + left - horizontalScrollBar()->value();
-    const qint64 y = (line - verticalScrollBar()->value()) * lineHeight();
-    return QRect(int(std::clamp<qint64>(x, INT_MIN / 2, INT_MAX / 2)),
-                 int(std::clamp<qint64>(y, INT_MIN / 2, INT_MAX / 2)), int(std::min<qint64>(right - left, INT_MAX / 2)),
-                 lineHeight());
+    // The pixels the character touches.
+    const qint64 origin = (kMargin - qint64(horizontalScrollBar()->value())) * kUnit;
+    const int x = Clamped(FloorPixel(origin + left));
+    const int y = Clamped((line - verticalScrollBar()->value()) * lineHeight());
+    return QRect(QPoint(x, y), QPoint(std::max(x, Clamped(CeilPixel(origin + right)) - 1), y + lineHeight() - 1));
 }
 
 qsizetype ProgramView::offsetAt(QPoint point) const
@@ -184,9 +201,11 @@ qsizetype ProgramView::offsetAt(QPoint point) const
     if (point.y() < 0 || line >= m_program.lineCount())
         return -1;
     const QStringView text = m_program.line(line);
-    const qint64 target = qint64(point.x()) - kMargin + horizontalScrollBar()->value();
-    if (target < 0)
+    const qint64 pixel = qint64(point.x()) - kMargin + horizontalScrollBar()->value();
+    if (pixel < 0)
         return -1;
+    // The character drawn at the pixel's middle.
+    const qint64 target = pixel * kUnit + kUnit / 2;
     const Checkpoint start = startBefore(line, target);
     qsizetype column = -1;
     m_runs.walk(text, start.index, start.x, [&](qsizetype from, QStringView run, qint64 x, qint64 width) {
@@ -222,8 +241,9 @@ void ProgramView::scrollToOffset(qsizetype offset)
         vertical->setValue(int(std::min<qsizetype>(line, INT_MAX)));
     const qint64 x = xAt(line, offset - m_program.lineStart(line));
     QScrollBar* horizontal = horizontalScrollBar();
-    if (x < horizontal->value() || x + m_runs.widestPlain() > horizontal->value() + viewport()->width() - 2 * kMargin)
-        horizontal->setValue(int(std::min<qint64>(x, INT_MAX)));
+    const qint64 shownFrom = qint64(horizontal->value()) * kUnit;
+    if (x < shownFrom || x + m_runs.widestPlain() > shownFrom + (viewport()->width() - 2 * kMargin) * kUnit)
+        horizontal->setValue(int(std::min<qint64>(FloorPixel(x), INT_MAX)));
 }
 
 void ProgramView::resizeEvent(QResizeEvent* event)
@@ -237,7 +257,7 @@ void ProgramView::changeEvent(QEvent* event)
 {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        m_runs = LineRuns(fontMetrics());
+        m_runs = LineRuns(QFontMetricsF(font()));
         m_seenWidth = 0;
         m_longLines.clear();
         updateScrollBars();
@@ -255,12 +275,14 @@ void ProgramView::scrollContentsBy(int dx, int dy)
 void ProgramView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
+    // Drawn in the font the runs were measured in.
+    painter.setFont(font());
     painter.fillRect(event->rect(), palette().color(QPalette::Base));
     painter.setPen(palette().color(QPalette::Text));
     const int height = lineHeight();
     const int ascent = fontMetrics().ascent();
-    const qint64 left = horizontalScrollBar()->value() - kMargin;
-    const qint64 right = left + viewport()->width();
+    const qint64 left = (qint64(horizontalScrollBar()->value()) - kMargin) * kUnit;
+    const qint64 right = left + viewport()->width() * kUnit;
     const qsizetype top = verticalScrollBar()->value();
     const qsizetype first = top + event->rect().top() / height;
     const qsizetype last = std::min<qsizetype>(m_program.lineCount() - 1, top + event->rect().bottom() / height);
@@ -271,7 +293,7 @@ void ProgramView::paintEvent(QPaintEvent* event)
             if (x > right)
                 return false;
             if (x + width >= left)
-                painter.drawText(int(x - left), y, QString::fromRawData(run.data(), run.size()));
+                painter.drawText(QPointF(qreal(x - left) / kUnit, y), QString::fromRawData(run.data(), run.size()));
             return true;
         });
     }

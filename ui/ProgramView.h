@@ -40,7 +40,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    // A point from which a long line can be drawn without measuring what lies before it.
+    // A point from which a long line can be drawn without measuring what lies before it. Positions along a line
+    // are in LineRuns' units, sixty-fourths of a pixel; the scroll bars and the viewport count whole pixels.
     struct Checkpoint {
         qsizetype index;
         qint64 x;

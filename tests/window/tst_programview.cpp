@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
+#include <QFontDatabase>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -92,6 +93,8 @@ private slots:
     void lineEndAfterScrollingRight();
     void wideLineEndInSight_data();
     void wideLineEndInSight();
+    void lineEndInSightAtFontSize_data();
+    void lineEndInSightAtFontSize();
     void accessibleTextRanges();
     void accessibleLineAtOffset_data();
     void accessibleLineAtOffset();
@@ -239,6 +242,60 @@ void TestProgramView::wideLineEndInSight()
     const int right = RightmostLit(*m_view);
     QVERIFY2(right > m_view->viewport()->width() - 4 * charWidth && right < m_view->viewport()->width() - 1,
              qPrintable(QString::number(right)));
+}
+
+void TestProgramView::lineEndInSightAtFontSize_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("line");
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QList<std::pair<QString, QFont>> fonts;
+    // Most sizes give a monospace face a fractional advance (7.22 px at 12 px, 7.81 at 13), some an integral one.
+    for (const int pixels : {11, 12, 13, 15}) {
+        QFont font = fixed;
+        font.setPixelSize(pixels);
+        fonts.append({QStringLiteral("%1 px").arg(pixels), font});
+    }
+    QFont pointFont = fixed;
+    pointFont.setPointSizeF(10);
+    fonts.append({QStringLiteral("10 pt"), pointFont});
+    // Long enough that a sixty-fourth of a pixel per character adds up to more than a character.
+    const QList<std::pair<QString, QString>> lines{
+        {QStringLiteral("plain"), QStringLiteral("G1 X12.5 Y7 ").repeated(100) + QStringLiteral("MMMM")},
+        {QStringLiteral("tabs"), QStringLiteral("N10\tG1\tX5").repeated(150) + QStringLiteral("MMMM")},
+        {QStringLiteral("Chinese characters"), QStringLiteral("G1 \u6c34 X5 ").repeated(150) + QStringLiteral("MMMM")},
+        {QStringLiteral("long plain line"), QStringLiteral("G1 X12.5 Y7 ").repeated(300) + QStringLiteral("MMMM")},
+    };
+    for (const auto& [fontName, font] : fonts) {
+        for (const auto& [lineName, line] : lines)
+            QTest::addRow("%s, %s", qPrintable(fontName), qPrintable(lineName)) << font << line;
+    }
+}
+
+void TestProgramView::lineEndInSightAtFontSize()
+{
+    QFETCH(QFont, font);
+    QFETCH(QString, line);
+    m_view->setFont(font);
+    QCOMPARE(QFontInfo(m_view->font()).pixelSize(), QFontInfo(font).pixelSize());
+    m_view->setProgram(Program({line}));
+    QScrollBar* horizontal = m_view->horizontalScrollBar();
+    horizontal->setValue(horizontal->maximum());
+    QCOMPARE(LitLines(*m_view), QList<int>{0});
+    // The last "M" is whole at the right edge: not cut off, and not a character or more short of the edge.
+    const qreal advance = QFontMetricsF(m_view->font()).horizontalAdvance(u'M');
+    const int width = m_view->viewport()->width();
+    const int right = RightmostLit(*m_view);
+    QVERIFY2(right < width - 1 && right >= width - 4 - advance,
+             qPrintable(QStringLiteral("%1 in %2, advance %3").arg(right).arg(width).arg(advance)));
+    // A screen reader is told the last character is where it is drawn, and finds it there.
+    QAccessibleTextInterface* text = TextInterface(m_view);
+    QVERIFY(text);
+    const int last = int(line.size()) - 1;
+    const QRect global = text->characterRect(last);
+    const QRect rect(m_view->viewport()->mapFromGlobal(global.topLeft()), global.size());
+    QVERIFY2(std::abs(rect.right() - right) <= 1, qPrintable(QStringLiteral("%1 vs %2").arg(rect.right()).arg(right)));
+    QCOMPARE(text->offsetAtPoint(m_view->viewport()->mapToGlobal(rect.center())), last);
 }
 
 void TestProgramView::accessibleTextRanges()
