@@ -173,16 +173,11 @@ void TMainForm::FormCreate()
     m_runningCopyMarker = std::make_unique<RunningCopyMarker>(QStringLiteral("FarolinMutex"));
     state().UserFilesPath = ReadProductInfo(m_productInfo);
     const std::pair<QObject*, CommandType> tags[] = {
-        {ResetButton, CommandType::Reset},
-        {ReceiveButton, CommandType::Receive},
-        {SendButton, CommandType::Send},
-        {StatusButton, CommandType::Status},
-        {MachineComboBox, CommandType::Machine},
-        {RefreshFoldersButton, CommandType::Folders},
-        {UpLevelButton, CommandType::UpLevel},
-        {ViewFileButton, CommandType::ViewFile},
-        {FolderSearchButton, CommandType::Search},
-        {HomeFolderButton, CommandType::HomeFolder},
+        {ResetButton, CommandType::Reset},         {ReceiveButton, CommandType::Receive},
+        {SendButton, CommandType::Send},           {StatusButton, CommandType::Status},
+        {MachineComboBox, CommandType::Machine},   {RefreshFoldersButton, CommandType::Folders},
+        {UpLevelButton, CommandType::UpLevel},     {ViewFileButton, CommandType::ViewFile},
+        {FolderSearchButton, CommandType::Search}, {HomeFolderButton, CommandType::HomeFolder},
     };
     for (const auto& [control, command] : tags)
         control->setProperty("Tag", static_cast<int>(command));
