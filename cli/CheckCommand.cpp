@@ -15,9 +15,9 @@ public:
     ExitStatus execute(CommandRun& run) const override
     {
         Session& session = run.session();
-        QString report = session.CheckConnection();
-        report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        report = report.trimmed();
+        // The report's lines are parted by CR LF; a failure message inside one line keeps its own line break.
+        const QStringList lines = session.CheckConnection().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QString report = lines.join(u'\n');
         const bool connected = session.lastFailure() == FailureKind::None;
         if (run.output().json()) {
             run.output().object({{"connected", connected},
@@ -31,7 +31,7 @@ public:
             return ExitStatus::Done;
         return run.end(session.lastFailure() == FailureKind::Unreachable ? ExitStatus::Unreachable
                                                                          : ExitStatus::Refused,
-                       report.replace(u'\n', QStringLiteral("; ")));
+                       lines.join(QStringLiteral("; ")));
     }
 };
 

@@ -98,7 +98,10 @@ ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const Timings
     if (needsArgument && (positional.size() < 2 || positional.at(1).isEmpty()))
         return UsageError(output, QStringLiteral("%1 needs %2").arg(command->name(), command->argumentName()));
     if (positional.size() > (needsArgument ? 2 : 1))
-        return UsageError(output, QStringLiteral("%1 takes no more than %2").arg(command->name(), command->synopsis()));
+        return UsageError(output,
+                          needsArgument
+                              ? QStringLiteral("%1 takes one argument: %2").arg(command->name(), command->synopsis())
+                              : QStringLiteral("%1 takes no argument").arg(command->name()));
     if (parser.isSet(maskOption) && !command->takesMask())
         return UsageError(output, QStringLiteral("--mask goes with ls only"));
     if (parser.isSet(waitOption) && !command->takesWait())

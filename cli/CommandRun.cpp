@@ -54,7 +54,12 @@ ExitStatus CommandRun::end(ExitStatus status, const QString& message)
 
 bool CommandRun::exchangeSucceeded()
 {
-    const QString status = WithoutFailureMark(m_session.lastStatus());
+    return exchangeSucceeded(m_session.lastStatus());
+}
+
+bool CommandRun::exchangeSucceeded(const QString& shownStatus)
+{
+    const QString status = WithoutFailureMark(shownStatus);
     switch (m_session.lastFailure()) {
     case FailureKind::None:
         return true;
@@ -167,6 +172,8 @@ ExitStatus CommandRun::finishTransfer(bool follow)
         m_view.setStatusWatcher([this](const QString& status, StatusColour) {
             if (m_session.lastFailure() == FailureKind::None)
                 printWatchedStatus(status);
+            else if (m_watchFailure.isEmpty())
+                m_watchFailure = status;
         });
         while (m_session.notificationTimer().isActive() && m_session.lastFailure() == FailureKind::None)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -179,7 +186,7 @@ ExitStatus CommandRun::finishTransfer(bool follow)
     QString outcome;
     if (m_session.lastFailure() != FailureKind::None) {
         outcome = QStringLiteral("unreachable");
-        exchangeSucceeded();
+        exchangeSucceeded(m_watchFailure.isEmpty() ? status : m_watchFailure);
     } else if (status.contains(QLatin1String("Canceled"))) {
         outcome = QStringLiteral("canceled");
         fail(ExitStatus::Refused, QStringLiteral("the transfer was cancelled: ") + status);

@@ -56,6 +56,8 @@ public:
     bool exchangeSucceeded();
 
 private:
+    // The same, telling the failure by the status it showed.
+    bool exchangeSucceeded(const QString& shownStatus);
     void printWatchedStatus(const QString& status);
 
     Session& m_session;
@@ -64,4 +66,6 @@ private:
     const CommandOptions& m_options;
     ExitStatus m_status = ExitStatus::Done;
     QString m_lastPrintedStatus;
+    // The status a failed poll showed; the poll step shows the last reply's status after it.
+    QString m_watchFailure;
 };
