@@ -86,7 +86,9 @@ public:
     // The caller holds Busy while this runs, so that the selection it makes sends no machine command.
     void LoadMachineList();
 
-    // Transfer watch.
+    // Transfer watch. WatchTransfer polls once at once and then on every tick of the notification timer, until a
+    // status holds an end word or the poll limit is passed; the timer is inactive once the watch has ended.
+    void WatchTransfer();
     void StartNotifyPolling();
     void StopNotifyPolling();
     // One poll step on the reply the document holds; true while the watch goes on.

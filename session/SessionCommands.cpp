@@ -87,10 +87,7 @@ void Session::MyCommand(CommandType command_type)
         break;
     case CommandType::Receive:
     case CommandType::Send:
-        StopNotifyPolling();
-        http_get(QStringLiteral("command=notify"));
-        PollNotification();
-        StartNotifyPolling();
+        WatchTransfer();
         break;
     case CommandType::ViewFile:
         m_view.showPage(SessionPage::View);

@@ -12,6 +12,14 @@ bool StatusEndsTransfer(const QString& status)
     return false;
 }
 
+void Session::WatchTransfer()
+{
+    StopNotifyPolling();
+    http_get(QStringLiteral("command=notify"));
+    PollNotification();
+    StartNotifyPolling();
+}
+
 void Session::StartNotifyPolling()
 {
     m_state.NotifyPollCount = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Prompt.h"
+#include "session/Prompt.h"
 
 #include <QQueue>
 #include <QStringList>

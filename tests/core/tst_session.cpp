@@ -1,0 +1,336 @@
+#include "link/ReplyDocument.h"
+#include "link/ServerNames.h"
+#include "session/Listings.h"
+#include "session/Session.h"
+#include "support/FakeServer.h"
+#include "support/RecordingView.h"
+#include "support/SilentListener.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kMachines = CrLf("[Brevant]\nStatus=Ready\nMode=2\nMachineCount=2\nMachine0=LATHE\nMachine1=MILL1\n"
+                                  "CurrentMachine=mill1\nDefaultExt=.NC\n");
+const QByteArray kHome = CrLf("[Brevant]\nStatus=Ready\nMode=2\nPath=C:\\NC\nFolderCount=1\nFolder0=JOBS\nMask=*.NC\n"
+                              "FileCount=2\nFile0=O1000.NC;(120) 5/1/24\nFile1=O2000.NC\n");
+const QByteArray kEmptyFolder = CrLf("[Brevant]\nStatus=Ready\nMode=2\nPath=C:\\NC\\JOBS\nMask=*.NC\n");
+
+Timings ShortTimings()
+{
+    Timings timings;
+    timings.notifyIntervalMs = 20;
+    timings.http.connectMs = 500;
+    timings.http.readMs = 500;
+    timings.http.totalMs = 5000;
+    return timings;
+}
+
+QByteArray StatusReply(const QString& status, int mode)
+{
+    return QStringLiteral("[Brevant]\r\nStatus=%1\r\nMode=%2\r\n").arg(status).arg(mode).toUtf8();
+}
+
+QStringList Texts(const QVector<ListRow>& rows)
+{
+    QStringList texts;
+    for (const ListRow& row : rows)
+        texts.append(row.text);
+    return texts;
+}
+
+// A session with no window, pointed at a scripted server.
+struct Headless {
+    explicit Headless(const FakeServer& server) : session(view, ShortTimings())
+    {
+        session.setServer(server.address(), QString::number(server.port()));
+    }
+
+    RecordingView view;
+    Session session;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(FailureKind)
+
+class TestSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void statusFillsMachines();
+    void browseDownAndUp();
+    void viewShowsProgram_data();
+    void viewShowsProgram();
+    void sendWatchedToTheEnd();
+    void failingExchange_data();
+    void failingExchange();
+    void noAddressSendsNothing();
+    void settingsFileGivesTheServer();
+};
+
+void TestSession::initTestCase()
+{
+    // A session needs no display at all.
+    QVERIFY(QCoreApplication::instance()->inherits("QCoreApplication"));
+    QVERIFY(!QCoreApplication::instance()->inherits("QGuiApplication"));
+}
+
+void TestSession::statusFillsMachines()
+{
+    FakeServer server;
+    server.enqueueBody(kMachines);
+    Headless headless(server);
+    headless.session.state().SetCurrentPath(QStringLiteral("C:\\NC"));
+    headless.session.state().FileMask = QStringLiteral("*.NC");
+
+    headless.session.CommandClick(CommandType::Status);
+
+    QCOMPARE(server.requestLines(),
+             QStringList{QStringLiteral("GET /?command=status&version=1&machine=&mask=*.NC&filename=")});
+    // Every step in its order, with the points where the window paints.
+    QCOMPARE(headless.view.take(true), (QStringList{
+                                           "status Checking Status... (red)",
+                                           "paint",
+                                           "lock",
+                                           "status Connecting... (red)",
+                                           "paint",
+                                           "unlock",
+                                           "status Ready (lime)",
+                                           "paint",
+                                           "machines LATHE,MILL1 [1]",
+                                           "path C:\\ NC\\ *.NC",
+                                           "paint",
+                                           "status Ready (lime)",
+                                           "paint",
+                                       }));
+    QCOMPARE(headless.session.machines(), (QStringList{"LATHE", "MILL1"}));
+    QCOMPARE(headless.session.GetSelectedMachine(), QStringLiteral("MILL1"));
+    QCOMPARE(headless.session.state().DefaultExt, QStringLiteral(".NC"));
+    QCOMPARE(headless.session.lastStatus(), QStringLiteral("Ready"));
+    QCOMPARE(headless.session.lastFailure(), FailureKind::None);
+    QVERIFY(!headless.session.state().Busy);
+}
+
+void TestSession::browseDownAndUp()
+{
+    FakeServer server;
+    server.enqueueBody(kHome);
+    server.enqueueBody(kEmptyFolder);
+    server.enqueueBody(kHome);
+    Headless headless(server);
+    Session& session = headless.session;
+
+    session.CommandClick(CommandType::HomeFolder);
+    QCOMPARE(headless.view.take(), (QStringList{
+                                       "clear rows",
+                                       "path Connecting...",
+                                       "lock",
+                                       "status Connecting... (red)",
+                                       "path Ready",
+                                       "unlock",
+                                       "status Ready (lime)",
+                                       "path Loading...",
+                                       "rows +1",
+                                       "rows +2",
+                                       "path C:\\ NC\\ *.NC",
+                                       "repaint rows",
+                                       "status Ready (lime)",
+                                   }));
+    QCOMPARE(Texts(session.rows()), (QStringList{"JOBS", "O1000.NC", "O2000.NC"}));
+    QCOMPARE(session.rows().at(0).tag, FolderRowTag);
+    QCOMPARE(session.rows().at(1).detail, QStringLiteral("(120) 5/1/24"));
+    QCOMPARE(Texts(headless.view.rows), Texts(session.rows()));
+
+    // A file row becomes the chosen file; a folder row's command is left to the caller.
+    QCOMPARE(session.RowTapped(1), Session::TappedRow::File);
+    QCOMPARE(session.state().GetFileName(), QStringLiteral("C:\\NC\\O1000.NC"));
+    QCOMPARE(session.RowTapped(0), Session::TappedRow::Folder);
+    QCOMPARE(server.requestCount(), 1);
+    QCOMPARE(session.RowTapped(3), Session::TappedRow::None);
+    session.OpenTappedFolder();
+    QCOMPARE(server.lastRequestLine(),
+             QStringLiteral("GET /?command=downlevel&downfolder=JOBS&version=1&machine=&mask=*.NC&filename="
+                            "C%3A%5CNC%5CO1000.NC"));
+    QCOMPARE(Texts(session.rows()), QStringList{kNoSubfolders});
+    QCOMPARE(session.state().GetCurrentPath(), QStringLiteral("C:\\NC\\JOBS\\"));
+
+    // The placeholder row of a folder without subfolders goes up instead.
+    QCOMPARE(session.RowTapped(0), Session::TappedRow::Folder);
+    session.OpenTappedFolder();
+    QVERIFY(server.lastRequestLine().startsWith(QStringLiteral("GET /?command=uplevel&")));
+    QCOMPARE(Texts(session.rows()), (QStringList{"JOBS", "O1000.NC", "O2000.NC"}));
+}
+
+void TestSession::viewShowsProgram_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("program");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("program") << QByteArray("\r\nO1\r\nC:\\\\NC\\\\O1.NC\r\nG0 X0 \x80\r\nM30\r\n")
+                             << QStringList{QString::fromUtf8("G0 X0 €"), QStringLiteral("M30")} << true;
+    QTest::newRow("empty reply") << QByteArray() << QStringList{} << false;
+}
+
+void TestSession::viewShowsProgram()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, program);
+    QFETCH(bool, shown);
+    FakeServer server;
+    server.enqueueBody(body);
+    Headless headless(server);
+    LoadReplyDocument(headless.session.state().ReplyDocument, "[Brevant]\nStatus=Ready\n");
+    headless.session.state().SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
+
+    headless.session.CommandClick(CommandType::ViewFile);
+
+    QCOMPARE(server.lastRequestLine(),
+             QStringLiteral("GET /?command=viewfile&version=1&machine=&mask=&filename=C%3A%5CNC%5CO1.NC"));
+    QCOMPARE(headless.view.program, program);
+    const QStringList calls = headless.view.take();
+    QCOMPARE(calls.first(), QStringLiteral("view label Connecting..."));
+    QCOMPARE(calls.contains(QStringLiteral("page 4")), shown);
+    QCOMPARE(calls.contains(QStringLiteral("view label C:\\ NC\\ O1.NC")), shown);
+    // The view reply never replaces the reply document.
+    int mode = 0;
+    QCOMPARE(ReadServerStatus(headless.session.state().ReplyDocument, mode), QStringLiteral("Ready"));
+    QCOMPARE(headless.session.lastFailure(), shown ? FailureKind::None : FailureKind::EmptyReply);
+}
+
+void TestSession::sendWatchedToTheEnd()
+{
+    FakeServer server;
+    server.enqueueBody(StatusReply(QStringLiteral("Sending O1000"), 1));
+    for (int percent : {10, 60})
+        server.enqueueBody(StatusReply(QStringLiteral("Sending O1000 %1%").arg(percent), 1));
+    server.setDefaultReply(FakeServer::Reply{200, StatusReply(QStringLiteral("Finished Sending"), 2), {}, 0, 0, -1});
+    Headless headless(server);
+    Session& session = headless.session;
+    session.setMachines({QStringLiteral("LATHE"), QStringLiteral("MILL1")}, 1);
+    session.state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    headless.view.take();
+
+    session.CommandClick(CommandType::Send);
+    QVERIFY(session.notificationTimer().isActive());
+    QTRY_VERIFY(!session.notificationTimer().isActive());
+
+    const QString suffix = QStringLiteral("&version=1&machine=MILL1&mask=&filename=C%3A%5CNC%5CO1000.NC");
+    QCOMPARE(server.requestLines(), (QStringList{"GET /?command=send" + suffix, "GET /?command=notify" + suffix,
+                                                 "GET /?command=notify" + suffix, "GET /?command=notify" + suffix}));
+    QCOMPARE(headless.view.statuses, (QStringList{"Connecting...", "Sending O1000", "Sending O1000 10%",
+                                                  "Sending O1000 10%", "Sending O1000 60%", "Finished Sending"}));
+    QCOMPARE(headless.view.take().last(2), (QStringList{"status Finished Sending (lime)", "unlock"}));
+    QCOMPARE(session.lastStatus(), QStringLiteral("Finished Sending"));
+    QVERIFY(!session.state().Busy);
+}
+
+void TestSession::failingExchange_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<FailureKind>("kind");
+    QTest::newRow("refused") << "refused"
+                             << "*Error: Socket Error # 111\nConnection refused." << FailureKind::Unreachable;
+    QTest::newRow("connect time-out") << "silent"
+                                      << "*Server Not Found" << FailureKind::Unreachable;
+    QTest::newRow("rejected") << "400"
+                              << "*Error: HTTP/1.1 400 Bad Request" << FailureKind::Unreachable;
+    QTest::newRow("undecodable") << "badutf8"
+                                 << "*Error: No mapping for the Unicode character exists in the target multi-byte "
+                                    "code page"
+                                 << FailureKind::BadReply;
+}
+
+void TestSession::failingExchange()
+{
+    QFETCH(QString, scenario);
+    QFETCH(QString, report);
+    QFETCH(FailureKind, kind);
+    FakeServer server;
+    SilentListener silent;
+    if (scenario == QLatin1String("400"))
+        server.enqueue(FakeServer::Reply{400, "", {}, 0, 0, -1});
+    else if (scenario == QLatin1String("badutf8"))
+        server.enqueueBody("\xEF\xBB\xBF[Brevant]\r\nStatus=\xFF\r\n");
+    Headless headless(server);
+    if (scenario == QLatin1String("silent")) {
+        headless.session.setServer(QStringLiteral("127.0.0.1"), QString::number(silent.port()));
+    } else if (scenario == QLatin1String("refused")) {
+        FakeServer gone;
+        headless.session.setServer(gone.address(), QString::number(gone.port()));
+    }
+    LoadReplyDocument(headless.session.state().ReplyDocument, kHome);
+
+    headless.session.CommandClick(CommandType::Folders);
+
+    QCOMPARE(headless.view.take(),
+             (QStringList{"clear rows", "lock", "path Connecting...", "lock", "status Connecting... (red)", "unlock",
+                          "status " + report + " (red)", "path " + report, "unlock"}));
+    QCOMPARE(headless.session.lastStatus(), report);
+    QCOMPARE(headless.session.lastFailure(), kind);
+    QVERIFY(headless.session.rows().isEmpty());
+    QVERIFY(!headless.session.state().Busy);
+    // The last good reply still answers.
+    int mode = 0;
+    QCOMPARE(ReadServerStatus(headless.session.state().ReplyDocument, mode), QStringLiteral("Ready"));
+
+    // The next good exchange clears the failure.
+    server.enqueueBody(kHome);
+    headless.session.setServer(server.address(), QString::number(server.port()));
+    headless.session.CommandClick(CommandType::Folders);
+    QCOMPARE(headless.session.lastFailure(), FailureKind::None);
+    QCOMPARE(headless.session.lastStatus(), QStringLiteral("Ready"));
+}
+
+void TestSession::noAddressSendsNothing()
+{
+    RecordingView view;
+    Session session(view, ShortTimings());
+    session.setMachines({QStringLiteral("MILL1")}, 0);
+    session.state().SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
+    view.take();
+
+    session.CommandClick(CommandType::Send);
+
+    QCOMPARE(view.take(), (QStringList{"lock", "status Connecting... (red)", "status Need IP Address in Settings (red)",
+                                       "path Need IP Address in Settings", "unlock"}));
+    QCOMPARE(session.lastFailure(), FailureKind::NoAddress);
+    QVERIFY(!session.notificationTimer().isActive());
+}
+
+void TestSession::settingsFileGivesTheServer()
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("Farolin.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Farolin]\nIPAddress=10.0.0.7\nPort=8080\nFileMask=.NC\n[IPAddressList]\nAddress0=10.0.0.7\n");
+    file.close();
+    const QByteArray before = [&file] {
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    file.close();
+
+    RecordingView view;
+    Session session(view, ShortTimings());
+    session.state().UserFilesPath = folder.path() + u'/';
+    session.LoadSettings();
+
+    QCOMPARE(session.address(), QStringLiteral("10.0.0.7"));
+    QCOMPARE(session.port(), QStringLiteral("8080"));
+    QCOMPARE(session.addressHistory(), (QStringList{kDemonstrationHost, "10.0.0.7"}));
+    QCOMPARE(session.state().GetFileMask(), QStringLiteral("*.NC"));
+    QVERIFY(!session.state().AddressChanged);
+    // Reading the settings writes nothing.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "session/SessionView.h"
+#include "support/ScriptedPrompt.h"
+
+#include <QStringList>
+
+// A view without widgets that writes down, in order, everything a session asks it to show, answers the session's
+// prompts from a script, and keeps the rows, machines and program text it was given.
+class RecordingView : public SessionView
+{
+public:
+    void ShowMessage(const QString& text) override
+    {
+        record(QStringLiteral("message ") + text);
+        prompt.ShowMessage(text);
+    }
+    bool InputQuery(const QString& caption, const QString& text, QString& value) override
+    {
+        record(QStringLiteral("query ") + caption);
+        return prompt.InputQuery(caption, text, value);
+    }
+    void showStatus(const QString& text, StatusColour colour) override
+    {
+        static const char* const names[] = {"red", "aqua", "lime"};
+        record(QStringLiteral("status %1 (%2)").arg(text, QLatin1String(names[static_cast<int>(colour)])));
+        statuses.append(text);
+    }
+    void showPath(const QString& text) override { record(QStringLiteral("path ") + text); }
+    void showViewLabel(const QString& text) override { record(QStringLiteral("view label ") + text); }
+    void showProgram(const QStringList& lines) override
+    {
+        record(QStringLiteral("program"));
+        program = lines;
+    }
+    void showPage(SessionPage page) override { record(QStringLiteral("page %1").arg(static_cast<int>(page))); }
+    void lockButtons() override { record(QStringLiteral("lock")); }
+    void unlockButtons() override { record(QStringLiteral("unlock")); }
+    void paintNow() override { record(QStringLiteral("paint")); }
+    void clearRows() override
+    {
+        record(QStringLiteral("clear rows"));
+        rows.clear();
+    }
+    void appendRows(const QVector<ListRow>& added) override
+    {
+        record(QStringLiteral("rows +%1").arg(added.size()));
+        rows += added;
+    }
+    void repaintRows() override { record(QStringLiteral("repaint rows")); }
+    void showMachines(const QStringList& list, int selected) override
+    {
+        record(QStringLiteral("machines %1 [%2]").arg(list.join(u',')).arg(selected));
+        machines = list;
+    }
+    void showAddress(const QString& text) override { record(QStringLiteral("address ") + text); }
+    void showAddressHistory(const QStringList& history) override
+    {
+        record(QStringLiteral("history ") + history.join(u','));
+    }
+    void showAddressPick(int index) override { record(QStringLiteral("pick %1").arg(index)); }
+    void showPort(const QString& port) override { record(QStringLiteral("port ") + port); }
+
+    // The calls since the last take, without the paint points when they are not wanted.
+    QStringList take(bool withPaint = false)
+    {
+        QStringList taken;
+        for (const QString& call : calls) {
+            if (withPaint || call != QLatin1String("paint"))
+                taken.append(call);
+        }
+        calls.clear();
+        return taken;
+    }
+
+    QStringList calls;
+    QStringList statuses;
+    QStringList program;
+    QStringList machines;
+    QVector<ListRow> rows;
+    ScriptedPrompt prompt;
+
+private:
+    void record(const QString& call) { calls.append(call); }
+};
