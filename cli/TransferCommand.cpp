@@ -48,12 +48,7 @@ public:
     {
         if (!run.openMachine())
             return run.status();
-        // Until the session offers WatchTransfer: the after-step of a started transfer, by the session's own steps.
-        Session& session = run.session();
-        session.StopNotifyPolling();
-        session.http_get(QStringLiteral("command=notify"));
-        session.PollNotification();
-        session.StartNotifyPolling();
+        run.session().WatchTransfer();
         if (!run.exchangeSucceeded())
             return run.status();
         return run.finishTransfer(true);
