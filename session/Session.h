@@ -133,6 +133,9 @@ public:
     void setServer(const QString& address, const QString& port);
 
 private:
+    // The start of every request URL: the demonstration host over TLS when the address names the server word (the
+    // host is then written back into the address), else the address and port.
+    QString BaseUrl();
     static FailureKind FailureKindOf(const std::exception& error);
     void SetFailure(FailureKind kind) { m_lastFailure = kind; }
     int IndexOfAddress(const QString& address) const;

@@ -21,6 +21,16 @@ FailureKind Session::FailureKindOf(const std::exception& error)
     return known && known->kind() == FarolinError::Kind::Undecodable ? FailureKind::BadReply : FailureKind::Unreachable;
 }
 
+QString Session::BaseUrl()
+{
+    if (AddressNamesServerWord(m_address)) {
+        m_address = kDemonstrationHost;
+        m_view.showAddress(m_address);
+        return QStringLiteral("https://") + m_address + kDemonstrationPath;
+    }
+    return QStringLiteral("http://") + m_address + u':' + m_port + u'/';
+}
+
 void Session::CreateHttpClient()
 {
     m_httpClient.reset();
@@ -35,8 +45,7 @@ void Session::DisconnectHttpClient()
 
 bool Session::http_get(const QString& command)
 {
-    const QString address = m_address;
-    if (address.isEmpty()) {
+    if (m_address.isEmpty()) {
         SetFailure(FailureKind::NoAddress);
         SetStatus(QStringLiteral("Need IP Address in Settings"));
         SetPathLabel(QStringLiteral("Need IP Address in Settings"));
@@ -47,16 +56,8 @@ bool Session::http_get(const QString& command)
         m_view.showPort(m_port);
     }
 
-    QString base;
-    if (AddressNamesServerWord(address)) {
-        m_address = kDemonstrationHost;
-        m_view.showAddress(m_address);
-        base = QStringLiteral("https://") + m_address + kDemonstrationPath;
-    } else {
-        base = QStringLiteral("http://") + address + u':' + m_port + u'/';
-    }
-    const QString url =
-        base + u'?' + BuildQuerySuffix(command, GetSelectedMachine(), m_state.GetFileMask(), m_state.GetFileName());
+    const QString url = BaseUrl() + u'?' +
+                        BuildQuerySuffix(command, GetSelectedMachine(), m_state.GetFileMask(), m_state.GetFileName());
 
     try {
         m_httpClient->setUserAgent(kUserAgent);
@@ -79,26 +80,13 @@ bool Session::http_get(const QString& command)
 
 QString Session::CheckConnection()
 {
-    const QString address = m_address;
-    const QString port = m_port;
-    if (address.isEmpty() || port.isEmpty()) {
+    if (m_address.isEmpty() || m_port.isEmpty()) {
         m_view.ShowMessage(QStringLiteral("Need Address and Port Number"));
         return QString();
     }
     disable_buttons();
 
-    const QString command = QStringLiteral("command=status");
-    QString base;
-    if (AddressNamesServerWord(address)) {
-        m_address = kDemonstrationHost;
-        m_view.showAddress(m_address);
-        base = QStringLiteral("https://") + m_address + kDemonstrationPath;
-    } else {
-        base = QStringLiteral("http://") + address + u':' + port;
-        if (!base.endsWith(u'\\'))
-            base += u'\\';
-    }
-    const QString url = base + u'?' + command;
+    const QString url = BaseUrl() + QStringLiteral("?command=status");
 
     QString report;
     try {

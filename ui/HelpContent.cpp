@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kHelpFontSize = 16;
 constexpr int kTitleHeight = 26;
-constexpr int kParagraphLeftMargin = 5;
 constexpr int kParagraphDesignHeight = 60;
 constexpr int kSectionHeight = 40;
 constexpr int kSectionLineWidth = 3;
@@ -63,9 +62,13 @@ public:
         label->setFixedHeight(kTitleHeight);
         label->setAlignment(Qt::AlignCenter);
         m_layout->addWidget(label);
+        m_lastTitle = label;
     }
 
-    void paragraph(const char* name, const QString& text)
+    // The title just added is fitted to its text like a paragraph.
+    void fitTitle() { m_labels.fitted.append({m_lastTitle, 0}); }
+
+    void paragraph(const char* name, const QString& text, int lineSpacing = 0)
     {
         QLabel* label = MakeHelpLabel(m_column, QLatin1String(name), text, "#ffffff");
         label->setWordWrap(true);
@@ -73,10 +76,11 @@ public:
         // The designed height holds until the first resize fits the label to its text.
         label->setFixedHeight(kParagraphDesignHeight);
         auto* row = new QHBoxLayout;
-        row->setContentsMargins(kParagraphLeftMargin, 0, 0, 0);
+        row->setContentsMargins(kHelpParagraphLeftMargin, 0, 0, 0);
         row->setSpacing(0);
         row->addWidget(label);
         m_layout->addLayout(row);
+        m_labels.fitted.append({label, lineSpacing});
     }
 
     void section(const char* name, const char* titleName, const QString& text, int titleWidth)
@@ -108,18 +112,25 @@ public:
         label->setFont(font);
         label->setStyleSheet(QStringLiteral("color: #ff0000; font-size: %1px;").arg(kVersionFontSize));
         m_layout->addWidget(label);
+        m_labels.versionLine = label;
     }
 
-    void end() { m_layout->addStretch(); }
+    HelpLabels end()
+    {
+        m_layout->addStretch();
+        return m_labels;
+    }
 
 private:
     QWidget* m_column;
     QVBoxLayout* m_layout;
+    QLabel* m_lastTitle = nullptr;
+    HelpLabels m_labels;
 };
 
 } // namespace
 
-void BuildHelpContent(QWidget* column)
+HelpLabels BuildHelpContent(QWidget* column)
 {
     HelpColumn help(column);
     help.title("Title1", QStringLiteral("1. Set the Machine: "));
@@ -135,6 +146,7 @@ void BuildHelpContent(QWidget* column)
                                   "back up one level; the path at the top tells you where you are. Tap a file to "
                                   "return to the main page with that file chosen, ready for Send or Receive."));
     help.title("Label5", QStringLiteral("3. Press Send or Receive"));
+    help.fitTitle();
     help.paragraph("Label7",
                    QStringLiteral("Send tells Brevant to send the chosen file to the machine. Receive tells Brevant "
                                   "to wait for a file from the machine and save it under the chosen file name."));
@@ -161,7 +173,8 @@ void BuildHelpContent(QWidget* column)
     help.title("Title7", QStringLiteral("Reset"));
     help.paragraph("Para7",
                    QStringLiteral("Reset works like the Cancel button in Brevant: whatever Brevant is doing stops, "
-                                  "and it waits for the next command."));
+                                  "and it waits for the next command."),
+                   4);
     help.section("SetupButtons", "Title9", QStringLiteral("Setup"), 313);
     help.paragraph("Para9",
                    QStringLiteral("Farolin talks to Brevant over a local network, usually through a wireless router "
@@ -204,5 +217,5 @@ void BuildHelpContent(QWidget* column)
                                   "file explorer on the PC. To open the About box, right-click the window's "
                                   "background or its title, and choose About..."));
     help.versionLine("Label9");
-    help.end();
+    return help.end();
 }

@@ -300,9 +300,10 @@ void TMainForm::buildHelpTab()
     VertScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("HelpContent"));
-    BuildHelpContent(content);
+    const HelpLabels labels = BuildHelpContent(content);
+    m_helpFitted = labels.fitted;
+    Label9 = labels.versionLine;
     VertScrollBox1->setWidget(content);
-    Label9 = content->findChild<QLabel*>(QStringLiteral("Label9"));
     column->addWidget(VertScrollBox1, 1);
     TabControl1->addWidget(HelpTab);
 }

@@ -50,6 +50,9 @@ public:
 
     void disable_file_buttons();
     void arrainge_text();
+    // The buttons a running command locks, and those its end unlocks: the same and Home.
+    QList<QPushButton*> lockSet() const;
+    QList<QPushButton*> unlockSet() const;
 
     void ConnectionButtonClick();
 
@@ -203,8 +206,6 @@ private:
     void connectHandlers();
     void setKeyboardOrder();
     void setAccessibleNames();
-    QList<QPushButton*> lockSet() const;
-    QList<QPushButton*> unlockSet() const;
     // Draws the folder pictures again for the window's current pixel ratio, so that they stay sharp on every screen.
     void refreshPictures();
 
@@ -218,6 +219,8 @@ private:
     Prompt* m_prompt = nullptr;
     std::unique_ptr<Session> m_session;
     std::unique_ptr<RunningCopyMarker> m_runningCopyMarker;
+    // The help labels fitted to their text at every resize, with their extra line spacing.
+    QList<std::pair<QLabel*, int>> m_helpFitted;
     bool m_activated = false;
     qreal m_pictureRatio = 0;
 };

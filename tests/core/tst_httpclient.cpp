@@ -79,7 +79,7 @@ void TestHttpClient::backslashesBeforeQueryOnly()
 void TestHttpClient::reusesClientAcrossRequests()
 {
     FakeServer server;
-    server.setDefaultReply(FakeServer::Reply{200, "ok", {}, 0, 0, -1});
+    server.setDefaultReply(FakeServer::Reply::Body("ok"));
     HttpClient client;
     const QString url = QStringLiteral("http://127.0.0.1:%1\\?command=status").arg(server.port());
     QCOMPARE(client.get(url), QByteArray("ok"));
@@ -106,7 +106,7 @@ void TestHttpClient::errorStatusGivesStatusLine()
     QFETCH(int, status);
     QFETCH(QString, message);
     FakeServer server;
-    server.enqueue(FakeServer::Reply{status, "body", {{"Location", "http://127.0.0.1:1/elsewhere"}}, 0, 0, -1});
+    server.enqueue(FakeServer::Reply::WithStatus(status, "body").withHeader("Location", "http://127.0.0.1:1/elsewhere"));
     HttpClient client;
     QCOMPARE(FailureOf(client, QStringLiteral("http://127.0.0.1:%1/?command=x").arg(server.port())), message);
     QCOMPARE(server.requestCount(), 1);
@@ -136,7 +136,7 @@ void TestHttpClient::connectTimeout()
 void TestHttpClient::readTimeout()
 {
     FakeServer server;
-    server.enqueue(FakeServer::Reply{200, "late", {}, 5000, 0, -1});
+    server.enqueue(FakeServer::Reply::Stalled("late", 5000));
     HttpClient client(Short());
     QCOMPARE(FailureOf(client, QStringLiteral("http://127.0.0.1:%1/").arg(server.port())),
              QStringLiteral("Read timed out."));

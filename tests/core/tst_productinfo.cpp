@@ -1,5 +1,6 @@
 #include "app/ProductInfo.h"
 #include "support/FakeVersionResource.h"
+#include "support/TestSettingsFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -115,7 +116,7 @@ void TestProductInfo::productValues()
     QCOMPARE(info.ProductWebAddress, webAddress);
     QCOMPARE(folder, config.path() + QStringLiteral("/Kelvarn/Farolin/"));
     QVERIFY(QFileInfo(folder).isDir());
-    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", TestSettingsFolder::path().toLocal8Bit());
 }
 
 void TestProductInfo::exeVersion_data()

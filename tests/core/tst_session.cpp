@@ -209,7 +209,7 @@ void TestSession::sendWatchedToTheEnd()
     server.enqueueBody(StatusReply(QStringLiteral("Sending O1000"), 1));
     for (int percent : {10, 60})
         server.enqueueBody(StatusReply(QStringLiteral("Sending O1000 %1%").arg(percent), 1));
-    server.setDefaultReply(FakeServer::Reply{200, StatusReply(QStringLiteral("Finished Sending"), 2), {}, 0, 0, -1});
+    server.setDefaultReply(FakeServer::Reply::Body(StatusReply(QStringLiteral("Finished Sending"), 2)));
     Headless headless(server);
     Session& session = headless.session;
     session.setMachines({QStringLiteral("LATHE"), QStringLiteral("MILL1")}, 1);
@@ -255,7 +255,7 @@ void TestSession::failingExchange()
     FakeServer server;
     SilentListener silent;
     if (scenario == QLatin1String("400"))
-        server.enqueue(FakeServer::Reply{400, "", {}, 0, 0, -1});
+        server.enqueue(FakeServer::Reply::WithStatus(400));
     else if (scenario == QLatin1String("badutf8"))
         server.enqueueBody("\xEF\xBB\xBF[Brevant]\r\nStatus=\xFF\r\n");
     Headless headless(server);

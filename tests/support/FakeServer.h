@@ -19,6 +19,28 @@ public:
         int stallMs = 0;          // wait this long before answering at all
         int trickleMs = 0;        // send the body one byte at a time with this pause after each byte
         int stallAfterBytes = -1; // with stallMs: send this many body bytes first, then stall
+
+        // A 200 reply with this body.
+        static Reply Body(const QByteArray& body) { return Reply{200, body, {}, 0, 0, -1}; }
+        // A reply with this status and body, at once.
+        static Reply WithStatus(int status, const QByteArray& body = QByteArray())
+        {
+            return Reply{status, body, {}, 0, 0, -1};
+        }
+        // A 200 reply that waits before it answers, or sends afterBytes body bytes first and then waits.
+        static Reply Stalled(const QByteArray& body, int stallMs, int afterBytes = -1)
+        {
+            return Reply{200, body, {}, stallMs, 0, afterBytes};
+        }
+        // A 200 reply whose body comes one byte at a time with this pause after each byte.
+        static Reply Trickled(const QByteArray& body, int pauseMs) { return Reply{200, body, {}, 0, pauseMs, -1}; }
+        // The same reply with one more header.
+        Reply withHeader(const QByteArray& name, const QByteArray& value) const
+        {
+            Reply reply = *this;
+            reply.headers.append({name, value});
+            return reply;
+        }
     };
 
     FakeServer();
@@ -30,7 +52,7 @@ public:
     QString address() const { return QStringLiteral("127.0.0.1"); }
 
     void enqueue(const Reply& reply);
-    void enqueueBody(const QByteArray& body) { enqueue(Reply{200, body, {}, 0, 0, -1}); }
+    void enqueueBody(const QByteArray& body) { enqueue(Reply::Body(body)); }
     void setDefaultReply(const Reply& reply);
     // Answers every request from the given function instead of the script; it sees the request target.
     void setResponder(std::function<Reply(const QString& target)> responder);

@@ -1,6 +1,7 @@
 #include "support/WindowFixture.h"
 
 #include "link/ReplyDocument.h"
+#include "support/TestSettingsFolder.h"
 #include "ui/AddressComboBox.h"
 
 #include <QComboBox>
@@ -20,7 +21,7 @@ Timings WindowFixture::ShortTimings()
 
 WindowFixture::WindowFixture(const Timings& timings)
 {
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    TestSettingsFolder::clear();
     form = std::make_unique<TMainForm>(&prompt, timings);
 }
 
@@ -53,10 +54,7 @@ QString WindowFixture::replyStatus()
 
 bool ButtonsUsable(const TMainForm& form)
 {
-    for (const QPushButton* button :
-         {form.StatusButton, form.SendButton, form.ReceiveButton, form.ResetButton, form.SettingsButton,
-          form.HelpButton, form.RefreshFoldersButton, form.UpLevelButton, form.FolderButton, form.FileNameButton,
-          form.ViewFileButton, form.FolderSearchButton, form.SettingsBackButton, form.HomeFolderButton}) {
+    for (const QPushButton* button : form.unlockSet()) {
         if (!button->isEnabled() || button->testAttribute(Qt::WA_TransparentForMouseEvents))
             return false;
     }

@@ -5,12 +5,10 @@
 #include "support/ScriptedPrompt.h"
 #include "ui/MainForm.h"
 
-#include <QTemporaryDir>
-
 #include <memory>
 
-// A fresh window for one test: its dialogs answered by a script, its time-outs short, its settings folder private,
-// and its address and port pointing at a scripted server.
+// A fresh window for one test: its dialogs answered by a script, its time-outs short, the program's private settings
+// folder emptied before it starts, and its address and port pointing at a scripted server.
 struct WindowFixture {
     static Timings ShortTimings();
 
@@ -25,7 +23,6 @@ struct WindowFixture {
     void loadReply(const QByteArray& body);
     QString replyStatus();
 
-    QTemporaryDir configHome;
     ScriptedPrompt prompt;
     std::unique_ptr<TMainForm> form;
 };

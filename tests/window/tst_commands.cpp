@@ -308,7 +308,7 @@ void TestCommands::viewCommand()
 void TestCommands::failedCommandSkipsAfterSteps()
 {
     FakeServer server;
-    server.enqueue(FakeServer::Reply{400, "", {}, 0, 0, -1});
+    server.enqueue(FakeServer::Reply::WithStatus(400));
     WindowFixture window;
     window.connectTo(server);
     window.loadReply(kMachines);

@@ -51,7 +51,7 @@ void TestConnectionCheck::reports()
     QFETCH(QString, report);
     QFETCH(QString, statusAfter);
     FakeServer server;
-    server.enqueue(FakeServer::Reply{status, body, {}, 0, 0, -1});
+    server.enqueue(FakeServer::Reply::WithStatus(status, body));
     WindowFixture window;
     window.connectTo(server);
     LoadReplyDocument(window.form->state().ReplyDocument, "[Brevant]\nStatus=Earlier\n");

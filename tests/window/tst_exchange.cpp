@@ -115,9 +115,9 @@ void TestExchange::failuresReportInBothLabels()
     SilentListener silent;
     int port = server.port();
     if (scenario == QLatin1String("400"))
-        server.enqueue(FakeServer::Reply{400, "", {}, 0, 0, -1});
+        server.enqueue(FakeServer::Reply::WithStatus(400));
     else if (scenario == QLatin1String("stall"))
-        server.enqueue(FakeServer::Reply{200, "[Brevant]", {}, 3000, 0, -1});
+        server.enqueue(FakeServer::Reply::Stalled("[Brevant]", 3000));
     else if (scenario == QLatin1String("badutf8"))
         server.enqueueBody("\xEF\xBB\xBF[Brevant]\r\nStatus=\xFF\r\n");
     else if (scenario == QLatin1String("silent"))

@@ -5,6 +5,7 @@
 #include "support/FakeServer.h"
 #include "support/ScriptedPrompt.h"
 #include "support/SilentListener.h"
+#include "support/TestSettingsFolder.h"
 #include "ui/AddressComboBox.h"
 #include "ui/MainForm.h"
 
@@ -39,7 +40,7 @@ enum class Target { Server, RefusingPort, SilentPort };
 
 FakeServer::Reply Body(const QByteArray& body, int status = 200)
 {
-    return FakeServer::Reply{status, body, {}, 0, 0, -1};
+    return FakeServer::Reply::WithStatus(status, body);
 }
 
 QByteArray Utf16Body(const QString& text, bool bigEndian)
@@ -104,15 +105,15 @@ void tst_HostileServer::statusAgainstHostileServer_data()
     QTest::newRow("connect time-out") << Target::SilentPort << none << QStringLiteral("*Server Not Found")
                                       << QStringLiteral("*Server Not Found") << QStringLiteral("Ready") << shortened;
     QTest::newRow("read time-out before any byte")
-        << Target::Server << FakeServer::Reply{200, kGoodStatus, {}, 60000, 0, -1} << readTimeOut << readTimeOut
+        << Target::Server << FakeServer::Reply::Stalled(kGoodStatus, 60000) << readTimeOut << readTimeOut
         << QStringLiteral("Ready") << shortened;
     QTest::newRow("read time-out inside the body")
-        << Target::Server << FakeServer::Reply{200, kGoodStatus, {}, 60000, 0, 12} << readTimeOut << readTimeOut
+        << Target::Server << FakeServer::Reply::Stalled(kGoodStatus, 60000, 12) << readTimeOut << readTimeOut
         << QStringLiteral("Ready") << shortened;
     // Every byte comes well within the read time-out, and the whole body would take 30 s: only the bound on the
     // whole exchange can end it, and a broken bound shows as the body arriving in full.
     QTest::newRow("one byte per second for ever")
-        << Target::Server << FakeServer::Reply{200, QByteArray(30, 'x'), {}, 0, 1000, -1} << readTimeOut << readTimeOut
+        << Target::Server << FakeServer::Reply::Trickled(QByteArray(30, 'x'), 1000) << readTimeOut << readTimeOut
         << QStringLiteral("Ready") << HttpTimeouts{500, 5000, 3000};
 
     const struct {
@@ -177,6 +178,7 @@ void tst_HostileServer::statusAgainstHostileServer()
     // No modal dialog may appear in any of these cases.
     ScriptedPrompt prompt;
     FakeServer server;
+    TestSettingsFolder::clear();
     TMainForm form(&prompt, timings);
     form.IPAddressCombo->setAddressText(server.address());
     form.PortNumber->setText(QString::number(server.port()));
@@ -200,10 +202,7 @@ void tst_HostileServer::statusAgainstHostileServer()
     QCOMPARE(form.MachineComboBox->count(), 2);
     QCOMPARE(form.MachineComboBox->currentText(), QStringLiteral("LATHE2"));
     QVERIFY(!form.state().Busy);
-    for (QPushButton* button :
-         {form.StatusButton, form.SendButton, form.ReceiveButton, form.ResetButton, form.SettingsButton,
-          form.HelpButton, form.RefreshFoldersButton, form.UpLevelButton, form.FolderButton, form.FileNameButton,
-          form.ViewFileButton, form.FolderSearchButton, form.SettingsBackButton, form.HomeFolderButton}) {
+    for (QPushButton* button : form.unlockSet()) {
         QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
         QVERIFY2(!button->testAttribute(Qt::WA_TransparentForMouseEvents), qPrintable(button->objectName()));
     }

@@ -84,7 +84,7 @@ void TestPageActions::resetRenewsClient()
     QFETCH(QString, status);
     QFETCH(bool, renewed);
     FakeServer server;
-    server.setDefaultReply(FakeServer::Reply{200, "[Brevant]\r\nStatus=Ready\r\n", {}, 0, 0, -1});
+    server.setDefaultReply(FakeServer::Reply::Body("[Brevant]\r\nStatus=Ready\r\n"));
     WindowFixture window;
     window.connectTo(server);
     window.form->session().SetStatus(status);
@@ -191,7 +191,7 @@ void TestPageActions::folderTapIsDeferred()
 void TestPageActions::twoQuickTapsGiveOneCommand()
 {
     FakeServer server;
-    server.setDefaultReply(FakeServer::Reply{200, kListing, {}, 0, 0, -1});
+    server.setDefaultReply(FakeServer::Reply::Body(kListing));
     Timings slowTimer = WindowFixture::ShortTimings();
     slowTimer.folderTimerMs = 200;
     WindowFixture window(slowTimer);
@@ -261,7 +261,7 @@ void TestPageActions::folderButtonsUsableAfterFailure()
 {
     QFETCH(QString, button);
     FakeServer server;
-    server.enqueue(FakeServer::Reply{500, "", {}, 0, 0, -1});
+    server.enqueue(FakeServer::Reply::WithStatus(500));
     WindowFixture window;
     window.connectTo(server);
     window.form->state().Busy = true;

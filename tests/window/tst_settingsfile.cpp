@@ -1,5 +1,6 @@
 #include "link/ServerNames.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TestSettingsFolder.h"
 #include "ui/AddressComboBox.h"
 #include "ui/MainForm.h"
 
@@ -39,22 +40,19 @@ private slots:
     void refusedWriteIsShownAndTheProgramGoesOn();
 
 private:
-    QString folder() const { return m_config->path() + QStringLiteral("/Kelvarn/Farolin/"); }
+    QString folder() const { return TestSettingsFolder::path() + QStringLiteral("/Kelvarn/Farolin/"); }
     QString settingsFile() const { return folder() + QStringLiteral("Farolin.ini"); }
     QByteArray contents() const;
     void writeSettings(const QByteArray& bytes) const;
     void restart();
 
-    std::unique_ptr<QTemporaryDir> m_config;
     ScriptedPrompt m_prompt;
     std::unique_ptr<TMainForm> m_window;
 };
 
 void TestSettingsFile::init()
 {
-    m_config = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_config->isValid());
-    qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+    TestSettingsFolder::clear();
     m_prompt.messages.clear();
 }
 
@@ -62,7 +60,6 @@ void TestSettingsFile::cleanup()
 {
     m_window.reset();
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    m_config.reset();
 }
 
 QByteArray TestSettingsFile::contents() const
@@ -206,7 +203,7 @@ void TestSettingsFile::repeatedAddressesLeaveTheHistory()
 void TestSettingsFile::refusedWriteIsShownAndTheProgramGoesOn()
 {
     restart();
-    const QString blocker = m_config->filePath(QStringLiteral("blocker"));
+    const QString blocker = TestSettingsFolder::path() + QStringLiteral("/blocker");
     QFile file(blocker);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();

@@ -1,5 +1,6 @@
 #include "link/ServerNames.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TestSettingsFolder.h"
 #include "ui/AddressComboBox.h"
 #include "ui/MainForm.h"
 
@@ -34,16 +35,13 @@ private:
     void pick(int row);
     void clearAddress();
 
-    std::unique_ptr<QTemporaryDir> m_config;
     ScriptedPrompt m_prompt;
     std::unique_ptr<TMainForm> m_window;
 };
 
 void TestSettingsPage::init()
 {
-    m_config = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_config->isValid());
-    qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+    TestSettingsFolder::clear();
     Timings timings;
     timings.slideMs = 0;
     m_window = std::make_unique<TMainForm>(&m_prompt, timings);
@@ -55,7 +53,6 @@ void TestSettingsPage::cleanup()
 {
     m_window.reset();
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    m_config.reset();
 }
 
 QByteArray TestSettingsPage::contents() const

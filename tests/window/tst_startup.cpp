@@ -1,6 +1,7 @@
 #include "app/AboutBox.h"
 #include "app/Platform.h"
 #include "support/FakeServer.h"
+#include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
 
 #include <QComboBox>
@@ -234,11 +235,11 @@ void TestStartup::appEvent_onlyWillTerminateDisconnectsAndSaves()
     QFETCH(int, event);
     const bool terminating = event == 5;
     FakeServer server;
-    server.enqueue(FakeServer::Reply{200, QByteArray("[Brevant]\r\nStatus=Ready\r\n"), {}, 0, 0, -1});
+    server.enqueue(FakeServer::Reply::Body(QByteArray("[Brevant]\r\nStatus=Ready\r\n")));
     // The window goes before the server, so that the server need not wait for a kept-alive connection to end.
     const auto windowFirst = qScopeGuard([this] { m_window.reset(); });
     TMainForm& form = *m_window->form;
-    form.state().UserFilesPath = m_window->configHome.path() + u'/';
+    form.state().UserFilesPath = TestSettingsFolder::path() + u'/';
     form.state().SetFileMask(QStringLiteral("*.NC"));
     const QString settingsFile = form.state().UserFilesPath + QStringLiteral("Farolin.ini");
     m_window->connectTo(server);

@@ -71,7 +71,7 @@ void TestTransferWatch::watchEndsOnEndWord()
     server.enqueueBody(StatusReply(QStringLiteral("Sending O1000"), 1));
     for (int percent : {10, 40, 80})
         server.enqueueBody(StatusReply(QStringLiteral("Sending O1000 %1%").arg(percent), 1));
-    server.setDefaultReply(FakeServer::Reply{200, StatusReply(QStringLiteral("Finished Sending"), 2), {}, 0, 0, -1});
+    server.setDefaultReply(FakeServer::Reply::Body(StatusReply(QStringLiteral("Finished Sending"), 2)));
     WindowFixture window;
     ChooseMachineAndFile(window, server, QStringLiteral("C:\\NC\\O1000.NC"));
 
@@ -90,7 +90,7 @@ void TestTransferWatch::firstPollEndingStillStartsTimer()
 {
     FakeServer server;
     server.enqueueBody(StatusReply(QStringLiteral("Receiving"), 1));
-    server.setDefaultReply(FakeServer::Reply{200, StatusReply(QStringLiteral("Finished Receiving"), 2), {}, 0, 0, -1});
+    server.setDefaultReply(FakeServer::Reply::Body(StatusReply(QStringLiteral("Finished Receiving"), 2)));
     WindowFixture window;
     ChooseMachineAndFile(window, server, QStringLiteral("C:\\NC\\NEW.NC"));
 
@@ -103,7 +103,7 @@ void TestTransferWatch::firstPollEndingStillStartsTimer()
 void TestTransferWatch::limitEndsWatch()
 {
     FakeServer server;
-    server.setDefaultReply(FakeServer::Reply{200, StatusReply(QStringLiteral("Sending O1000"), 1), {}, 0, 0, -1});
+    server.setDefaultReply(FakeServer::Reply::Body(StatusReply(QStringLiteral("Sending O1000"), 1)));
     WindowFixture window;
     ChooseMachineAndFile(window, server, QStringLiteral("C:\\NC\\O1000.NC"));
 
@@ -144,7 +144,7 @@ void TestTransferWatch::unreachableServerShowsPreviousStatus()
 void TestTransferWatch::statusClickStopsWatch()
 {
     FakeServer server;
-    server.setDefaultReply(FakeServer::Reply{200, StatusReply(QStringLiteral("Sending O1000"), 1), {}, 0, 0, -1});
+    server.setDefaultReply(FakeServer::Reply::Body(StatusReply(QStringLiteral("Sending O1000"), 1)));
     WindowFixture window;
     ChooseMachineAndFile(window, server, QStringLiteral("C:\\NC\\O1000.NC"));
     window.form->session().MyCommand(CommandType::Send);

@@ -37,8 +37,7 @@ FakeServer::Reply Workshop(const QString& target, int& notifyCount)
         listing(QStringLiteral("C:\\NC"), QStringLiteral("FolderCount=1\r\nFolder0=JOBS\r\n"),
                 QStringLiteral("FileCount=1\r\nFile0=O1000.NC;(120) 5/1/24; 9:30\r\n"));
     } else if (command == QLatin1String("viewfile")) {
-        return FakeServer::Reply{200, "O1000\r\nC:\\\\NC\\\\O1000.NC\r\n%\r\nO1000\r\nG0 X0 Y0\r\nM30\r\n", {}, 0, 0,
-                                 -1};
+        return FakeServer::Reply::Body("O1000\r\nC:\\\\NC\\\\O1000.NC\r\n%\r\nO1000\r\nG0 X0 Y0\r\nM30\r\n");
     } else if (command == QLatin1String("send") || command == QLatin1String("receive")) {
         notifyCount = 0;
         reply = QStringLiteral("[Brevant]\r\nMode=1\r\nStatus=Starting\r\n");
@@ -49,9 +48,9 @@ FakeServer::Reply Workshop(const QString& target, int& notifyCount)
     } else if (command == QLatin1String("reset")) {
         reply += QStringLiteral("Status=Canceled\r\n");
     } else {
-        return FakeServer::Reply{400, "", {}, 0, 0, -1};
+        return FakeServer::Reply::WithStatus(400);
     }
-    return FakeServer::Reply{200, reply.toUtf8(), {}, 0, 0, -1};
+    return FakeServer::Reply::Body(reply.toUtf8());
 }
 
 QString Suffix(const QString& machine, const QString& mask, const QString& file = QString())
