@@ -23,7 +23,7 @@ FakeServer::Reply FakeWorkshop::answer(const QString& target)
         for (int i = 0; i < machines.size(); ++i)
             text += QStringLiteral("Machine%1=%2\r\n").arg(i).arg(machines.at(i));
         text += QStringLiteral("CurrentMachine=%1\r\n").arg(machines.value(current));
-        return FakeServer::Reply{200, Body(text), {}, 0, 0, -1};
+        return FakeServer::Reply::Body(Body(text));
     };
     const auto listingReply = [&](const QString& status) {
         QString text = QStringLiteral("[Brevant]\r\nStatus=%1\r\nMode=1\r\nPath=%2\r\nMask=%3\r\nFolderCount=%4\r\n")
@@ -34,11 +34,11 @@ FakeServer::Reply FakeWorkshop::answer(const QString& target)
         text += QStringLiteral("FileCount=%1\r\n").arg(files.size());
         for (int i = 0; i < files.size(); ++i)
             text += QStringLiteral("File%1=%2\r\n").arg(i).arg(files.at(i));
-        return FakeServer::Reply{200, Body(text), {}, 0, 0, -1};
+        return FakeServer::Reply::Body(Body(text));
     };
     const auto statusReply = [&](const QString& status, int mode) {
-        return FakeServer::Reply{
-            200, Body(QStringLiteral("[Brevant]\r\nStatus=%1\r\nMode=%2\r\n").arg(status).arg(mode)), {}, 0, 0, -1};
+        return FakeServer::Reply::Body(
+            Body(QStringLiteral("[Brevant]\r\nStatus=%1\r\nMode=%2\r\n").arg(status).arg(mode)));
     };
 
     if (command == u"status" || command == u"reset")
@@ -71,18 +71,18 @@ FakeServer::Reply FakeWorkshop::answer(const QString& target)
     }
     if (command == u"viewfile") {
         QString name = decoded("filename");
-        return FakeServer::Reply{
-            200, "[Brevant]\r\n" + Body(name.replace(u'\\', QStringLiteral("\\\\"))) + "\r\n" + program, {}, 0, 0, -1};
+        return FakeServer::Reply::Body("[Brevant]\r\n" + Body(name.replace(u'\\', QStringLiteral("\\\\"))) + "\r\n" +
+                                       program);
     }
     if (command == u"send" || command == u"receive")
         return statusReply(QStringLiteral("Starting"), 2);
     if (command == u"notify") {
         if (notifyFailsFrom >= 0 && notifies >= notifyFailsFrom)
-            return FakeServer::Reply{400, QByteArray(), {}, 0, 0, -1};
+            return FakeServer::Reply::WithStatus(400);
         const int index = std::min(notifies++, int(notifyStatuses.size()) - 1);
         return statusReply(notifyStatuses.value(index), 2);
     }
-    return FakeServer::Reply{400, QByteArray(), {}, 0, 0, -1};
+    return FakeServer::Reply::WithStatus(400);
 }
 
 void FakeWorkshop::serve(FakeServer& server)

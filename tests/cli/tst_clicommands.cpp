@@ -7,13 +7,13 @@
 #include "FakeWorkshop.h"
 #include "session/Listings.h"
 #include "settings/IniStore.h"
+#include "support/TestSettingsFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -77,7 +77,6 @@ class TestCliCommands : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -107,17 +106,9 @@ private:
     QStringList server() const;
     QString settingsFile() const;
 
-    QTemporaryDir m_config;
     std::unique_ptr<FakeServer> m_server;
     std::unique_ptr<FakeWorkshop> m_workshop;
 };
-
-void TestCliCommands::initTestCase()
-{
-    QVERIFY(m_config.isValid());
-    // The real user's Farolin.ini is never read or written here.
-    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-}
 
 void TestCliCommands::init()
 {
@@ -130,7 +121,7 @@ void TestCliCommands::cleanup()
 {
     m_server.reset();
     m_workshop.reset();
-    QFile::remove(settingsFile());
+    TestSettingsFolder::clear();
 }
 
 QStringList TestCliCommands::server() const
@@ -580,8 +571,7 @@ void TestCliCommands::failedExchange()
     if (httpStatus == 0)
         m_server.reset();
     else
-        m_server->setResponder(
-            [httpStatus](const QString&) { return FakeServer::Reply{httpStatus, QByteArray(), {}, 0, 0, -1}; });
+        m_server->setResponder([httpStatus](const QString&) { return FakeServer::Reply::WithStatus(httpStatus); });
     const CliResult result = Run(arguments << verb);
     QCOMPARE(result.status, exit);
     QVERIFY(result.out.isEmpty());

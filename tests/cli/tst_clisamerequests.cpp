@@ -6,12 +6,12 @@
 #include "cli/CliOutput.h"
 #include "FakeWorkshop.h"
 #include "session/Listings.h"
+#include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 class TestCliSameRequests : public QObject
@@ -132,13 +132,12 @@ void TestCliSameRequests::sameRequestLines()
     }
 
     // The same workshop afresh, and a command line run with a settings folder as empty as the window's was at start.
-    server.setResponder([](const QString&) { return FakeServer::Reply{503, QByteArray(), {}, 0, 0, -1}; });
+    // Nothing answers from the workshop while it is replaced.
+    server.setResponder([](const QString&) { return FakeServer::Reply::WithStatus(503); });
     workshop = FakeWorkshop();
     workshop.serve(server);
     server.clearRequests();
-    QTemporaryDir config;
-    const QByteArray windowConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    TestSettingsFolder::clear();
     QString out;
     QString err;
     QTextStream outStream(&out);
@@ -148,7 +147,6 @@ void TestCliSameRequests::sameRequestLines()
                                                  QStringLiteral("127.0.0.1:%1").arg(server.port())} +
                                          command,
                                      output, WindowFixture::ShortTimings());
-    qputenv("XDG_CONFIG_HOME", windowConfig);
     QVERIFY2(status == ExitStatus::Done, qPrintable(err));
 
     QCOMPARE(server.requestLines(), byWindow);
