@@ -49,6 +49,7 @@ private slots:
     void icon_isSquareSvg();
     void installedSim_servesTheDemoWorkshop();
     void installedFarolin_staysUp();
+    void installedCli_runs();
 
 private:
     QString installed(const QString& path) const { return m_prefix.path() + u'/' + path; }
@@ -74,8 +75,9 @@ void TestInstall::initTestCase()
 // Test programs, benchmarks and static libraries stay in the build folder.
 void TestInstall::bin_holdsOnlyThePrograms()
 {
-    QCOMPARE(FilesBelow(installed(QStringLiteral("bin"))), QStringList({"brevant-sim", "farolin"}));
-    for (const QString& program : {QStringLiteral("bin/farolin"), QStringLiteral("bin/brevant-sim")})
+    QCOMPARE(FilesBelow(installed(QStringLiteral("bin"))), QStringList({"brevant-sim", "farolin", "farolin-cli"}));
+    for (const QString& program :
+         {QStringLiteral("bin/farolin"), QStringLiteral("bin/farolin-cli"), QStringLiteral("bin/brevant-sim")})
         QVERIFY2(QFileInfo(installed(program)).isExecutable(), qPrintable(program));
     QVERIFY(!QFileInfo::exists(installed(QStringLiteral("lib"))));
     QVERIFY(!QFileInfo::exists(installed(QStringLiteral("include"))));
@@ -86,6 +88,7 @@ void TestInstall::shareFiles_installed_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("desktop entry") << "share/applications/farolin.desktop";
     QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/farolin.svg";
+    QTest::newRow("farolin-cli manual page") << "share/man/man1/farolin-cli.1.gz";
     QTest::newRow("demo machines") << "share/farolin/demo/machines.ini";
     QTest::newRow("demo program") << "share/farolin/demo/workshop/MILL/O1000.NC";
     QTest::newRow("demo subfolder") << "share/farolin/demo/workshop/ARCHIVE/2023/O0999.NC";
@@ -186,6 +189,15 @@ void TestInstall::installedFarolin_staysUp()
     QVERIFY(farolin.waitForFinished(5000));
 }
 
-QTEST_GUILESS_MAIN(TestInstall)
+// The command-line program finds its libraries from the prefix and answers without a server.
+void TestInstall::installedCli_runs()
+{
+    QProcess cli;
+    cli.start(installed(QStringLiteral("bin/farolin-cli")), {QStringLiteral("--version")});
+    QVERIFY2(cli.waitForFinished(10000), qPrintable(cli.errorString()));
+    QCOMPARE(cli.exitCode(), 0);
+    QVERIFY(cli.readAllStandardOutput().startsWith("farolin-cli 1."));
+}
 
+QTEST_GUILESS_MAIN(TestInstall)
 #include "tst_install.moc"

@@ -1,0 +1,141 @@
+#include "cli/CliApplication.h"
+
+#include "app/ProductInfo.h"
+#include "cli/CliOutput.h"
+#include "cli/CliView.h"
+#include "cli/Command.h"
+#include "cli/CommandRun.h"
+#include "session/Session.h"
+#include "settings/IniStore.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+const QString kUsageLine =
+    QStringLiteral("Usage: farolin-cli [--server HOST[:PORT]] [--machine NAME] [--json] COMMAND [ARG]");
+
+struct Server {
+    QString host;
+    QString port;
+};
+
+// "HOST" or "HOST:PORT"; the port, when given, is a number from 1 to 65535.
+bool ParseServer(const QString& text, Server& server)
+{
+    const qsizetype colon = text.lastIndexOf(u':');
+    server.host = colon < 0 ? text : text.left(colon);
+    server.port = colon < 0 ? QString() : text.mid(colon + 1);
+    if (server.host.isEmpty())
+        return false;
+    if (colon < 0)
+        return true;
+    bool ok = false;
+    const int port = server.port.toInt(&ok);
+    return ok && port >= 1 && port <= 65535 && !server.port.startsWith(u'+');
+}
+
+ExitStatus UsageError(CliOutput& output, const QString& reason)
+{
+    output.message(reason);
+    output.errorLine(kUsageLine + QStringLiteral(" (farolin-cli --help lists the commands)"));
+    return ExitStatus::Usage;
+}
+
+} // namespace
+
+QString CliUsage()
+{
+    QString text = kUsageLine + QStringLiteral("\n\nCommands:\n");
+    for (const auto& command : AllCommands())
+        text += QStringLiteral("  %1 %2\n").arg(command->synopsis(), -26).arg(command->description());
+    text += QStringLiteral(
+        "\nOptions:\n"
+        "  --server HOST[:PORT]       Brevant's address (default: the one in Farolin's settings)\n"
+        "  --machine NAME             Pick this machine first, as the window's drop-down does\n"
+        "  --json                     One JSON object per result\n"
+        "  --help, --version\n"
+        "\nExit status: 0 done, 1 refused or transfer not finished, 2 bad usage, 3 server not reached.\n");
+    return text;
+}
+
+ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const Timings& timings)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption serverOption(QStringLiteral("server"), QString(), QStringLiteral("HOST[:PORT]"));
+    const QCommandLineOption machineOption(QStringLiteral("machine"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption maskOption(QStringLiteral("mask"), QString(), QStringLiteral("MASK"));
+    const QCommandLineOption jsonOption(QStringLiteral("json"));
+    const QCommandLineOption waitOption(QStringLiteral("wait"));
+    const QCommandLineOption helpOption(QStringLiteral("help"));
+    const QCommandLineOption versionOption(QStringLiteral("version"));
+    parser.addOptions({serverOption, machineOption, maskOption, jsonOption, waitOption, helpOption, versionOption});
+    if (!parser.parse(arguments))
+        return UsageError(output, parser.errorText());
+    output.setJson(parser.isSet(jsonOption));
+    if (parser.isSet(helpOption)) {
+        output.line(CliUsage().trimmed());
+        return ExitStatus::Done;
+    }
+    if (parser.isSet(versionOption)) {
+        output.line(QStringLiteral("farolin-cli ") + GetExeVersion());
+        return ExitStatus::Done;
+    }
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return UsageError(output, QStringLiteral("no command given"));
+    const auto commands = AllCommands();
+    const Command* command = nullptr;
+    for (const auto& candidate : commands) {
+        if (candidate->name() == positional.first())
+            command = candidate.get();
+    }
+    if (!command)
+        return UsageError(output, QStringLiteral("unknown command \"%1\"").arg(positional.first()));
+    const bool needsArgument = !command->argumentName().isEmpty();
+    if (needsArgument && (positional.size() < 2 || positional.at(1).isEmpty()))
+        return UsageError(output, QStringLiteral("%1 needs %2").arg(command->name(), command->argumentName()));
+    if (positional.size() > (needsArgument ? 2 : 1))
+        return UsageError(output,
+                          needsArgument
+                              ? QStringLiteral("%1 takes one argument: %2").arg(command->name(), command->synopsis())
+                              : QStringLiteral("%1 takes no argument").arg(command->name()));
+    if (parser.isSet(maskOption) && !command->takesMask())
+        return UsageError(output, QStringLiteral("--mask goes with ls only"));
+    if (parser.isSet(waitOption) && !command->takesWait())
+        return UsageError(output, QStringLiteral("--wait goes with send and receive only"));
+    if (parser.isSet(maskOption) && parser.value(maskOption).isEmpty())
+        return UsageError(output, QStringLiteral("--mask needs a file filter such as *.NC"));
+    if (parser.isSet(machineOption) && parser.value(machineOption).isEmpty())
+        return UsageError(output, QStringLiteral("--machine needs a machine name"));
+    Server server;
+    if (parser.isSet(serverOption) && !ParseServer(parser.value(serverOption), server))
+        return UsageError(output, QStringLiteral("--server needs HOST or HOST:PORT with a port from 1 to 65535"));
+
+    CommandOptions options;
+    options.argument = needsArgument ? positional.at(1) : QString();
+    options.machine = parser.value(machineOption);
+    options.mask = parser.isSet(maskOption) ? parser.value(maskOption) : QString();
+    options.wait = parser.isSet(waitOption);
+
+    CliView view(output);
+    Session session(view, timings);
+    // The mask the window would send comes from the settings file too, so that the requests are the same; the
+    // settings file is only read, never written.
+    ProductInfo info;
+    session.state().UserFilesPath = ReadProductInfo(info);
+    const bool haveSettings = IniStore(session.SettingsFileName()).exists();
+    if (haveSettings)
+        session.LoadSettings();
+    if (parser.isSet(serverOption))
+        session.setServer(server.host, server.port.isEmpty() ? QStringLiteral("80") : server.port);
+    else if (!haveSettings || session.address().isEmpty())
+        return UsageError(output, QStringLiteral("no server address: give --server HOST[:PORT], or set one on "
+                                                 "Farolin's settings page (%1)")
+                                      .arg(session.SettingsFileName()));
+
+    CommandRun run(session, view, output, options);
+    return command->execute(run);
+}

@@ -1,0 +1,28 @@
+#include "cli/CliView.h"
+
+#include "cli/CliOutput.h"
+
+void CliView::ShowMessage(const QString& text)
+{
+    m_output.message(text);
+}
+
+bool CliView::InputQuery(const QString&, const QString&, QString& value)
+{
+    if (m_maskAnswer.isNull())
+        return false;
+    value = m_maskAnswer;
+    return true;
+}
+
+void CliView::showStatus(const QString& text, StatusColour colour)
+{
+    if (m_statusWatcher)
+        m_statusWatcher(text, colour);
+}
+
+void CliView::showPage(SessionPage page)
+{
+    if (page == SessionPage::View)
+        m_viewShown = true;
+}

@@ -1,0 +1,105 @@
+// ls, home, up and cd: the folder page's Refresh, Filter, Home and Up buttons and a tap on a folder row.
+#include "cli/CliView.h"
+#include "cli/Command.h"
+#include "cli/CommandRun.h"
+
+namespace {
+
+class ListCommand : public Command
+{
+public:
+    QString name() const override { return QStringLiteral("ls"); }
+    QString description() const override
+    {
+        return QStringLiteral("List the current folder; with --mask, set the file filter first (Filter)");
+    }
+    bool takesMask() const override { return true; }
+
+    ExitStatus execute(CommandRun& run) const override
+    {
+        if (!run.openMachine())
+            return run.status();
+        const QString& mask = run.options().mask;
+        if (mask.isNull()) {
+            if (!run.click(CommandType::Folders))
+                return run.status();
+        } else {
+            run.view().setMaskAnswer(mask);
+            if (!run.click(CommandType::Search))
+                return run.status();
+        }
+        run.printListing();
+        return ExitStatus::Done;
+    }
+};
+
+class HomeCommand : public Command
+{
+public:
+    QString name() const override { return QStringLiteral("home"); }
+    QString description() const override { return QStringLiteral("Go to the machine's home folder and list it"); }
+
+    ExitStatus execute(CommandRun& run) const override
+    {
+        if (!run.openMachine() || !run.click(CommandType::HomeFolder))
+            return run.status();
+        run.printListing();
+        return ExitStatus::Done;
+    }
+};
+
+class UpCommand : public Command
+{
+public:
+    QString name() const override { return QStringLiteral("up"); }
+    QString description() const override { return QStringLiteral("Go up one folder and list it"); }
+
+    ExitStatus execute(CommandRun& run) const override
+    {
+        if (!run.openMachine() || !run.click(CommandType::UpLevel))
+            return run.status();
+        run.printListing();
+        return ExitStatus::Done;
+    }
+};
+
+class CdCommand : public Command
+{
+public:
+    QString name() const override { return QStringLiteral("cd"); }
+    QString description() const override
+    {
+        return QStringLiteral("Go into a subfolder of the current folder and list it");
+    }
+    QString argumentName() const override { return QStringLiteral("FOLDER"); }
+
+    ExitStatus execute(CommandRun& run) const override
+    {
+        if (!run.openMachine() || !run.openFolder(run.options().argument))
+            return run.status();
+        run.printListing();
+        return ExitStatus::Done;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Command> MakeListCommand()
+{
+    return std::make_unique<ListCommand>();
+}
+
+std::unique_ptr<Command> MakeHomeCommand()
+{
+    return std::make_unique<HomeCommand>();
+}
+
+std::unique_ptr<Command> MakeUpCommand()
+{
+    return std::make_unique<UpCommand>();
+}
+
+std::unique_ptr<Command> MakeCdCommand()
+{
+    return std::make_unique<CdCommand>();
+}

@@ -1,0 +1,73 @@
+// send, receive and watch: the Send and Receive buttons, and the transfer watch that follows them.
+#include "cli/Command.h"
+#include "cli/CommandRun.h"
+#include "session/Session.h"
+
+namespace {
+
+class TransferCommand : public Command
+{
+public:
+    explicit TransferCommand(CommandType command) : m_command(command) {}
+
+    QString name() const override
+    {
+        return m_command == CommandType::Send ? QStringLiteral("send") : QStringLiteral("receive");
+    }
+    QString description() const override
+    {
+        return m_command == CommandType::Send
+                   ? QStringLiteral("Send a program to the machine; --wait follows it to the end")
+                   : QStringLiteral("Receive a program from the machine; --wait follows it to the end");
+    }
+    QString argumentName() const override { return QStringLiteral("PATH"); }
+    bool takesWait() const override { return true; }
+
+    ExitStatus execute(CommandRun& run) const override
+    {
+        if (!run.openMachine())
+            return run.status();
+        if (run.session().selectedMachineIndex() < 0)
+            return run.end(ExitStatus::Refused, QStringLiteral("the server names no current machine; give --machine"));
+        if (!run.chooseFile(run.options().argument) || !run.click(m_command))
+            return run.status();
+        return run.finishTransfer(run.options().wait);
+    }
+
+private:
+    CommandType m_command;
+};
+
+class WatchCommand : public Command
+{
+public:
+    QString name() const override { return QStringLiteral("watch"); }
+    QString description() const override { return QStringLiteral("Follow the running transfer to its end"); }
+
+    ExitStatus execute(CommandRun& run) const override
+    {
+        if (!run.openMachine())
+            return run.status();
+        run.session().WatchTransfer();
+        if (!run.exchangeSucceeded())
+            return run.status();
+        return run.finishTransfer(true);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Command> MakeSendCommand()
+{
+    return std::make_unique<TransferCommand>(CommandType::Send);
+}
+
+std::unique_ptr<Command> MakeReceiveCommand()
+{
+    return std::make_unique<TransferCommand>(CommandType::Receive);
+}
+
+std::unique_ptr<Command> MakeWatchCommand()
+{
+    return std::make_unique<WatchCommand>();
+}

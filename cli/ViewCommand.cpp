@@ -1,0 +1,42 @@
+// view: the View File button; the program text goes to standard output.
+#include "cli/CliOutput.h"
+#include "cli/CliView.h"
+#include "cli/Command.h"
+#include "cli/CommandRun.h"
+#include "session/Session.h"
+
+#include <QJsonArray>
+
+namespace {
+
+class ViewCommand : public Command
+{
+public:
+    QString name() const override { return QStringLiteral("view"); }
+    QString description() const override { return QStringLiteral("Print a program's text"); }
+    QString argumentName() const override { return QStringLiteral("PATH"); }
+
+    ExitStatus execute(CommandRun& run) const override
+    {
+        if (!run.openMachine() || !run.chooseFile(run.options().argument) || !run.click(CommandType::ViewFile))
+            return run.status();
+        const QString path = run.session().state().GetFileName();
+        const QStringList& lines = run.view().program();
+        if (!run.view().viewShown() || lines.isEmpty())
+            return run.end(ExitStatus::Refused, QStringLiteral("empty file or bad file format: ") + path);
+        if (run.output().json()) {
+            run.output().object({{"path", path}, {"lines", QJsonArray::fromStringList(lines)}});
+            return ExitStatus::Done;
+        }
+        for (const QString& line : lines)
+            run.output().line(line);
+        return ExitStatus::Done;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Command> MakeViewCommand()
+{
+    return std::make_unique<ViewCommand>();
+}

@@ -1,0 +1,582 @@
+// farolin-cli's verbs run in-process against a scripted server: the command line, what each verb prints in text and
+// JSON, the requests it sends, and the exit status of every way a run can end.
+
+#include "app/ProductInfo.h"
+#include "cli/CliApplication.h"
+#include "cli/CliOutput.h"
+#include "FakeWorkshop.h"
+#include "session/Listings.h"
+#include "settings/IniStore.h"
+#include "support/TestSettingsFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+struct CliResult {
+    ExitStatus status;
+    QString out;
+    QString err;
+};
+
+Timings ShortTimings()
+{
+    Timings timings;
+    timings.notifyIntervalMs = 20;
+    timings.http.connectMs = 500;
+    timings.http.readMs = 500;
+    timings.http.totalMs = 5000;
+    return timings;
+}
+
+CliResult RunWith(const QStringList& arguments, bool terminal, const Timings& timings = ShortTimings())
+{
+    CliResult result;
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
+    CliOutput output(out, err, terminal);
+    result.status = RunCli(QStringList{QStringLiteral("farolin-cli")} + arguments, output, timings);
+    return result;
+}
+
+CliResult Run(const QStringList& arguments, const Timings& timings = ShortTimings())
+{
+    return RunWith(arguments, false, timings);
+}
+
+QStringList Lines(const QString& text)
+{
+    return text.split(u'\n', Qt::SkipEmptyParts);
+}
+
+QJsonObject JsonLine(const QString& line)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        qWarning("not one JSON object: %s", qPrintable(line));
+    return document.object();
+}
+
+QString Request(const QString& query)
+{
+    return QStringLiteral("GET /?") + query;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ExitStatus)
+
+class TestCliCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void badUsage_data();
+    void badUsage();
+    void helpAndVersion();
+    void serverFromSettingsFile();
+    void checkConnection();
+    void statusAndMachines();
+    void machineOption_data();
+    void machineOption();
+    void listings();
+    void folderNotTaken_data();
+    void folderNotTaken();
+    void viewFile_data();
+    void viewFile();
+    void emptyProgramIsRefused();
+    void transfer_data();
+    void transfer();
+    void watchAsJson();
+    void transferNeedsMachine();
+    void terminalRewritesOneLine();
+    void failedExchange_data();
+    void failedExchange();
+
+private:
+    QStringList server() const;
+    QString settingsFile() const;
+
+    std::unique_ptr<FakeServer> m_server;
+    std::unique_ptr<FakeWorkshop> m_workshop;
+};
+
+void TestCliCommands::init()
+{
+    m_server = std::make_unique<FakeServer>();
+    m_workshop = std::make_unique<FakeWorkshop>();
+    m_workshop->serve(*m_server);
+}
+
+void TestCliCommands::cleanup()
+{
+    m_server.reset();
+    m_workshop.reset();
+    TestSettingsFolder::clear();
+}
+
+QStringList TestCliCommands::server() const
+{
+    return {QStringLiteral("--server"), QStringLiteral("127.0.0.1:%1").arg(m_server->port())};
+}
+
+QString TestCliCommands::settingsFile() const
+{
+    ProductInfo info;
+    return ReadProductInfo(info) + QStringLiteral("Farolin.ini");
+}
+
+void TestCliCommands::badUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no command") << QStringList{} << "no command given";
+    QTest::newRow("unknown command") << QStringList{"sned"} << "unknown command \"sned\"";
+    QTest::newRow("cd without folder") << QStringList{"cd"} << "cd needs FOLDER";
+    QTest::newRow("view with empty path") << QStringList{"view", ""} << "view needs PATH";
+    QTest::newRow("argument too many") << QStringList{"status", "MILL1"} << "status takes no argument";
+    QTest::newRow("mask on status") << QStringList{"--mask", "*.NC", "status"} << "--mask goes with ls only";
+    QTest::newRow("empty mask") << QStringList{"ls", "--mask", ""} << "--mask needs a file filter";
+    QTest::newRow("wait on ls") << QStringList{"ls", "--wait"} << "--wait goes with send and receive only";
+    QTest::newRow("empty machine") << QStringList{"--machine", "", "status"} << "--machine needs a machine name";
+    QTest::newRow("port 0") << QStringList{"--server", "127.0.0.1:0", "status"} << "--server needs HOST or HOST:PORT";
+    QTest::newRow("port too large") << QStringList{"--server", "127.0.0.1:65536", "status"} << "--server needs";
+    QTest::newRow("port not a number") << QStringList{"--server", "127.0.0.1:http", "status"} << "--server needs";
+    QTest::newRow("no host") << QStringList{"--server", ":8081", "status"} << "--server needs";
+    QTest::newRow("server without value") << QStringList{"status", "--server"} << "Missing value after '--server'";
+    QTest::newRow("unknown option") << QStringList{"--verbose", "status"} << "Unknown option 'verbose'";
+}
+
+void TestCliCommands::badUsage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+
+    const CliResult result = Run(arguments);
+    QCOMPARE(result.status, ExitStatus::Usage);
+    QVERIFY(result.out.isEmpty());
+    const QStringList err = Lines(result.err);
+    QCOMPARE(err.size(), 2);
+    QVERIFY2(err.at(0).startsWith(QStringLiteral("farolin-cli: ") + reason), qPrintable(err.at(0)));
+    QVERIFY(err.at(1).startsWith(QStringLiteral("Usage: farolin-cli [--server HOST[:PORT]]")));
+    QCOMPARE(m_server->requestCount(), 0);
+}
+
+void TestCliCommands::helpAndVersion()
+{
+    const CliResult help = Run({QStringLiteral("--help")});
+    QCOMPARE(help.status, ExitStatus::Done);
+    QVERIFY(help.err.isEmpty());
+    for (const char* synopsis : {"check", "status", "machines", "ls [--mask MASK]", "home", "up", "cd FOLDER",
+                                 "view PATH", "send PATH [--wait]", "receive PATH [--wait]", "watch", "reset"})
+        QVERIFY2(help.out.contains(QStringLiteral("\n  ") + QLatin1String(synopsis) + u' '), synopsis);
+
+    const CliResult version = Run({QStringLiteral("--version")});
+    QCOMPARE(version.status, ExitStatus::Done);
+    QCOMPARE(version.out, QStringLiteral("farolin-cli ") + GetExeVersion() + u'\n');
+    QCOMPARE(m_server->requestCount(), 0);
+}
+
+void TestCliCommands::serverFromSettingsFile()
+{
+    const CliResult none = Run({QStringLiteral("status")});
+    QCOMPARE(none.status, ExitStatus::Usage);
+    QVERIFY2(none.err.contains(QStringLiteral("give --server HOST[:PORT], or set one on Farolin's settings page")),
+             qPrintable(none.err));
+    QVERIFY(!QFile::exists(settingsFile()));
+
+    IniStore store(settingsFile());
+    store.writeString(QStringLiteral("Farolin"), QStringLiteral("IPAddress"), QStringLiteral("127.0.0.1"));
+    store.writeString(QStringLiteral("Farolin"), QStringLiteral("Port"), QString::number(m_server->port()));
+    store.writeString(QStringLiteral("Farolin"), QStringLiteral("FileMask"), QStringLiteral("*.TAP"));
+    QFile file(settingsFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    const CliResult result = Run({QStringLiteral("status")});
+    QCOMPARE(result.status, ExitStatus::Done);
+    QCOMPARE(result.out, QStringLiteral("Ready\n"));
+    // The window sends the mask of its settings file with every request until a listing replaces it.
+    QCOMPARE(m_server->requestLines(), QStringList{Request("command=status&version=1&machine=&mask=*.TAP&filename=")});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+void TestCliCommands::checkConnection()
+{
+    const CliResult text = Run(server() << QStringLiteral("check"));
+    QCOMPARE(text.status, ExitStatus::Done);
+    QCOMPARE(text.out, QStringLiteral("Connected to 127.0.0.1\nStatus: Ready\n"));
+    QCOMPARE(m_server->requestLines(), QStringList{QStringLiteral("GET /?command=status")});
+
+    const CliResult json = Run(server() << QStringLiteral("--json") << QStringLiteral("check"));
+    const QJsonObject object = JsonLine(json.out.trimmed());
+    QCOMPARE(object.value("connected").toBool(), true);
+    QCOMPARE(object.value("report").toString(), QStringLiteral("Connected to 127.0.0.1\nStatus: Ready"));
+    QCOMPARE(object.value("port").toString(), QString::number(m_server->port()));
+}
+
+void TestCliCommands::statusAndMachines()
+{
+    const CliResult status = Run(server() << QStringLiteral("status"));
+    QCOMPARE(status.status, ExitStatus::Done);
+    QCOMPARE(status.out, QStringLiteral("Ready\n"));
+    QVERIFY(status.err.isEmpty());
+
+    const CliResult machines = Run(server() << QStringLiteral("machines"));
+    QCOMPARE(machines.out, QStringLiteral("* MILL1\n  LATHE2\n"));
+
+    const CliResult json = Run(server() << QStringLiteral("--json") << QStringLiteral("machines"));
+    QCOMPARE(Lines(json.out).size(), 1);
+    const QJsonObject object = JsonLine(json.out.trimmed());
+    QCOMPARE(object.value("current").toString(), QStringLiteral("MILL1"));
+    const QJsonArray list = object.value("machines").toArray();
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.at(0).toObject(), (QJsonObject{{"name", "MILL1"}, {"current", true}}));
+    QCOMPARE(list.at(1).toObject(), (QJsonObject{{"name", "LATHE2"}, {"current", false}}));
+
+    const CliResult statusJson = Run(server() << QStringLiteral("--json") << QStringLiteral("status"));
+    QCOMPARE(JsonLine(statusJson.out.trimmed()), (QJsonObject{{"status", "Ready"}, {"mode", 1}, {"machine", "MILL1"}}));
+    QCOMPARE(m_server->requestCount(), 4);
+}
+
+void TestCliCommands::machineOption_data()
+{
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<ExitStatus>("exit");
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString status = Request("command=status&version=1&machine=&mask=&filename=");
+    const QString pick = Request("command=machine&version=1&machine=LATHE2&mask=&filename=");
+    QTest::newRow("listed") << "LATHE2" << false << ExitStatus::Done << QStringList{status, pick}
+                            << "  MILL1\n* LATHE2\n"
+                            << "";
+    QTest::newRow("other letter case") << "lathe2" << false << ExitStatus::Done << QStringList{status, pick}
+                                       << "  MILL1\n* LATHE2\n"
+                                       << "";
+    QTest::newRow("already current") << "MILL1" << false << ExitStatus::Done << QStringList{status}
+                                     << "* MILL1\n  LATHE2\n"
+                                     << "";
+    QTest::newRow("not listed") << "DRILL9" << false << ExitStatus::Refused << QStringList{status} << ""
+                                << "farolin-cli: the server lists no machine DRILL9 (it lists: MILL1, LATHE2)\n";
+    QTest::newRow("switch refused") << "LATHE2" << true << ExitStatus::Refused << QStringList{status, pick} << ""
+                                    << "farolin-cli: the server did not switch to LATHE2: Machine busy\n";
+}
+
+void TestCliCommands::machineOption()
+{
+    QFETCH(QString, machine);
+    QFETCH(bool, refuse);
+    QFETCH(ExitStatus, exit);
+    QFETCH(QStringList, requests);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    m_workshop->refuseMachineSwitch = refuse;
+    const CliResult result = Run(server() << QStringLiteral("--machine") << machine << QStringLiteral("machines"));
+    QCOMPARE(result.status, exit);
+    QCOMPARE(m_server->requestLines(), requests);
+    QCOMPARE(result.out, out);
+    QCOMPARE(result.err, err);
+}
+
+void TestCliCommands::listings()
+{
+    const CliResult text = Run(server() << QStringLiteral("ls"));
+    QCOMPARE(text.status, ExitStatus::Done);
+    QCOMPARE(text.out, QStringLiteral("C:\\NC\\*.NC\nJOBS\\\nOLD\\\nO1000.NC\t(1265) 12/13/26; 3:14\n"
+                                      "O1001.NC\t(977) 12/12/26; 9:02\n"));
+
+    const CliResult json = Run(server() << QStringLiteral("--json") << QStringLiteral("ls"));
+    QCOMPARE(Lines(json.out).size(), 1);
+    const QJsonObject listing = JsonLine(json.out.trimmed());
+    QCOMPARE(listing.value("path").toString(), QStringLiteral("C:\\NC\\"));
+    QCOMPARE(listing.value("mask").toString(), QStringLiteral("*.NC"));
+    QCOMPARE(listing.value("folders").toArray(),
+             (QJsonArray{QJsonObject{{"name", "JOBS"}}, QJsonObject{{"name", "OLD"}}}));
+    QCOMPARE(listing.value("files").toArray().at(1).toObject(),
+             (QJsonObject{{"name", "O1001.NC"}, {"detail", "(977) 12/12/26; 9:02"}}));
+    QCOMPARE(listing.value("status").toString(), QStringLiteral("Ready"));
+
+    // A folder without subfolders lists none: the window's "No Subfolders" row is not a folder.
+    m_server->clearRequests();
+    const CliResult cd = Run(server() << QStringLiteral("--json") << QStringLiteral("cd") << QStringLiteral("JOBS"));
+    QCOMPARE(cd.status, ExitStatus::Done);
+    const QJsonObject jobs = JsonLine(cd.out.trimmed());
+    QCOMPARE(jobs.value("path").toString(), QStringLiteral("C:\\NC\\JOBS\\"));
+    QCOMPARE(jobs.value("folders").toArray(), QJsonArray());
+    QCOMPARE(m_server->requestLines().last(),
+             Request("command=downlevel&downfolder=JOBS&version=1&machine=MILL1&mask=*.NC&filename="));
+
+    m_server->clearRequests();
+    const CliResult up = Run(server() << QStringLiteral("up"));
+    QCOMPARE(Lines(up.out),
+             (QStringList{"C:\\*.NC", "NC\\", "O1000.NC\t(1265) 12/13/26; 3:14", "O1001.NC\t(977) 12/12/26; 9:02"}));
+    QCOMPARE(m_server->requestLines().last(), Request("command=uplevel&version=1&machine=MILL1&mask=&filename="));
+
+    // The filter prompt is answered with --mask, which is completed as the window completes what is typed.
+    m_server->clearRequests();
+    const CliResult filtered =
+        Run(server() << QStringLiteral("ls") << QStringLiteral("--mask") << QStringLiteral(".TAP"));
+    QCOMPARE(filtered.status, ExitStatus::Done);
+    QCOMPARE(Lines(filtered.out).first(), QStringLiteral("C:\\*.TAP"));
+    QCOMPARE(m_server->requestLines().last(), Request("command=search&version=1&machine=MILL1&mask=*.TAP&filename="));
+
+    const CliResult home = Run(server() << QStringLiteral("home"));
+    QCOMPARE(home.status, ExitStatus::Done);
+    QCOMPARE(m_server->requestLines().last(), Request("command=homefolder&version=1&machine=MILL1&mask=&filename="));
+}
+
+void TestCliCommands::folderNotTaken_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("serverRefuses");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("not listed") << "ARCHIVE" << false << 2 << "farolin-cli: C:\\NC\\ has no folder ARCHIVE\n";
+    QTest::newRow("No Subfolders row") << "No Subfolders" << false << 2
+                                       << "farolin-cli: C:\\NC\\ has no folder No Subfolders\n";
+    QTest::newRow("server stays") << "JOBS" << true << 3 << "farolin-cli: Folder JOBS not found\n";
+}
+
+void TestCliCommands::folderNotTaken()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, serverRefuses);
+    QFETCH(int, requests);
+    QFETCH(QString, err);
+
+    if (folder == kNoSubfolders)
+        m_workshop->folders.clear();
+    m_workshop->refuseDownLevel = serverRefuses;
+    const CliResult result = Run(server() << QStringLiteral("cd") << folder);
+    QCOMPARE(result.status, ExitStatus::Refused);
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(result.err, err);
+    QCOMPARE(m_server->requestCount(), requests);
+}
+
+void TestCliCommands::viewFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("requests");
+
+    const QString status = Request("command=status&version=1&machine=&mask=&filename=");
+    const QString folders = Request("command=folders&version=1&machine=MILL1&mask=&filename=");
+    QTest::newRow("listed name is tapped")
+        << "O1001.NC"
+        << "C:\\NC\\O1001.NC"
+        << QStringList{status, folders,
+                       Request("command=viewfile&version=1&machine=MILL1&mask=*.NC&filename=C%3A%5CNC%5CO1001.NC")};
+    // Like the File Name button: the current folder, and the machine's extension when the name has none.
+    QTest::newRow("other name is named")
+        << "O1002"
+        << "C:\\NC\\O1002.NC"
+        << QStringList{status, folders,
+                       Request("command=viewfile&version=1&machine=MILL1&mask=*.NC&filename=C%3A%5CNC%5CO1002.NC")};
+    QTest::newRow("server path as given")
+        << "D:\\CAM\\OUT\\P1.NC"
+        << "D:\\CAM\\OUT\\P1.NC"
+        << QStringList{status,
+                       Request("command=viewfile&version=1&machine=MILL1&mask=&filename=D%3A%5CCAM%5COUT%5CP1.NC")};
+}
+
+void TestCliCommands::viewFile()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, file);
+    QFETCH(QStringList, requests);
+
+    const CliResult text = Run(server() << QStringLiteral("view") << path);
+    QCOMPARE(text.status, ExitStatus::Done);
+    QCOMPARE(text.out, QStringLiteral("%\nO1000 (PLATE)\nM30\n%\n"));
+    QCOMPARE(m_server->requestLines(), requests);
+
+    const CliResult json = Run(server() << QStringLiteral("--json") << QStringLiteral("view") << path);
+    const QJsonObject object = JsonLine(json.out.trimmed());
+    QCOMPARE(object.value("lines").toArray(), (QJsonArray{"%", "O1000 (PLATE)", "M30", "%"}));
+    QCOMPARE(object.value("path").toString(), file);
+}
+
+void TestCliCommands::emptyProgramIsRefused()
+{
+    m_workshop->program.clear();
+    const CliResult result = Run(server() << QStringLiteral("view") << QStringLiteral("O1000.NC"));
+    QCOMPARE(result.status, ExitStatus::Refused);
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(result.err, QStringLiteral("farolin-cli: empty file or bad file format: C:\\NC\\O1000.NC\n"));
+}
+
+void TestCliCommands::transfer_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("statuses");
+    QTest::addColumn<int>("failsFrom");
+    QTest::addColumn<ExitStatus>("exit");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("notifies");
+
+    const QStringList running{"Sending O1000.NC 10%", "Sending O1000.NC 60%", "Finished Sending"};
+    QTest::newRow("send --wait to the end")
+        << QStringList{"send", "O1000.NC", "--wait"} << running << -1 << ExitStatus::Done
+        << "Sending O1000.NC 10%\nSending O1000.NC 60%\nFinished Sending\n"
+        << "" << 3;
+    QTest::newRow("a repeated status prints once")
+        << QStringList{"send", "O1000.NC", "--wait"}
+        << QStringList{"Sending O1000.NC 10%", "Sending O1000.NC 10%", "Sending O1000.NC 10%", "Finished Sending"} << -1
+        << ExitStatus::Done << "Sending O1000.NC 10%\nFinished Sending\n"
+        << "" << 4;
+    QTest::newRow("send without --wait") << QStringList{"send", "O1000.NC"} << running << -1 << ExitStatus::Done
+                                         << "Sending O1000.NC 10%\n"
+                                         << "" << 1;
+    QTest::newRow("cancelled") << QStringList{"send", "O1000.NC", "--wait"}
+                               << QStringList{"Sending O1000.NC 10%", "Send Canceled: line down"} << -1
+                               << ExitStatus::Refused << "Sending O1000.NC 10%\nSend Canceled: line down\n"
+                               << "farolin-cli: the transfer was cancelled: Send Canceled: line down\n"
+                               << 2;
+    QTest::newRow("cancelled at once, no --wait")
+        << QStringList{"send", "O1000.NC"} << QStringList{"Send Canceled: no such file"} << -1 << ExitStatus::Refused
+        << "Send Canceled: no such file\n"
+        << "farolin-cli: the transfer was cancelled: Send Canceled: no such file\n"
+        << 1;
+    // The poll of the start step is not counted: the limit counts from the timer's start, as in the window.
+    QTest::newRow("no end word before the poll limit")
+        << QStringList{"send", "O1000.NC", "--wait"} << QStringList{"Sending O1000.NC 10%"} << -1 << ExitStatus::Refused
+        << "Sending O1000.NC 10%\n---\n"
+        << "farolin-cli: no end of the transfer was reported after 3 polls\n"
+        << 5;
+    QTest::newRow("server lost while watching")
+        << QStringList{"send", "O1000.NC", "--wait"} << running << 1 << ExitStatus::Unreachable
+        << "Sending O1000.NC 10%\n"
+        << "farolin-cli: cannot reach the server: Error: HTTP/1.1 400 Bad Request\n"
+        << 2;
+    QTest::newRow("receive --wait") << QStringList{"receive", "O7000", "--wait"}
+                                    << QStringList{"Receiving O7000.NC", "File Saved as O7000.NC"} << -1
+                                    << ExitStatus::Done << "Receiving O7000.NC\nFile Saved as O7000.NC\n"
+                                    << "" << 2;
+    QTest::newRow("watch") << QStringList{"watch"} << running << -1 << ExitStatus::Done
+                           << "Sending O1000.NC 10%\nSending O1000.NC 60%\nFinished Sending\n"
+                           << "" << 3;
+}
+
+void TestCliCommands::transfer()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, statuses);
+    QFETCH(int, failsFrom);
+    QFETCH(ExitStatus, exit);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, notifies);
+
+    m_workshop->notifyStatuses = statuses;
+    m_workshop->notifyFailsFrom = failsFrom;
+    Timings timings = ShortTimings();
+    timings.notifyPollLimit = 3;
+    const CliResult result = Run(server() << arguments, timings);
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.out, out);
+    QCOMPARE(result.status, exit);
+    int sent = 0;
+    for (const QString& line : m_server->requestLines())
+        sent += line.startsWith(QStringLiteral("GET /?command=notify&")) ? 1 : 0;
+    QCOMPARE(sent, notifies);
+    if (arguments.first() == u"receive") {
+        QVERIFY(m_server->requestLines().contains(
+            Request("command=receive&version=1&machine=MILL1&mask=*.NC&filename=C%3A%5CNC%5CO7000.NC")));
+    }
+}
+
+void TestCliCommands::watchAsJson()
+{
+    const CliResult result = Run(server() << QStringLiteral("--json") << QStringLiteral("send")
+                                          << QStringLiteral("O1000.NC") << QStringLiteral("--wait"));
+    QCOMPARE(result.status, ExitStatus::Done);
+    const QStringList lines = Lines(result.out);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(JsonLine(lines.at(0)), (QJsonObject{{"status", "Sending O1000.NC 10%"}, {"mode", 2}}));
+    QCOMPARE(JsonLine(lines.at(1)), (QJsonObject{{"status", "Sending O1000.NC 60%"}, {"mode", 2}}));
+    QCOMPARE(JsonLine(lines.at(2)), (QJsonObject{{"status", "Finished Sending"}, {"mode", 2}}));
+    QCOMPARE(JsonLine(lines.at(3)), (QJsonObject{{"status", "Finished Sending"}, {"outcome", "done"}}));
+}
+
+void TestCliCommands::transferNeedsMachine()
+{
+    m_workshop->current = -1;
+    const CliResult result = Run(server() << QStringLiteral("send") << QStringLiteral("O1000.NC"));
+    QCOMPARE(result.status, ExitStatus::Refused);
+    QCOMPARE(result.err, QStringLiteral("farolin-cli: the server names no current machine; give --machine\n"));
+    QCOMPARE(m_server->requestCount(), 1);
+
+    const CliResult picked = Run(server() << QStringLiteral("--machine") << QStringLiteral("LATHE2")
+                                          << QStringLiteral("send") << QStringLiteral("O1000.NC"));
+    QCOMPARE(picked.status, ExitStatus::Done);
+    QVERIFY(m_server->requestLines().contains(
+        Request("command=send&version=1&machine=LATHE2&mask=*.NC&filename=C%3A%5CNC%5CO1000.NC")));
+}
+
+void TestCliCommands::terminalRewritesOneLine()
+{
+    const CliResult result =
+        RunWith(server() << QStringLiteral("send") << QStringLiteral("O1000.NC") << QStringLiteral("--wait"), true);
+    QCOMPARE(result.status, ExitStatus::Done);
+    QCOMPARE(result.out, QStringLiteral("\r\x1b[KSending O1000.NC 10%\r\x1b[KSending O1000.NC 60%"
+                                        "\r\x1b[KFinished Sending\n"));
+}
+
+void TestCliCommands::failedExchange_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<int>("httpStatus");
+    QTest::addColumn<ExitStatus>("exit");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("error status") << "status" << 400 << ExitStatus::Unreachable
+                                  << "farolin-cli: cannot reach the server: Error: HTTP/1.1 400 Bad Request\n";
+    QTest::newRow("error status, check") << "check" << 500 << ExitStatus::Unreachable
+                                         << "farolin-cli: Error: HTTP/1.1 500 Internal Server Error; Cannot Connect "
+                                            "to Brevant\n";
+    QTest::newRow("empty reply") << "ls" << 200 << ExitStatus::Refused
+                                 << "farolin-cli: the server sent an empty reply\n";
+    QTest::newRow("nobody listening") << "status" << 0 << ExitStatus::Unreachable
+                                      << "farolin-cli: cannot reach the server: Error: Socket Error # 111 Connection "
+                                         "refused.\n";
+    QTest::newRow("nobody listening, check") << "check" << 0 << ExitStatus::Unreachable
+                                             << "farolin-cli: Error: Socket Error # 111 Connection refused.; Cannot "
+                                                "Connect to Brevant\n";
+}
+
+void TestCliCommands::failedExchange()
+{
+    QFETCH(QString, verb);
+    QFETCH(int, httpStatus);
+    QFETCH(ExitStatus, exit);
+    QFETCH(QString, err);
+
+    QStringList arguments = server();
+    if (httpStatus == 0)
+        m_server.reset();
+    else
+        m_server->setResponder([httpStatus](const QString&) { return FakeServer::Reply::WithStatus(httpStatus); });
+    const CliResult result = Run(arguments << verb);
+    QCOMPARE(result.status, exit);
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(result.err, err);
+}
+
+QTEST_GUILESS_MAIN(TestCliCommands)
+#include "tst_clicommands.moc"

@@ -1,0 +1,371 @@
+// The real farolin-cli program against a real brevant-sim process: what each command prints and its exit status, a
+// send followed to its end, the JSON shapes, bad arguments, a server that is not there, and the settings file's
+// address.
+
+#include "sim/FolderCopy.h"
+#include "support/FakeServer.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct CliResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Lines(const QString& text)
+{
+    return text.split(u'\n', Qt::SkipEmptyParts);
+}
+
+QJsonObject JsonLine(const QString& line)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8());
+    if (!document.isObject())
+        qWarning("not one JSON object: %s", qPrintable(line));
+    return document.object();
+}
+
+// The names of a text listing's lines, without the file details.
+QStringList Names(const QString& out)
+{
+    QStringList names;
+    for (const QString& line : Lines(out))
+        names << line.section(u'\t', 0, 0);
+    return names;
+}
+
+} // namespace
+
+class TestCliEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void commands_data();
+    void commands();
+    void viewPrintsTheProgram();
+    void sendWaitsToTheEnd();
+    void receiveWaitsToTheEnd();
+    void jsonShapes();
+    void badArguments_data();
+    void badArguments();
+    void serverNotThere();
+    void addressFromSettingsFile();
+
+private:
+    void startSimulator(const QString& speed);
+    CliResult runCli(const QStringList& arguments, bool withServer = true);
+    QString workshop() const { return m_dir->path() + QStringLiteral("/workshop"); }
+    QString logPath() const { return m_dir->path() + QStringLiteral("/sim.log"); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<QProcess> m_sim;
+    int m_port = 0;
+};
+
+void TestCliEndToEnd::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_config = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid() && m_config->isValid());
+    QVERIFY(sim::CopyFolder(QStringLiteral(BREVANT_SIM_DEMO_DIR "/workshop"), workshop()));
+}
+
+void TestCliEndToEnd::cleanup()
+{
+    if (m_sim && m_sim->state() != QProcess::NotRunning) {
+        m_sim->terminate();
+        if (!m_sim->waitForFinished(10000)) {
+            m_sim->kill();
+            m_sim->waitForFinished(5000);
+        }
+    }
+    m_sim.reset();
+    m_config.reset();
+    m_dir.reset();
+}
+
+void TestCliEndToEnd::startSimulator(const QString& speed)
+{
+    m_sim = std::make_unique<QProcess>();
+    m_sim->setStandardOutputFile(logPath());
+    m_sim->setStandardErrorFile(m_dir->path() + QStringLiteral("/sim.err"));
+    m_sim->start(QStringLiteral(BREVANT_SIM_PATH),
+                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--root"), workshop(),
+                  QStringLiteral("--speed"), speed});
+    QVERIFY2(m_sim->waitForStarted(5000), qPrintable(m_sim->errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(ReadAll(logPath()).contains('\n') || m_sim->state() != QProcess::Running, 10000);
+    const QByteArray log = ReadAll(logPath());
+    const QByteArray firstLine = log.left(log.indexOf('\n'));
+    QVERIFY2(firstLine.startsWith("listening on 127.0.0.1:"), firstLine.constData());
+    m_port = firstLine.mid(firstLine.lastIndexOf(':') + 1).toInt();
+    QVERIFY(m_port > 0);
+}
+
+CliResult TestCliEndToEnd::runCli(const QStringList& arguments, bool withServer)
+{
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Its own settings folder, so that the real user's Farolin.ini is never read.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
+    cli.setProcessEnvironment(environment);
+    QStringList all;
+    if (withServer)
+        all << QStringLiteral("--server") << QStringLiteral("127.0.0.1:%1").arg(m_port);
+    cli.start(QStringLiteral(FAROLIN_CLI_PATH), all + arguments);
+    CliResult result;
+    if (!cli.waitForFinished(60000) || cli.exitStatus() != QProcess::NormalExit) {
+        cli.kill();
+        cli.waitForFinished(5000);
+        return result;
+    }
+    result.exitCode = cli.exitCode();
+    result.out = QString::fromUtf8(cli.readAllStandardOutput());
+    result.err = QString::fromUtf8(cli.readAllStandardError());
+    return result;
+}
+
+void TestCliEndToEnd::commands_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("check") << QStringList{"check"} << 0 << QStringList{"Connected to 127.0.0.1", "Status: Ready"} << "";
+    QTest::newRow("status") << QStringList{"status"} << 0 << QStringList{"Ready"} << "";
+    QTest::newRow("machines") << QStringList{"machines"} << 0 << QStringList{"* VMC-500", "  LATHE-250", "  ROUTER-3"}
+                              << "";
+    QTest::newRow("machine picked") << QStringList{"--machine", "LATHE-250", "machines"} << 0
+                                    << QStringList{"  VMC-500", "* LATHE-250", "  ROUTER-3"} << "";
+    QTest::newRow("machine not listed") << QStringList{"--machine", "MILL-9", "status"} << 1 << QStringList{}
+                                        << "farolin-cli: the server lists no machine MILL-9 (it lists: VMC-500, "
+                                           "LATHE-250, ROUTER-3)\n";
+    QTest::newRow("ls") << QStringList{"ls"} << 0
+                        << QStringList{"C:\\NC\\MILL\\*.NC", "FIXTURES\\", "O1000.NC", "O1001.NC", "O1002.NC"} << "";
+    QTest::newRow("ls --mask") << QStringList{"ls", "--mask", ".TXT"} << 0
+                               << QStringList{"C:\\NC\\MILL\\*.TXT", "FIXTURES\\", "SETUP.TXT"} << "";
+    QTest::newRow("other machine's home") << QStringList{"--machine", "LATHE-250", "home"} << 0
+                                          << QStringList{"C:\\NC\\LATHE\\*.MIN", "O2000.MIN", "O2001.MIN"} << "";
+    QTest::newRow("up") << QStringList{"up"} << 0
+                        << QStringList{"C:\\NC\\*.NC", "ARCHIVE\\", "LATHE\\", "MILL\\", "ROUTER\\"} << "";
+    QTest::newRow("cd") << QStringList{"cd", "FIXTURES"} << 0 << QStringList{"C:\\NC\\MILL\\FIXTURES\\*.NC", "O1100.NC"}
+                        << "";
+    QTest::newRow("cd not listed") << QStringList{"cd", "LATHE"} << 1 << QStringList{}
+                                   << "farolin-cli: C:\\NC\\MILL\\ has no folder LATHE\n";
+    QTest::newRow("reset") << QStringList{"reset"} << 0 << QStringList{"Ready"} << "";
+    QTest::newRow("watch with nothing running") << QStringList{"watch"} << 0 << QStringList{"Ready"} << "";
+    QTest::newRow("send of a missing file")
+        << QStringList{"send", "O4444.NC"} << 1 << QStringList{"Send Canceled: C:\\NC\\MILL\\O4444.NC not found"}
+        << "farolin-cli: the transfer was cancelled: Send Canceled: C:\\NC\\MILL\\O4444.NC not found\n";
+}
+
+void TestCliEndToEnd::commands()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, out);
+    QFETCH(QString, err);
+
+    startSimulator(QStringLiteral("1000"));
+    if (QTest::currentTestFailed())
+        return;
+    const CliResult result = runCli(arguments);
+    QCOMPARE(result.err, err);
+    QCOMPARE(Names(result.out), out);
+    QCOMPARE(result.exitCode, exitCode);
+}
+
+void TestCliEndToEnd::viewPrintsTheProgram()
+{
+    startSimulator(QStringLiteral("1000"));
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray program = ReadAll(workshop() + QStringLiteral("/MILL/O1001.NC"));
+    QVERIFY(!program.isEmpty());
+    QString expected = QString::fromLatin1(program);
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QString& path : {QStringLiteral("O1001.NC"), QStringLiteral("C:\\NC\\MILL\\O1001.NC")}) {
+        const CliResult result = runCli({QStringLiteral("view"), path});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, expected);
+        QVERIFY(result.err.isEmpty());
+    }
+}
+
+void TestCliEndToEnd::sendWaitsToTheEnd()
+{
+    // At the line's own speed O1000.NC takes about 2.6 s, so the polls every 2 s see it running and then finished.
+    startSimulator(QStringLiteral("1"));
+    if (QTest::currentTestFailed())
+        return;
+    const CliResult result = runCli({QStringLiteral("send"), QStringLiteral("O1000.NC"), QStringLiteral("--wait")});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.err.isEmpty());
+    const QStringList lines = Lines(result.out);
+    QVERIFY2(lines.size() >= 2, qPrintable(result.out));
+    QVERIFY2(lines.first().startsWith(QStringLiteral("Sending O1000.NC ")), qPrintable(result.out));
+    QCOMPARE(lines.last(), QStringLiteral("Finished Sending"));
+    for (int i = 1; i < lines.size(); ++i)
+        QVERIFY2(lines.at(i) != lines.at(i - 1), "a status is printed only when it changes");
+
+    const QString log = QString::fromUtf8(ReadAll(logPath()));
+    QVERIFY(log.contains(QStringLiteral(
+        " GET /?command=send&version=1&machine=VMC-500&mask=*.NC&filename=C%3A%5CNC%5CMILL%5CO1000.NC -> 200")));
+    // One poll at once, then one every 2000 ms, as the window polls.
+    QList<QDateTime> polls;
+    for (const QString& line : log.split(u'\n')) {
+        if (line.contains(QStringLiteral(" GET /?command=notify&")))
+            polls << QDateTime::fromString(line.left(23), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    }
+    QVERIFY(polls.size() >= lines.size());
+    for (int i = 2; i < polls.size(); ++i)
+        QVERIFY2(polls.at(i - 1).msecsTo(polls.at(i)) >= 1900, qPrintable(log));
+}
+
+void TestCliEndToEnd::receiveWaitsToTheEnd()
+{
+    startSimulator(QStringLiteral("1000"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString received = workshop() + QStringLiteral("/LATHE/O7771.MIN");
+    const CliResult result = runCli({QStringLiteral("--machine"), QStringLiteral("LATHE-250"),
+                                     QStringLiteral("receive"), QStringLiteral("O7771"), QStringLiteral("--wait")});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(Lines(result.out).last(), QStringLiteral("Finished Receiving"));
+    QVERIFY(ReadAll(received).startsWith("%\r\nO7771 (RECEIVED FROM LATHE-250)\r\n"));
+}
+
+void TestCliEndToEnd::jsonShapes()
+{
+    startSimulator(QStringLiteral("1000"));
+    if (QTest::currentTestFailed())
+        return;
+
+    const CliResult machines = runCli({QStringLiteral("--json"), QStringLiteral("machines")});
+    QCOMPARE(machines.exitCode, 0);
+    QCOMPARE(JsonLine(machines.out.trimmed()),
+             (QJsonObject{{"current", "VMC-500"},
+                          {"machines", QJsonArray{QJsonObject{{"name", "VMC-500"}, {"current", true}},
+                                                  QJsonObject{{"name", "LATHE-250"}, {"current", false}},
+                                                  QJsonObject{{"name", "ROUTER-3"}, {"current", false}}}}}));
+
+    const CliResult status = runCli({QStringLiteral("--json"), QStringLiteral("status")});
+    const QJsonObject shown = JsonLine(status.out.trimmed());
+    QCOMPARE(shown.keys(), (QStringList{"machine", "mode", "status"}));
+    QCOMPARE(shown.value("status").toString(), QStringLiteral("Ready"));
+    QCOMPARE(shown.value("machine").toString(), QStringLiteral("VMC-500"));
+    QVERIFY(shown.value("mode").isDouble());
+
+    const CliResult listing = runCli({QStringLiteral("--json"), QStringLiteral("ls")});
+    QCOMPARE(Lines(listing.out).size(), 1);
+    const QJsonObject folder = JsonLine(listing.out.trimmed());
+    QCOMPARE(folder.keys(), (QStringList{"files", "folders", "mask", "path", "status"}));
+    QCOMPARE(folder.value("path").toString(), QStringLiteral("C:\\NC\\MILL\\"));
+    QCOMPARE(folder.value("mask").toString(), QStringLiteral("*.NC"));
+    QCOMPARE(folder.value("folders").toArray(), (QJsonArray{QJsonObject{{"name", "FIXTURES"}}}));
+    const QJsonArray files = folder.value("files").toArray();
+    QCOMPARE(files.size(), 3);
+    QCOMPARE(files.at(0).toObject().value("name").toString(), QStringLiteral("O1000.NC"));
+    QVERIFY(files.at(0).toObject().value("detail").toString().startsWith(QStringLiteral("(1265) ")));
+
+    const CliResult view = runCli({QStringLiteral("--json"), QStringLiteral("view"), QStringLiteral("O1000.NC")});
+    const QJsonObject program = JsonLine(view.out.trimmed());
+    QCOMPARE(program.value("path").toString(), QStringLiteral("C:\\NC\\MILL\\O1000.NC"));
+    QCOMPARE(program.value("lines").toArray().at(1).toString(),
+             QStringLiteral("O1000 (BRACKET PLATE - DRILL AND CONTOUR)"));
+
+    const CliResult send = runCli(
+        {QStringLiteral("--json"), QStringLiteral("send"), QStringLiteral("O1002.NC"), QStringLiteral("--wait")});
+    QCOMPARE(send.exitCode, 0);
+    const QStringList lines = Lines(send.out);
+    QVERIFY(lines.size() >= 2);
+    for (int i = 0; i + 1 < lines.size(); ++i)
+        QCOMPARE(JsonLine(lines.at(i)).keys(), (QStringList{"mode", "status"}));
+    QCOMPARE(JsonLine(lines.last()), (QJsonObject{{"status", "Finished Sending"}, {"outcome", "done"}}));
+}
+
+void TestCliEndToEnd::badArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("unknown command") << QStringList{"sned", "O1000.NC"} << "farolin-cli: unknown command \"sned\"";
+    QTest::newRow("missing folder") << QStringList{"cd"} << "farolin-cli: cd needs FOLDER";
+    QTest::newRow("wait on view") << QStringList{"view", "O1000.NC", "--wait"}
+                                  << "farolin-cli: --wait goes with send and receive only";
+}
+
+void TestCliEndToEnd::badArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    startSimulator(QStringLiteral("1000"));
+    if (QTest::currentTestFailed())
+        return;
+    const CliResult result = runCli(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(Lines(result.err).value(0), reason);
+    QVERIFY(Lines(result.err).value(1).startsWith(QStringLiteral("Usage: farolin-cli ")));
+    QVERIFY(!ReadAll(logPath()).contains(" GET "));
+}
+
+void TestCliEndToEnd::serverNotThere()
+{
+    // A port that was just given up has nobody listening on it.
+    m_port = std::make_unique<FakeServer>()->port();
+    for (const char* verb : {"status", "check"}) {
+        const CliResult result = runCli({QLatin1String(verb)});
+        QCOMPARE(result.exitCode, 3);
+        QVERIFY(result.out.isEmpty());
+        QVERIFY2(result.err.contains(QStringLiteral("Connection refused.")), qPrintable(result.err));
+    }
+}
+
+void TestCliEndToEnd::addressFromSettingsFile()
+{
+    startSimulator(QStringLiteral("1000"));
+    if (QTest::currentTestFailed())
+        return;
+    const CliResult none = runCli({QStringLiteral("status")}, false);
+    QCOMPARE(none.exitCode, 2);
+    QVERIFY2(none.err.startsWith(QStringLiteral("farolin-cli: no server address: give --server HOST[:PORT]")),
+             qPrintable(none.err));
+
+    const QString folder = m_config->path() + QStringLiteral("/Kelvarn/Farolin");
+    QVERIFY(QDir().mkpath(folder));
+    QFile settings(folder + QStringLiteral("/Farolin.ini"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(QStringLiteral("[Farolin]\nIPAddress=127.0.0.1\nPort=%1\nFileMask=*.NC\n").arg(m_port).toUtf8());
+    settings.close();
+    const CliResult result = runCli({QStringLiteral("status")}, false);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, QStringLiteral("Ready\n"));
+    QVERIFY(ReadAll(logPath()).contains(" GET /?command=status&version=1&machine=&mask=*.NC&filename= -> 200"));
+}
+
+QTEST_GUILESS_MAIN(TestCliEndToEnd)
+#include "tst_cliendtoend.moc"

@@ -1,0 +1,156 @@
+// The window and farolin-cli send the same request lines for the same action: an operator's clicks on the real
+// window and the command line are run against the same scripted workshop, each from a fresh start, and what the
+// server received is compared line by line.
+
+#include "cli/CliApplication.h"
+#include "cli/CliOutput.h"
+#include "FakeWorkshop.h"
+#include "session/Listings.h"
+#include "support/TestSettingsFolder.h"
+#include "support/WindowFixture.h"
+#include "ui/FileListModel.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QtTest>
+
+class TestCliSameRequests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameRequestLines_data();
+    void sameRequestLines();
+
+private:
+    // Does one step of an operator's, by the words of its button ("Status", "Tap JOBS", "Filter *.TAP").
+    void windowStep(WindowFixture& window, const FakeServer& server, const QString& step);
+};
+
+void TestCliSameRequests::sameRequestLines_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("command");
+
+    QTest::newRow("status") << QStringList{"Status"} << QStringList{"status"};
+    QTest::newRow("machine picked") << QStringList{"Status", "Pick LATHE2"}
+                                    << QStringList{"--machine", "LATHE2", "machines"};
+    QTest::newRow("check") << QStringList{"Settings", "Check Connection"} << QStringList{"check"};
+    QTest::newRow("ls") << QStringList{"Status", "Find File", "Refresh"} << QStringList{"ls"};
+    QTest::newRow("ls --mask") << QStringList{"Status", "Find File", "Filter .TAP"}
+                               << QStringList{"ls", "--mask", ".TAP"};
+    QTest::newRow("home") << QStringList{"Status", "Find File", "Home"} << QStringList{"home"};
+    QTest::newRow("up") << QStringList{"Status", "Find File", "Up"} << QStringList{"up"};
+    QTest::newRow("cd") << QStringList{"Status", "Find File", "Refresh", "Tap JOBS"} << QStringList{"cd", "JOBS"};
+    QTest::newRow("view") << QStringList{"Status", "Find File", "Refresh", "Tap O1001.NC", "View File"}
+                          << QStringList{"view", "O1001.NC"};
+    QTest::newRow("send --wait") << QStringList{"Status", "Pick LATHE2", "Find File", "Refresh", "Tap O1000.NC", "Send"}
+                                 << QStringList{"--machine", "LATHE2", "send", "O1000.NC", "--wait"};
+    QTest::newRow("receive --wait") << QStringList{"Status", "Find File",       "Refresh",
+                                                   "Back",   "File Name O7000", "Receive"}
+                                    << QStringList{"receive", "O7000", "--wait"};
+    QTest::newRow("reset") << QStringList{"Status", "Reset"} << QStringList{"reset"};
+}
+
+void TestCliSameRequests::windowStep(WindowFixture& window, const FakeServer& server, const QString& step)
+{
+    TMainForm& form = *window.form;
+    const QString name = step.section(u' ', -1);
+    if (step == u"Status") {
+        QTest::mouseClick(form.StatusButton, Qt::LeftButton);
+    } else if (step.startsWith(QStringLiteral("Pick "))) {
+        form.MachineComboBox->setCurrentIndex(form.MachineComboBox->findText(name));
+    } else if (step == u"Find File") {
+        QTest::mouseClick(form.FolderButton, Qt::LeftButton);
+        QTRY_COMPARE(form.pageIndex(), 3);
+    } else if (step == u"Back") {
+        QTest::mouseClick(form.FolderBackButton, Qt::LeftButton);
+        QTRY_COMPARE(form.pageIndex(), 0);
+    } else if (step == u"Refresh") {
+        QTest::mouseClick(form.RefreshFoldersButton, Qt::LeftButton);
+    } else if (step == u"Home") {
+        QTest::mouseClick(form.HomeFolderButton, Qt::LeftButton);
+    } else if (step == u"Up") {
+        QTest::mouseClick(form.UpLevelButton, Qt::LeftButton);
+    } else if (step.startsWith(QStringLiteral("Filter "))) {
+        window.prompt.answers.enqueue({true, name});
+        QTest::mouseClick(form.FolderSearchButton, Qt::LeftButton);
+    } else if (step.startsWith(QStringLiteral("Tap "))) {
+        int row = -1;
+        for (int i = 0; i < form.FileListRows->rowCount() && row < 0; ++i)
+            row = form.FileListRows->row(i).text == name ? i : -1;
+        QVERIFY2(row >= 0, qPrintable(step));
+        const bool folder = form.FileListRows->row(row).tag == FolderRowTag;
+        const int before = server.requestCount();
+        form.FileListViewItemClick(row);
+        if (folder)
+            QTRY_VERIFY(server.requestCount() > before && !form.state().Busy);
+        else
+            QTRY_COMPARE(form.pageIndex(), 0);
+    } else if (step.startsWith(QStringLiteral("File Name "))) {
+        window.prompt.answers.enqueue({true, name});
+        QTest::mouseClick(form.FileNameButton, Qt::LeftButton);
+    } else if (step == u"View File") {
+        QTest::mouseClick(form.ViewFileButton, Qt::LeftButton);
+        QTRY_COMPARE(form.pageIndex(), 4);
+    } else if (step == u"Send" || step == u"Receive") {
+        QTest::mouseClick(step == u"Send" ? form.SendButton : form.ReceiveButton, Qt::LeftButton);
+        QTRY_VERIFY(!form.session().notificationTimer().isActive());
+    } else if (step == u"Reset") {
+        QTest::mouseClick(form.ResetButton, Qt::LeftButton);
+    } else if (step == u"Settings") {
+        QTest::mouseClick(form.SettingsButton, Qt::LeftButton);
+        QTRY_COMPARE(form.pageIndex(), 2);
+    } else if (step == u"Check Connection") {
+        QTest::mouseClick(form.ConnectionButton, Qt::LeftButton);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+}
+
+void TestCliSameRequests::sameRequestLines()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, command);
+
+    FakeServer server;
+    FakeWorkshop workshop;
+    workshop.serve(server);
+
+    QStringList byWindow;
+    {
+        WindowFixture window;
+        window.connectTo(server);
+        window.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
+        for (const QString& step : clicks) {
+            windowStep(window, server, step);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        byWindow = server.requestLines();
+    }
+
+    // The same workshop afresh, and a command line run with a settings folder as empty as the window's was at start.
+    // Nothing answers from the workshop while it is replaced.
+    server.setResponder([](const QString&) { return FakeServer::Reply::WithStatus(503); });
+    workshop = FakeWorkshop();
+    workshop.serve(server);
+    server.clearRequests();
+    TestSettingsFolder::clear();
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    CliOutput output(outStream, errStream, false);
+    const ExitStatus status = RunCli(QStringList{QStringLiteral("farolin-cli"), QStringLiteral("--server"),
+                                                 QStringLiteral("127.0.0.1:%1").arg(server.port())} +
+                                         command,
+                                     output, WindowFixture::ShortTimings());
+    QVERIFY2(status == ExitStatus::Done, qPrintable(err));
+
+    QCOMPARE(server.requestLines(), byWindow);
+}
+
+QTEST_MAIN(TestCliSameRequests)
+#include "tst_clisamerequests.moc"
