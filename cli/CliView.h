@@ -1,8 +1,10 @@
 #pragma once
 
 #include "session/SessionView.h"
+#include "state/ProgramText.h"
 
 #include <functional>
+#include <utility>
 
 class CliOutput;
 
@@ -19,7 +21,7 @@ public:
     // Called with every status the session shows, while set.
     void setStatusWatcher(std::function<void(const QString&, StatusColour)> watcher) { m_statusWatcher = watcher; }
 
-    const QStringList& program() const { return m_program; }
+    const ProgramText& program() const { return m_program; }
     const QString& viewLabel() const { return m_viewLabel; }
     bool viewShown() const { return m_viewShown; }
 
@@ -29,7 +31,8 @@ public:
     void showStatus(const QString& text, StatusColour colour) override;
     void showPath(const QString&) override {}
     void showViewLabel(const QString& text) override { m_viewLabel = text; }
-    void showProgram(const QStringList& lines) override { m_program = lines; }
+    void clearProgram() override { m_program = ProgramText(); }
+    void showProgram(ProgramText program) override { m_program = std::move(program); }
     void showPage(SessionPage page) override;
 
     void lockButtons() override {}
@@ -50,7 +53,7 @@ private:
     CliOutput& m_output;
     QString m_maskAnswer;
     std::function<void(const QString&, StatusColour)> m_statusWatcher;
-    QStringList m_program;
+    ProgramText m_program;
     QString m_viewLabel;
     bool m_viewShown = false;
 };

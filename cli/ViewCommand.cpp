@@ -21,15 +21,18 @@ public:
         if (!run.openMachine() || !run.chooseFile(run.options().argument) || !run.click(CommandType::ViewFile))
             return run.status();
         const QString path = run.session().state().GetFileName();
-        const QStringList& lines = run.view().program();
-        if (!run.view().viewShown() || lines.isEmpty())
+        const ProgramText& program = run.view().program();
+        if (!run.view().viewShown() || program.isEmpty())
             return run.end(ExitStatus::Refused, QStringLiteral("empty file or bad file format: ") + path);
         if (run.output().json()) {
-            run.output().object({{"path", path}, {"lines", QJsonArray::fromStringList(lines)}});
+            QJsonArray lines;
+            for (qsizetype i = 0; i < program.lineCount(); ++i)
+                lines.append(program.line(i).toString());
+            run.output().object({{"path", path}, {"lines", lines}});
             return ExitStatus::Done;
         }
-        for (const QString& line : lines)
-            run.output().line(line);
+        for (qsizetype i = 0; i < program.lineCount(); ++i)
+            run.output().line(program.line(i).toString());
         return ExitStatus::Done;
     }
 };
