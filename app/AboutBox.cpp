@@ -44,14 +44,12 @@ QLabel* MakeLine(QWidget* parent, const char* name, int pixelSize, const char* c
     label->setTextFormat(Qt::PlainText);
     label->setFixedWidth(kLineWidth);
     label->setAlignment(Qt::AlignCenter);
-    QString style = QStringLiteral("color: %1;").arg(QLatin1String(colour));
     if (pixelSize > 0) {
         QFont font = label->font();
         font.setPixelSize(pixelSize);
         label->setFont(font);
-        style += QStringLiteral(" font-size: %1px;").arg(pixelSize);
     }
-    label->setStyleSheet(style);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
     return label;
 }
 

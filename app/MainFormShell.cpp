@@ -34,6 +34,11 @@ void TMainForm::SystemMenuCommand(int id)
     KeyDown(key, keyChar, Qt::NoModifier);
 }
 
+bool TMainForm::IsMenuRouteKeyCode(int key)
+{
+    return key >= kFirstRoutedItemId + MenuCommandKeyOffset && key <= kLastRoutedItemId + MenuCommandKeyOffset;
+}
+
 void TMainForm::KeyDown(int& Key, QChar&, Qt::KeyboardModifiers)
 {
     if (Key < kFirstClaimedItemId + MenuCommandKeyOffset || Key > kLastClaimedItemId + MenuCommandKeyOffset)

@@ -1,11 +1,12 @@
 #include "app/ProductInfo.h"
 
 #include "app/BuiltInVersion.h"
+#include "settings/IniStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+#include <QLibraryInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -104,8 +105,9 @@ QString ReadProductInfo(ProductInfo& info, const VersionResourceSource& source)
 
 UserFilesPlaces SystemUserFilesPlaces()
 {
+    // The machine's settings folder Qt was built with (/etc/xdg on Debian), whatever the environment says.
     return {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
-            WithTrailingSlash(QCoreApplication::applicationDirPath())};
+            QLibraryInfo::path(QLibraryInfo::SettingsPath), WithTrailingSlash(QCoreApplication::applicationDirPath())};
 }
 
 QString FindUserFilesPath(const QString& makerFullName, const QString& productName, const QString& makerShortName,
@@ -125,8 +127,10 @@ QString FindUserFilesPath(const QString& makerFullName, const QString& productNa
         // settings could never be saved unless the program makes it itself.
         QDir().mkpath(candidate);
     } else {
-        const QSettings machine(QSettings::IniFormat, QSettings::SystemScope, makerFullName, productName);
-        const QString value = machine.value(versionKey + QStringLiteral("/UserFilesPath")).toString();
+        // Read as the settings file is read: a "," or a ";" in the value is part of the path.
+        const IniStore machine(places.machineSettingsFolder + u'/' + makerFullName + u'/' + productName +
+                               QStringLiteral(".ini"));
+        const QString value = machine.readString(versionKey, QStringLiteral("UserFilesPath"), QString());
         candidate =
             value.isEmpty() ? places.executableFolder : WithTrailingSlash(QDir::cleanPath(value + u'/' + below));
     }

@@ -68,10 +68,12 @@ struct ProductInfo {
 QString ReadProductInfo(ProductInfo& info, const VersionResourceSource& source = BuiltInVersionResource());
 
 // The places the user files folder is looked for, in this order: the system's folder (the user's configuration
-// folder; empty when the system names none), then the machine-wide value "<versionKey>/UserFilesPath" of the system
-// scope settings of maker and product (standing in for HKEY_LOCAL_MACHINE), then the executable's folder.
+// folder; empty when the system names none), then the value "UserFilesPath" in the section named by the version key
+// of the machine-wide file "<maker full name>/<product>.ini" in the machine's settings folder (standing in for
+// HKEY_LOCAL_MACHINE), then the executable's folder.
 struct UserFilesPlaces {
     QString systemFolder;
+    QString machineSettingsFolder;
     QString executableFolder; // ending with "/"
 };
 

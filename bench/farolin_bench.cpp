@@ -2,6 +2,7 @@
 // Run by hand, never by CTest: build/bench/farolin-bench (offscreen unless QT_QPA_PLATFORM says otherwise).
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
+#include "link/HttpClient.h"
 #include "link/ReplyDocument.h"
 #include "link/ReplyText.h"
 #include "session/Listings.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -367,6 +370,64 @@ void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name
     Print(figure);
 }
 
+long ResidentKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Starts a new peak: the kernel sets the high-water mark back to the current resident size. Returns the peak
+// before, in KiB.
+long ResetPeakResident()
+{
+    const long peak = ResidentKiB("VmHWM:");
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+        qFatal("cannot reset the peak resident size");
+    return peak;
+}
+
+// The largest view reply the exchange accepts, in its worst shape: two-byte lines, each a string of its own if
+// the view kept them so.
+// Returns the process's peak resident size before the measurement, in KiB.
+long MeasureLargestView(SilentPrompt& prompt)
+{
+    const QByteArray body = QByteArray("A\n").repeated(qsizetype(HttpClient::kMaxBodyBytes / 2));
+    const double decodedMiB = double(body.size()) * sizeof(QChar) / (1024 * 1024);
+    double shownMs = 0;
+    double peakMiB = 0;
+    long earlierPeakKiB = 0;
+    {
+        TMainForm form(&prompt);
+        form.setPageIndex(4);
+        ShowAndWait(&form);
+        Settle();
+        // The body has arrived before the view starts; what the page adds is measured from here.
+        const long idleKiB = ResidentKiB("VmRSS:");
+        earlierPeakKiB = ResetPeakResident();
+        QElapsedTimer clock;
+        clock.start();
+        form.session().ShowViewReply(body);
+        form.ViewMemo->viewport()->repaint();
+        shownMs = double(clock.nsecsElapsed()) / 1e6;
+        peakMiB = double(ResidentKiB("VmHWM:") - idleKiB) / 1024;
+        if (form.ViewMemo->verticalScrollBar()->maximum() < qsizetype(HttpClient::kMaxBodyBytes / 2) - 100)
+            qFatal("the view does not hold every line");
+    }
+    const double decodeMs = MedianMs(3, [&body] { DecodeAnsi(body); });
+    Print({QStringLiteral("64 MiB view reply of two-byte lines shown"), shownMs, decodeMs, "ms",
+           QStringLiteral("< 1000 ms; floor: decode alone"), shownMs < 1000});
+    Print({QStringLiteral("64 MiB view reply: peak resident above the idle window"), peakMiB, decodedMiB, "MiB",
+           QStringLiteral("<= 3x; floor: decoded text size"), peakMiB <= 3 * decodedMiB});
+    return earlierPeakKiB;
+}
+
 void MeasureIdle(SilentPrompt& prompt)
 {
     constexpr int kIdleMs = 3000;
@@ -397,18 +458,6 @@ void MeasureIdle(SilentPrompt& prompt)
     Print(figure);
 }
 
-long PeakResidentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong() / 1024;
-    }
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -428,7 +477,7 @@ int main(int argc, char** argv)
     std::printf("platform %s; medians of several runs; ratio = Farolin / floor\n",
                 qPrintable(QGuiApplication::platformName()));
     std::printf("%-66s %12s %12s %-3s %8s  %-36s %s\n", "measurement", "Farolin", "floor", "", "ratio", "target", "");
-    // Naming measurements (idle, startup, status, view, listing) runs only those.
+    // Naming measurements (idle, startup, status, view, largeview, listing) runs only those.
     const QStringList arguments = app.arguments().mid(1);
     auto wanted = [&arguments](const char* name) {
         return arguments.isEmpty() || arguments.contains(QLatin1String(name));
@@ -443,6 +492,9 @@ int main(int argc, char** argv)
         MeasureView(prompt, 50 * 1000, QStringLiteral("50,000-character"), 200);
         MeasureView(prompt, 5 * 1000 * 1000, QStringLiteral("5 MB"), 200);
     }
+    long earlierPeakKiB = 0;
+    if (wanted("largeview"))
+        earlierPeakKiB = MeasureLargestView(prompt);
     if (wanted("listing")) {
         MeasureListing(prompt, 1000, 10000, 9, 50, QStringLiteral("< 50 ms; floor: parse alone"));
         const double hundredThousand =
@@ -450,7 +502,7 @@ int main(int argc, char** argv)
         MeasureListing(prompt, kMaxListRows / 10, kMaxListRows - kMaxListRows / 10, 3, 10 * hundredThousand,
                        QStringLiteral("<= 10x the 100,000 rows (%1 ms)").arg(10 * hundredThousand, 0, 'f', 0));
     }
-    std::printf("peak resident memory: %ld MiB\n", PeakResidentMiB());
+    std::printf("peak resident memory: %ld MiB\n", std::max(earlierPeakKiB, ResidentKiB("VmHWM:")) / 1024);
     curl_global_cleanup();
     return 0;
 }

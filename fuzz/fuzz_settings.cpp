@@ -3,7 +3,7 @@
 // Rules:
 // - every value read is one line with no character below code 33 at either end;
 // - writing the values back into the same file (the three keys of "Farolin" in place, the "IPAddressList" section
-//   erased and its non-empty keys written again) and reading once more gives the very same twelve values;
+//   replaced by its non-empty keys) and reading once more gives the very same twelve values;
 // - a second save of the same values leaves the file byte for byte as the first one left it;
 // - saving other values (each one a character longer) and reading gives those values.
 #include "FuzzCheck.h"
@@ -57,11 +57,12 @@ void Save(IniStore& store, const Settings& settings)
     store.writeString(kMain, QStringLiteral("IPAddress"), settings.address);
     store.writeString(kMain, QStringLiteral("Port"), settings.port);
     store.writeString(kMain, QStringLiteral("FileMask"), settings.mask);
-    store.eraseSection(kHistory);
+    IniStore::Entries history;
     for (int n = 0; n < kHistoryKeys; ++n) {
         if (!settings.history.at(n).isEmpty())
-            store.writeString(kHistory, HistoryKey(n), settings.history.at(n));
+            history.append({HistoryKey(n), settings.history.at(n)});
     }
+    store.replaceSection(kHistory, history);
 }
 
 bool IsOneTrimmedLine(const QString& value)

@@ -2,10 +2,18 @@
 
 #include "link/FarolinError.h"
 
+#include <QScopeGuard>
+
 #include <curl/curl.h>
 
 #include <cstring>
 #include <mutex>
+
+// The pre-request callback (7.80) tells a read time-out from a connect time-out, and the protocol string (7.85)
+// keeps requests to http and https; an older libcurl has neither.
+#if LIBCURL_VERSION_NUM < 0x075500
+#error "libcurl 7.85 or later is required"
+#endif
 
 namespace {
 
@@ -16,6 +24,25 @@ void InitialiseCurlOnce()
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+
+// Sets options one after the other and keeps libcurl's answer to the first one it refused; later ones are skipped.
+// A libcurl older than the one built against answers an option it does not know with an error instead of ignoring it.
+class OptionSetter
+{
+public:
+    explicit OptionSetter(CURL* curl) : m_curl(curl) {}
+
+    template <typename Value> void set(CURLoption option, Value value)
+    {
+        if (m_failure == CURLE_OK)
+            m_failure = curl_easy_setopt(m_curl, option, value);
+    }
+    CURLcode failure() const { return m_failure; }
+
+private:
+    CURL* m_curl;
+    CURLcode m_failure = CURLE_OK;
+};
 
 bool IsTlsUnavailable(CURLcode code)
 {
@@ -154,32 +181,51 @@ QByteArray HttpClient::get(const QString& url)
     const QByteArray target = NormaliseUrl(url).toUtf8();
     const QByteArray agent = m_userAgent.toUtf8();
 
-    curl_easy_setopt(curl, CURLOPT_URL, target.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.isEmpty() ? nullptr : agent.constData());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_timeouts.connectMs));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(m_timeouts.totalMs));
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &HttpClient::onHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpClient::onBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, &HttpClient::onPrerequest);
-    curl_easy_setopt(curl, CURLOPT_PREREQDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &HttpClient::onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-
-    const CURLcode code = curl_easy_perform(curl);
-    // Nothing of this call may outlive it inside the reused handle.
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, nullptr);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
-    curl_easy_setopt(curl, CURLOPT_PREREQDATA, nullptr);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, nullptr);
+    // No proxy whatever http_proxy, https_proxy, ALL_PROXY or NO_PROXY say: the server is on the local network, and
+    // a desktop's proxy would only answer with its own errors. HTTP/1.1 on every scheme, since an HTTP/2 status line
+    // has no reason phrase and the failure texts are the status line.
+    OptionSetter options(curl);
+    options.set(CURLOPT_URL, target.constData());
+    options.set(CURLOPT_PROTOCOLS_STR, "http,https");
+    options.set(CURLOPT_PROXY, "");
+    options.set(CURLOPT_NOPROXY, "*");
+    options.set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    options.set(CURLOPT_PATH_AS_IS, 1L);
+    options.set(CURLOPT_HTTPGET, 1L);
+    options.set(CURLOPT_NOSIGNAL, 1L);
+    options.set(CURLOPT_USERAGENT, agent.isEmpty() ? nullptr : agent.constData());
+    options.set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_timeouts.connectMs));
+    options.set(CURLOPT_TIMEOUT_MS, static_cast<long>(m_timeouts.totalMs));
+    options.set(CURLOPT_ERRORBUFFER, errorText);
+    options.set(CURLOPT_HEADERFUNCTION, &HttpClient::onHeader);
+    options.set(CURLOPT_HEADERDATA, &transfer);
+    options.set(CURLOPT_WRITEFUNCTION, &HttpClient::onBody);
+    options.set(CURLOPT_WRITEDATA, &transfer);
+    options.set(CURLOPT_PREREQFUNCTION, &HttpClient::onPrerequest);
+    options.set(CURLOPT_PREREQDATA, &transfer);
+    options.set(CURLOPT_XFERINFOFUNCTION, &HttpClient::onProgress);
+    options.set(CURLOPT_XFERINFODATA, &transfer);
+    options.set(CURLOPT_NOPROGRESS, 0L);
+    // Run only when every option took: without the pre-request callback a read time-out would pass for a connect
+    // time-out, and without the proxy options the request could go anywhere.
+    const CURLcode code = options.failure() == CURLE_OK ? curl_easy_perform(curl) : CURLE_OK;
+    // Nothing of this call may outlive it inside the reused handle; a handle that does not let go is dropped.
+    OptionSetter release(curl);
+    release.set(CURLOPT_ERRORBUFFER, nullptr);
+    release.set(CURLOPT_HEADERDATA, nullptr);
+    release.set(CURLOPT_WRITEDATA, nullptr);
+    release.set(CURLOPT_PREREQDATA, nullptr);
+    release.set(CURLOPT_XFERINFODATA, nullptr);
+    const auto dropStuckHandle = qScopeGuard([this, &release] {
+        if (release.failure() != CURLE_OK)
+            disconnect();
+    });
+    if (options.failure() != CURLE_OK) {
+        disconnect();
+        throw FarolinError(QStringLiteral("Could not set up the request (libcurl %1): %2")
+                               .arg(QString::fromLatin1(curl_version_info(CURLVERSION_NOW)->version),
+                                    QString::fromUtf8(curl_easy_strerror(options.failure()))));
+    }
 
     if (code != CURLE_OK) {
         const QString message = failureMessage(code, transfer.connected, transfer.readTimedOut, transfer.tooLarge,

@@ -5,12 +5,14 @@
 
 void Session::ShowViewReply(QByteArrayView body)
 {
+    // The old program is let go before the new one is decoded, so that the two are never held at once.
+    m_view.showProgram(ProgramText());
     ShowFileText(DecodeAnsi(body));
 }
 
-void Session::ShowFileText(const QString& text)
+void Session::ShowFileText(QString text)
 {
-    const ViewText view = ViewText::FromText(text);
-    m_view.showProgram(view.lines);
+    ViewText view = ViewText::FromText(std::move(text));
+    m_view.showProgram(std::move(view.program));
     SetViewLabel(view.labelText());
 }

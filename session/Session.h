@@ -97,7 +97,8 @@ public:
 
     // File viewer.
     void ShowViewReply(QByteArrayView body);
-    void ShowFileText(const QString& text);
+    // Takes the text over: the view keeps the program in the text's own buffer.
+    void ShowFileText(QString text);
 
     // Settings file.
     QString SettingsFileName() const;
@@ -118,7 +119,8 @@ public:
     TappedRow RowTapped(int row);
     // The deferred command of a folder-row tap.
     void OpenTappedFolder();
-    // The view's machine selection changed.
+    // The view's machine selection changed. While a command holds the session the pick is refused: the server still
+    // has the machine it named last, and that stays the selected one, for the view to show again.
     void MachinePicked(int index);
     // The address text as it stands, at every change.
     void AddressEdited(const QString& text) { m_address = text; }
@@ -151,6 +153,8 @@ private:
     QStringList m_addressHistory;
     QStringList m_machines;
     int m_selectedMachine = -1;
+    // The machine the server named last, by its place in m_machines.
+    int m_serverMachine = -1;
     QVector<ListRow> m_rows;
     QString m_lastStatus;
     FailureKind m_lastFailure = FailureKind::None;

@@ -63,7 +63,10 @@ void Session::OpenTappedFolder()
 
 void Session::MachinePicked(int index)
 {
-    m_selectedMachine = index >= 0 && index < m_machines.size() ? index : -1;
+    if (m_state.Busy)
+        m_selectedMachine = m_serverMachine;
+    else
+        m_selectedMachine = index >= 0 && index < m_machines.size() ? index : -1;
 }
 
 int Session::IndexOfAddress(const QString& address) const

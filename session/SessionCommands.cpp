@@ -4,6 +4,7 @@
 #include "link/FailureReport.h"
 #include "link/QueryText.h"
 #include "link/ReplyDocument.h"
+#include "link/ServerNames.h"
 #include "session/SessionView.h"
 
 void Session::MyCommand(CommandType command_type)
@@ -52,7 +53,7 @@ void Session::MyCommand(CommandType command_type)
         break;
     case CommandType::ViewFile:
         SetViewLabel(QStringLiteral("Connecting..."));
-        command = QStringLiteral("command=viewfile");
+        command = kViewFileCommand;
         break;
     case CommandType::Search: {
         QString mask = m_state.GetFileMask();

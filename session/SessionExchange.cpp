@@ -62,7 +62,8 @@ bool Session::http_get(const QString& command)
     try {
         m_httpClient->setUserAgent(kUserAgent);
         const QByteArray body = m_httpClient->get(url);
-        if (command.contains(QStringLiteral("viewfile")))
+        // Routed by the command itself: a folder or file name may hold the same letters.
+        if (command == kViewFileCommand)
             ShowViewReply(body);
         else
             LoadReplyDocument(m_state.ReplyDocument, body);

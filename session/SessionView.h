@@ -2,6 +2,7 @@
 
 #include "session/ListRow.h"
 #include "session/Prompt.h"
+#include "state/ProgramText.h"
 
 #include <QStringList>
 #include <QVector>
@@ -21,8 +22,8 @@ public:
     virtual void showStatus(const QString& text, StatusColour colour) = 0;
     virtual void showPath(const QString& text) = 0;
     virtual void showViewLabel(const QString& text) = 0;
-    // The program text of the view page.
-    virtual void showProgram(const QStringList& lines) = 0;
+    // The program text of the view page, handed over: the view keeps it, once. An empty program clears the page.
+    virtual void showProgram(ProgramText program) = 0;
     virtual void showPage(SessionPage page) = 0;
 
     // The command buttons, locked while a command runs.

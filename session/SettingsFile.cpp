@@ -79,8 +79,7 @@ void Session::SaveSettings()
 
 void Session::SaveAddressHistory()
 {
-    IniStore file(SettingsFileName());
-    file.eraseSection(kHistorySection);
+    IniStore::Entries history;
     const int count = int(m_addressHistory.size());
     for (int p = 0; p < count; ++p) {
         const QString& address = m_addressHistory.at(p);
@@ -91,6 +90,9 @@ void Session::SaveAddressHistory()
         for (int q = 0; q < count && !repeated; ++q)
             repeated = q != p && m_addressHistory.at(q) == address;
         if (!repeated)
-            file.writeString(kHistorySection, HistoryKey(p), address);
+            history.append({HistoryKey(p), address});
     }
+    // The whole history in one replace of the file, so that a crash or a full disk leaves the old history or the new
+    // one, never none.
+    IniStore(SettingsFileName()).replaceSection(kHistorySection, history);
 }

@@ -42,27 +42,44 @@ bool IniStore::exists() const
     return QFileInfo(m_fileName).isFile();
 }
 
-QStringList IniStore::readLines() const
+std::optional<QStringList> IniStore::readLines() const
 {
+    const QFileInfo info(m_fileName);
+    if (!info.exists() && !info.isSymLink())
+        return QStringList();
+    // Only a regular file is read: opening a FIFO would block, and a directory or a socket holds no settings.
+    if (!info.isFile())
+        return std::nullopt;
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     return SplitTextLines(text);
 }
 
+QStringList IniStore::readableLines() const
+{
+    std::optional<QStringList> lines = readLines();
+    if (!lines)
+        throw FarolinError(QStringLiteral("Unable to write to ") + m_fileName);
+    return *std::move(lines);
+}
+
 QString IniStore::readString(const QString& section, const QString& key, const QString& defaultValue) const
 {
     IniDocument document;
-    document.loadText(readLines().join(u'\n'));
+    document.loadText(readLines().value_or(QStringList()).join(u'\n'));
     return document.readString(section, key, defaultValue);
 }
 
 void IniStore::writeString(const QString& section, const QString& key, const QString& value)
 {
-    QStringList lines = readLines();
+    QStringList lines = readableLines();
     const QString entry = key + u'=' + value;
     const qsizetype header =
         std::find_if(lines.cbegin(), lines.cend(), [&](const QString& l) { return SameSection(l, section); }) -
@@ -87,9 +104,9 @@ void IniStore::writeString(const QString& section, const QString& key, const QSt
     writeLines(lines);
 }
 
-void IniStore::eraseSection(const QString& section)
+void IniStore::replaceSection(const QString& section, const Entries& entries)
 {
-    const QStringList lines = readLines();
+    const QStringList lines = readableLines();
     QStringList kept;
     bool erasing = false;
     for (const QString& line : lines) {
@@ -98,7 +115,11 @@ void IniStore::eraseSection(const QString& section)
         if (!erasing)
             kept.append(line);
     }
-    if (kept.size() != lines.size())
+    if (!entries.isEmpty())
+        kept.append(u'[' + section + u']');
+    for (const auto& [key, value] : entries)
+        kept.append(key + u'=' + value);
+    if (kept != lines)
         writeLines(kept);
 }
 

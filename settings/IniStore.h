@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+#include <utility>
 
 // A small INI file that every call reads or rewrites in full, so that nothing is cached between calls. It reads with
 // the rules of IniDocument (sections and keys without regard to case, values trimmed) and writes UTF-8, replacing the
 // file atomically; a write changes only its own lines and keeps every other line of the file. Values are stored
-// exactly as given: no escapes, quotes, lists or comments are interpreted.
+// exactly as given: no escapes, quotes, lists or comments are interpreted. A file that is there but cannot be read
+// is never replaced, since a write would lose every line it could not see.
 class IniStore
 {
 public:
@@ -18,12 +23,18 @@ public:
     // A missing file, section or key, or a file that cannot be read, gives the default.
     QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
 
-    // Both throw FarolinError("Unable to write to " + fileName) when the file cannot be written in full.
+    using Entries = QList<std::pair<QString, QString>>;
+
+    // Both throw FarolinError("Unable to write to " + fileName) when the file cannot be read or written in full.
     void writeString(const QString& section, const QString& key, const QString& value);
-    void eraseSection(const QString& section);
+    // Removes every copy of the section and writes it anew at the end of the file with these keys and values, in
+    // one replace of the file; no entries leave no section. Nothing is written when the file would not change.
+    void replaceSection(const QString& section, const Entries& entries);
 
 private:
-    QStringList readLines() const;
+    // The file's lines: none for a missing file, nothing at all for one that cannot be read.
+    std::optional<QStringList> readLines() const;
+    QStringList readableLines() const;
     void writeLines(const QStringList& lines);
 
     QString m_fileName;

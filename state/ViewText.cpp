@@ -1,6 +1,5 @@
 #include "state/ViewText.h"
 
-#include "link/IniDocument.h"
 #include "state/WorkingState.h"
 
 QString UndoubleBackslashes(const QString& path)
@@ -9,20 +8,21 @@ QString UndoubleBackslashes(const QString& path)
     return single.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
 }
 
-ViewText ViewText::FromText(const QString& text)
+ViewText ViewText::FromText(QString text)
 {
     ViewText view;
-    QStringList lines = SplitTextLines(text);
+    ProgramText program(std::move(text));
     qsizetype first = 0;
-    while (lines.size() - first >= 2 && lines.at(first).isEmpty())
+    while (program.lineCount() - first >= 2 && program.line(first).isEmpty())
         ++first;
     QString path;
-    if (lines.size() - first >= 2) {
-        path = lines.at(first + 1);
+    if (program.lineCount() - first >= 2) {
+        path = program.line(first + 1).toString();
         first += 2;
     }
-    view.lines = first == 0 ? std::move(lines) : lines.mid(first);
-    view.empty = view.lines.isEmpty();
+    program.removeFirstLines(first);
+    view.empty = program.isEmpty();
+    view.program = std::move(program);
     view.filePath = UndoubleBackslashes(path);
     return view;
 }

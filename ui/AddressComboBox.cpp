@@ -6,6 +6,10 @@ AddressComboBox::AddressComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // An editable box completes typed text from its list in place, so "192.168.1.2" and Return would commit the
+    // listed "192.168.1.20", and an address in other letter case would be swapped for the listed spelling. The
+    // operator's own text is what counts; the list stays open to a pick.
+    setCompleter(nullptr);
     connect(lineEdit(), &QLineEdit::editingFinished, this, &AddressComboBox::commit);
     connect(this, &QComboBox::textActivated, this, &AddressComboBox::commit);
 }

@@ -3,7 +3,8 @@
 #include <QComboBox>
 
 // The editable address box: reports when its list closes, and when its text changes by a commit (Enter, leaving
-// the box, a pick from the list) or from code, rather than at every keystroke.
+// the box, a pick from the list) or from code, rather than at every keystroke. Typed text is committed exactly as
+// typed, never completed from the list.
 class AddressComboBox : public QComboBox
 {
     Q_OBJECT

@@ -52,7 +52,7 @@ void FileListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QString detail = index.data(FileListModel::DetailRole).toString();
     if (!detail.isEmpty()) {
         QFont detailFont = option.font;
-        detailFont.setPointSize(kDetailPointSize - 4);
+        detailFont.setPixelSize(kDetailPixelSize);
         painter->setFont(detailFont);
         painter->setPen(QColor(0xb8, 0xc4, 0xd0));
         painter->drawText(area, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,

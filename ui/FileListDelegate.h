@@ -12,7 +12,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     static constexpr int kRowHeight = 44;
-    static constexpr int kDetailPointSize = 13;
+    static constexpr int kDetailPixelSize = 13;
     // The folder picture's edge: drawn at this size, so that a picture made for it is copied pixel for pixel.
     static constexpr int kPictureSide = kRowHeight - 12;
     // Where a row's folder picture goes, in the view's coordinates.

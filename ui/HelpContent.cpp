@@ -16,8 +16,6 @@ constexpr int kSectionLineWidth = 3;
 constexpr int kVersionLineHeight = 23;
 constexpr int kVersionFontSize = 12;
 
-// The style sheet's font size wins over setFont, so the help font is given in both places; FitLabelHeight reads the
-// label's font, which carries the pixel size either way.
 QLabel* MakeHelpLabel(QWidget* parent, const QString& name, const QString& text, const char* colour)
 {
     auto* label = new QLabel(text, parent);
@@ -27,7 +25,7 @@ QLabel* MakeHelpLabel(QWidget* parent, const QString& name, const QString& text,
     QFont font = QApplication::font();
     font.setPixelSize(kHelpFontSize);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: %2px;").arg(QLatin1String(colour)).arg(kHelpFontSize));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
     return label;
 }
 
@@ -110,7 +108,7 @@ public:
         QFont font = QApplication::font();
         font.setPixelSize(kVersionFontSize);
         label->setFont(font);
-        label->setStyleSheet(QStringLiteral("color: #ff0000; font-size: %1px;").arg(kVersionFontSize));
+        label->setStyleSheet(QStringLiteral("color: #ff0000;"));
         m_layout->addWidget(label);
         m_labels.versionLine = label;
     }

@@ -7,6 +7,7 @@
 #include "link/ServerNames.h"
 #include "session/Session.h"
 #include "ui/AddressComboBox.h"
+#include "ui/CommandInputGuard.h"
 #include "ui/FileListDelegate.h"
 #include "ui/FileListModel.h"
 #include "ui/HelpContent.h"
@@ -14,6 +15,7 @@
 #include "ui/Prompt.h"
 #include "ui/SlidingTabControl.h"
 #include "ui/Theme.h"
+#include "ui/TouchButton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +37,13 @@ namespace {
 
 constexpr int kClientWidth = 397;
 constexpr int kClientHeight = 596;
+// The size of every text whose size is not given by its control.
+constexpr int kPlainFontSize = 15;
+// How far the touch area of a Back button and of the Filter button reaches past the face.
+constexpr QMargins kBackButtonReach(5, 5, 10, 5);
+constexpr QMargins kFilterButtonReach(10, 5, 5, 5);
+// A 35-high face in a 44-high tool bar sits 4 below the window's top edge, so only 4 of its reach upwards exist.
+constexpr QMargins kToolBarBackButtonReach(5, 4, 10, 5);
 
 QFont PixelFont(int pixelSize)
 {
@@ -43,11 +52,17 @@ QFont PixelFont(int pixelSize)
     return font;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int width, int height)
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int width, int height,
+                        const QMargins& reach = QMargins())
 {
-    auto* button = new QPushButton(text, parent);
+    QPushButton* button = nullptr;
+    if (reach.isNull()) {
+        button = new QPushButton(text, parent);
+        button->setFixedSize(width, height);
+    } else {
+        button = new TouchButton(text, QSize(width, height), reach, parent);
+    }
     button->setObjectName(name);
-    button->setFixedSize(width, height);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
@@ -82,7 +97,8 @@ QWidget* MakeToolBar(QWidget* parent, QPushButton* left, QLabel* title, QPushBut
     auto* bar = new PictureBar(parent);
     bar->setFixedHeight(44);
     auto* box = new QHBoxLayout(bar);
-    box->setContentsMargins(5, 4, 5, 4);
+    // The bar's buttons reach to its edges with their touch areas; their faces sit 5 in from the ends.
+    box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(left);
     box->addWidget(title, 1);
     title->setAlignment(Qt::AlignCenter);
@@ -112,6 +128,8 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setStyleSheet(Theme::StyleSheet());
+    // Children take this size unless they are given their own; dialogs and menus, being windows, keep theirs.
+    setFont(PixelFont(kPlainFontSize));
 
     auto* background = new TiledBackground(this);
     setCentralWidget(background);
@@ -136,6 +154,7 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
 
     SystemMenu = new QMenu(this);
     SystemMenu->setObjectName(QStringLiteral("SystemMenu"));
+    m_commandInput = new CommandInputGuard(this);
 
     connectHandlers();
     setKeyboardOrder();
@@ -290,7 +309,8 @@ void TMainForm::buildHelpTab()
     auto* column = new QVBoxLayout(HelpTab);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    HelpBackButton = MakeButton(HelpTab, QStringLiteral("HelpBackButton"), QStringLiteral("Back"), 73, 35);
+    HelpBackButton =
+        MakeButton(HelpTab, QStringLiteral("HelpBackButton"), QStringLiteral("Back"), 73, 35, kToolBarBackButtonReach);
     ToolBarLabel1 = MakeLabel(HelpTab, QStringLiteral("ToolBarLabel1"), QStringLiteral("Instructions"), 18);
     column->addWidget(MakeToolBar(HelpTab, HelpBackButton, ToolBarLabel1, nullptr));
 
@@ -326,9 +346,11 @@ void TMainForm::buildSettingsTab()
     upperLayout->addWidget(MetalImage, 0, Qt::AlignCenter);
 
     auto* panel = new QVBoxLayout(MetalImage);
-    panel->setContentsMargins(24, 14, 24, 18);
+    // The Back button's touch area reaches 5 past its face, which stays 24 in from the left and 14 from the top.
+    panel->setContentsMargins(19, 9, 19, 18);
     panel->setSpacing(6);
-    SettingsBackButton = MakeButton(MetalImage, QStringLiteral("SettingsBackButton"), QStringLiteral("Back"), 61, 35);
+    SettingsBackButton =
+        MakeButton(MetalImage, QStringLiteral("SettingsBackButton"), QStringLiteral("Back"), 61, 35, kBackButtonReach);
     panel->addWidget(SettingsBackButton, 0, Qt::AlignLeft);
     panel->addStretch();
     Text2 = MakeLabel(MetalImage, QStringLiteral("Text2"), QStringLiteral("Brevant IP Address:"), 20);
@@ -374,9 +396,11 @@ void TMainForm::buildFolderTab()
     auto* column = new QVBoxLayout(FolderTab);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    FolderBackButton = MakeButton(FolderTab, QStringLiteral("FolderBackButton"), QStringLiteral("Back"), 73, 34);
+    FolderBackButton =
+        MakeButton(FolderTab, QStringLiteral("FolderBackButton"), QStringLiteral("Back"), 73, 34, kBackButtonReach);
     Label6 = MakeLabel(FolderTab, QStringLiteral("Label6"), QStringLiteral("Current Folder"), 18);
-    FolderSearchButton = MakeButton(FolderTab, QStringLiteral("FolderSearchButton"), QStringLiteral("Filter"), 73, 34);
+    FolderSearchButton = MakeButton(FolderTab, QStringLiteral("FolderSearchButton"), QStringLiteral("Filter"), 73, 34,
+                                    kFilterButtonReach);
     column->addWidget(MakeToolBar(FolderTab, FolderBackButton, Label6, FolderSearchButton));
 
     auto* pathPanel = new QWidget(FolderTab);
@@ -428,7 +452,8 @@ void TMainForm::buildViewTab()
     auto* column = new QVBoxLayout(ViewTab);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    ViewBackButton = MakeButton(ViewTab, QStringLiteral("ViewBackButton"), QStringLiteral("Back"), 73, 35);
+    ViewBackButton =
+        MakeButton(ViewTab, QStringLiteral("ViewBackButton"), QStringLiteral("Back"), 73, 35, kToolBarBackButtonReach);
     ViewBackButton->setFont(PixelFont(15));
     Label8 = MakeLabel(ViewTab, QStringLiteral("Label8"), QStringLiteral("View File"), 18);
     column->addWidget(MakeToolBar(ViewTab, ViewBackButton, Label8, nullptr));
@@ -516,6 +541,7 @@ void TMainForm::connectHandlers()
             StatusButtonClick(MachineComboBox);
         });
     });
+    connect(MachineComboBox, &QComboBox::activated, this, guarded(&TMainForm::MachineComboBoxActivated));
     connect(ViewFileButton, &QPushButton::clicked, this,
             [this] { runGuarded([this] { ViewFileButtonClick(ViewFileButton); }); });
     connect(ResetButton, &QPushButton::clicked, this, guarded(&TMainForm::ResetButtonClick));
@@ -613,10 +639,9 @@ void TMainForm::showViewLabel(const QString& text)
     ViewLabel->repaint();
 }
 
-void TMainForm::showProgram(const QStringList& lines)
+void TMainForm::showProgram(ProgramText program)
 {
-    ViewMemo->clear();
-    ViewMemo->setLines(lines);
+    ViewMemo->setProgram(std::move(program));
 }
 
 void TMainForm::showPage(SessionPage page)
@@ -709,7 +734,7 @@ int TMainForm::pageIndex() const
 
 void TMainForm::setPageIndex(int index)
 {
-    TabControl1->setCurrentIndex(index);
+    TabControl1->showPage(index);
 }
 
 void TMainForm::setKeyboardOrder()
@@ -735,11 +760,14 @@ void TMainForm::setKeyboardOrder()
 
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
-    int key = event->key();
+    // A character key's code is its code point, and U+2B10 onwards are codes of the system-menu route (U+2B10 would
+    // open the About box). Only that route may produce them, so such a key reaches KeyDown as its character alone.
+    const int pressed = IsMenuRouteKeyCode(event->key()) ? 0 : event->key();
+    int key = pressed;
     QChar keyChar = event->text().isEmpty() ? QChar() : event->text().front();
     KeyDown(key, keyChar, event->modifiers());
     // KeyDown turns a system-menu code into its item id and so claims it; any other key goes on unchanged.
-    if (key != event->key()) {
+    if (key != pressed) {
         event->accept();
         return;
     }

@@ -29,6 +29,7 @@ class QPushButton;
 class QScrollArea;
 class QTimer;
 class AddressComboBox;
+class CommandInputGuard;
 
 // The one window: five pages without a tab strip, the command buttons and their lock, the status labels, and the
 // handlers of every page. The handlers hand their events to the session, which runs the conversation with the server
@@ -66,6 +67,8 @@ public:
     void UpLevelButtonClick();
     void HomeFolderButtonClick();
     void RefreshFoldersButtonClick();
+    // The operator picked a machine from the drop-down, after its change event has been handled.
+    void MachineComboBoxActivated();
 
     // Settings page.
     void IPAddressComboClosePopup();
@@ -79,7 +82,7 @@ public:
     void showStatus(const QString& text, StatusColour colour) override;
     void showPath(const QString& text) override;
     void showViewLabel(const QString& text) override;
-    void showProgram(const QStringList& lines) override;
+    void showProgram(ProgramText program) override;
     void showPage(SessionPage page) override;
     void lockButtons() override;
     void unlockButtons() override;
@@ -107,6 +110,8 @@ public:
     void AddSystemMenuItems();
     // The platform's routing of a picked system-menu item into KeyDown.
     void SystemMenuCommand(int id);
+    // Whether a key code is one that only that routing produces.
+    static bool IsMenuRouteKeyCode(int key);
     // Claims the key codes of the system-menu items 1025 to 1034 and leaves every other code unchanged for the
     // window's normal key handling.
     void KeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
@@ -223,6 +228,7 @@ private:
     QList<std::pair<QLabel*, int>> m_helpFitted;
     bool m_activated = false;
     qreal m_pictureRatio = 0;
+    CommandInputGuard* m_commandInput = nullptr;
 };
 
 // The tag of a command control: the number of its command.

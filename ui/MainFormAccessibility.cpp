@@ -11,36 +11,47 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include <tuple>
+
 void TMainForm::setAccessibleNames()
 {
-    const QList<std::pair<QWidget*, const char*>> names{
-        {StatusButton, "Status: ask Brevant for its status and machines"},
-        {SendButton, "Send the chosen file to the machine"},
-        {ReceiveButton, "Receive a file from the machine"},
-        {MachineComboBox, "Machine"},
-        {FolderButton, "Find File: browse the PC's folders"},
-        {ViewFileButton, "View File: read the chosen program"},
-        {FileNameButton, "Filename: type a file name in the current folder"},
-        {ResetButton, "Reset: cancel what Brevant is doing"},
-        {SettingsButton, "Settings: server address and port"},
-        {HelpButton, "Help: operating instructions"},
-        {HelpBackButton, "Back to the main page"},
-        {VertScrollBox1, "Instructions"},
-        {SettingsBackButton, "Back to the main page, saving changed settings"},
-        {IPAddressCombo, "Brevant IP address"},
-        {PortNumber, "Port number"},
-        {ConnectionButton, "Check Connection to Brevant"},
-        {FolderBackButton, "Back to the main page"},
-        {FolderSearchButton, "Filter: set the file mask"},
-        {FileListView, "Folders and files"},
-        {UpLevelButton, "Up Level: go to the parent folder"},
-        {HomeFolderButton, "Home: go to the machine's home folder"},
-        {RefreshFoldersButton, "Refresh the folder list"},
-        {ViewBackButton, "Back to the main page"},
-        {ViewMemo, "Program text"},
+    // Voice control and screen readers match a control by its name, so the name is the caption the operator sees
+    // (or, for a box, the caption of its label); what the control does goes into the description.
+    const QList<std::tuple<QWidget*, const char*, const char*>> controls{
+        {StatusButton, "Status", "Ask Brevant for its status and machines"},
+        {SendButton, "Send", "Send the chosen file to the machine"},
+        {ReceiveButton, "Receive", "Receive a file from the machine"},
+        {MachineComboBox, "Machine", "Machine that Brevant sends to and receives from"},
+        {FolderButton, "Find File", "Browse the PC's folders"},
+        {ViewFileButton, "View File", "Read the chosen program"},
+        {FileNameButton, "Filename", "Type a file name in the current folder"},
+        {ResetButton, "Reset", "Cancel what Brevant is doing"},
+        {SettingsButton, "Settings", "Server address and port"},
+        {HelpButton, "Help", "Operating instructions"},
+        {HelpBackButton, "Back", "Back to the main page"},
+        {VertScrollBox1, "Instructions", "Operating instructions"},
+        {SettingsBackButton, "Back", "Back to the main page, saving changed settings"},
+        {IPAddressCombo, "Brevant IP Address", "Address of the PC that runs Brevant"},
+        {PortNumber, "Port Number", "Port of Brevant's remote control"},
+        {ConnectionButton, "Check Connection", "Check the connection to Brevant"},
+        {FolderBackButton, "Back", "Back to the main page"},
+        {FolderSearchButton, "Filter", "Set the file mask"},
+        {FileListView, "Current Folder", "Folders and files of the current folder"},
+        {UpLevelButton, "Up Level", "Go to the parent folder"},
+        {HomeFolderButton, "Home", "Go to the machine's home folder"},
+        {RefreshFoldersButton, "Refresh", "List the current folder again"},
+        {ViewBackButton, "Back", "Back to the main page"},
     };
-    for (const auto& [control, name] : names)
+    for (const auto& [control, name, description] : controls) {
         control->setAccessibleName(QString::fromUtf8(name));
+        control->setAccessibleDescription(QString::fromUtf8(description));
+    }
+    ViewMemo->setAccessibleName(QStringLiteral("Program text"));
+    // On Linux a reader names an entry box by the label that labels it and reads the box's own name as its text.
+    for (const auto& [label, box] :
+         {std::pair<QLabel*, QWidget*>{Label4, MachineComboBox}, std::pair<QLabel*, QWidget*>{Text2, IPAddressCombo},
+          std::pair<QLabel*, QWidget*>{Text3, PortNumber}})
+        label->setBuddy(box);
 
     // Labels that show server or operator text keep that text as their name; the description says what it is.
     const QList<std::pair<QLabel*, const char*>> descriptions{

@@ -1,20 +1,34 @@
 // The handlers of the main page and the folder page.
 #include "ui/MainForm.h"
 
+#include "ui/CommandInputGuard.h"
 #include "ui/Prompt.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 void TMainForm::StatusButtonClick(QObject* sender)
 {
+    const CommandInputGuard::Scope command(*m_commandInput);
     m_session->CommandClick(static_cast<CommandType>(TagOf(sender)));
+}
+
+void TMainForm::MachineComboBoxActivated()
+{
+    // The change was refused while a command held the window; the session kept the server's machine selected, and so
+    // the box shows it again. The box's own change event would only be refused once more.
+    if (!state().Busy)
+        return;
+    const QSignalBlocker quiet(MachineComboBox);
+    MachineComboBox->setCurrentIndex(m_session->selectedMachineIndex());
 }
 
 void TMainForm::ResetButtonClick()
 {
+    const CommandInputGuard::Scope command(*m_commandInput);
     m_session->ResetClick();
 }
 
@@ -53,11 +67,14 @@ void TMainForm::FileListViewItemClick(int row)
 void TMainForm::FolderTimerTimer()
 {
     FolderTimer->stop();
+    const CommandInputGuard::Scope command(*m_commandInput);
     m_session->OpenTappedFolder();
 }
 
 void TMainForm::UpLevelButtonClick()
 {
+    // The command starts here: locking the folder buttons already moves the keyboard focus.
+    const CommandInputGuard::Scope command(*m_commandInput);
     state().Busy = false;
     disable_file_buttons();
     StatusButtonClick(UpLevelButton);

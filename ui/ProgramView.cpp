@@ -1,5 +1,8 @@
 #include "ui/ProgramView.h"
 
+#include "ui/ProgramViewAccessible.h"
+
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPaintEvent>
@@ -11,14 +14,35 @@
 namespace {
 
 constexpr int kMargin = 4;
-// Longer lines are painted from the first character in sight rather than whole: the raster engine's coordinates
-// overflow some 33 million pixels out, and shaping a whole megabyte line on every repaint would be slow.
-constexpr qsizetype kWholeLineLimit = 2000;
+// The raster engine's coordinates overflow some 33 million pixels out; the range stops well short of that.
+constexpr qint64 kMaxTextWidth = INT_MAX / 2;
+constexpr qint64 kUnit = LineRuns::kUnitsPerPixel;
+
+// The pixel a position falls in, and the first pixel boundary at or after it.
+qint64 FloorPixel(qint64 units)
+{
+    return units >= 0 ? units / kUnit : -((kUnit - 1 - units) / kUnit);
+}
+
+qint64 CeilPixel(qint64 units)
+{
+    return -FloorPixel(-units);
+}
+
+int Clamped(qint64 pixels)
+{
+    return int(std::clamp<qint64>(pixels, INT_MIN / 2, INT_MAX / 2));
+}
 
 } // namespace
 
-ProgramView::ProgramView(QWidget* parent) : QAbstractScrollArea(parent)
+ProgramView::ProgramView(QWidget* parent) : QAbstractScrollArea(parent), m_runs(QFontMetricsF(font()))
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(&ProgramViewAccessible::Create);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled)
     setFocusPolicy(Qt::NoFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -26,32 +50,32 @@ ProgramView::ProgramView(QWidget* parent) : QAbstractScrollArea(parent)
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);
     setFont(font);
+    m_runs = LineRuns(QFontMetricsF(this->font()));
     updateScrollBars();
 }
 
-void ProgramView::setLines(QStringList lines)
+void ProgramView::setProgram(ProgramText program)
 {
-    m_lines = std::move(lines);
-    m_longestLine = -1;
-    qsizetype longest = -1;
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        if (m_lines.at(i).size() > longest) {
-            longest = m_lines.at(i).size();
-            m_longestLine = i;
-        }
-    }
-    m_textWidth = -1;
-    // A screen reader reads the program from the description, since the widget offers no text interface.
-    setAccessibleDescription(toPlainText());
+    m_program = std::move(program);
+    m_plainColumns = 0;
+    for (qsizetype i = 0; i < m_program.lineCount(); ++i)
+        m_plainColumns = std::max(m_plainColumns, LineRuns::PlainColumns(m_program.line(i)));
+    m_seenWidth = 0;
+    m_longLines.clear();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     updateScrollBars();
+    measureLinesInSight();
     viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::VisibleDataChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ProgramView::clear()
 {
-    setLines({});
+    setProgram(ProgramText());
 }
 
 int ProgramView::lineHeight() const
@@ -61,69 +85,216 @@ int ProgramView::lineHeight() const
 
 int ProgramView::textWidth() const
 {
-    if (m_textWidth < 0) {
-        if (m_longestLine < 0) {
-            m_textWidth = 0;
-        } else {
-            const QString& line = m_lines.at(m_longestLine);
-            const qint64 estimate = qint64(line.size()) * fontMetrics().horizontalAdvance(u'M');
-            const qint64 measured = line.size() <= kWholeLineLimit ? fontMetrics().horizontalAdvance(line) : 0;
-            m_textWidth = int(std::min<qint64>(std::max(estimate, measured) + 2 * kMargin, INT_MAX / 2));
-        }
-    }
-    return m_textWidth;
+    const qint64 widest = std::max(m_plainColumns * m_runs.widestPlain(), m_seenWidth);
+    return int(std::min(CeilPixel(widest) + 2 * kMargin, kMaxTextWidth));
 }
 
 void ProgramView::updateScrollBars()
 {
     const int fullLines = std::max(1, viewport()->height() / lineHeight());
-    const qsizetype lineCount = m_lines.size();
+    const qsizetype lineCount = m_program.lineCount();
     QScrollBar* vertical = verticalScrollBar();
     vertical->setRange(0, int(std::max<qsizetype>(0, std::min<qsizetype>(lineCount - fullLines, INT_MAX))));
     vertical->setPageStep(fullLines);
     vertical->setSingleStep(1);
+    updateHorizontalRange();
+}
+
+void ProgramView::updateHorizontalRange()
+{
     QScrollBar* horizontal = horizontalScrollBar();
     horizontal->setRange(0, std::max(0, textWidth() - viewport()->width()));
     horizontal->setPageStep(viewport()->width());
-    horizontal->setSingleStep(std::max(1, fontMetrics().horizontalAdvance(u'M')));
+    horizontal->setSingleStep(int(CeilPixel(m_runs.widestPlain())));
+}
+
+qsizetype ProgramView::lastLineInSight() const
+{
+    return std::min<qsizetype>(m_program.lineCount() - 1,
+                               verticalScrollBar()->value() + viewport()->height() / lineHeight());
+}
+
+void ProgramView::measureLinesInSight()
+{
+    qint64 widest = m_seenWidth;
+    for (qsizetype i = verticalScrollBar()->value(); i <= lastLineInSight(); ++i)
+        widest = std::max(widest, lineWidth(i));
+    if (widest > m_seenWidth) {
+        m_seenWidth = widest;
+        updateHorizontalRange();
+    }
+}
+
+qint64 ProgramView::lineWidth(qsizetype line) const
+{
+    const QStringView text = m_program.line(line);
+    if (text.size() > LineRuns::kRunLimit)
+        return longLine(line).width;
+    return m_runs.walk(text, 0, 0, [](qsizetype, QStringView, qint64, qint64) { return true; });
+}
+
+const ProgramView::LongLine& ProgramView::longLine(qsizetype line) const
+{
+    auto found = m_longLines.constFind(line);
+    if (found != m_longLines.constEnd())
+        return *found;
+    LongLine measured;
+    measured.checkpoints.push_back({0, 0});
+    measured.width =
+        m_runs.walk(m_program.line(line), 0, 0, [&measured](qsizetype from, QStringView, qint64 x, qint64) {
+            if (from >= measured.checkpoints.back().index + LineRuns::kRunLimit)
+                measured.checkpoints.push_back({from, x});
+            return true;
+        });
+    return *m_longLines.insert(line, std::move(measured));
+}
+
+ProgramView::Checkpoint ProgramView::startBefore(qsizetype line, qint64 x) const
+{
+    if (m_program.line(line).size() <= LineRuns::kRunLimit)
+        return {0, 0};
+    const std::vector<Checkpoint>& checkpoints = longLine(line).checkpoints;
+    const auto after = std::upper_bound(checkpoints.begin(), checkpoints.end(), x,
+                                        [](qint64 value, const Checkpoint& point) { return value < point.x; });
+    return after == checkpoints.begin() ? checkpoints.front() : *(after - 1);
+}
+
+qint64 ProgramView::xAt(qsizetype line, qsizetype column) const
+{
+    const QStringView text = m_program.line(line);
+    Checkpoint start{0, 0};
+    if (text.size() > LineRuns::kRunLimit) {
+        const std::vector<Checkpoint>& checkpoints = longLine(line).checkpoints;
+        const auto after =
+            std::upper_bound(checkpoints.begin(), checkpoints.end(), column,
+                             [](qsizetype value, const Checkpoint& point) { return value < point.index; });
+        start = *(after - 1);
+    }
+    qint64 found = -1;
+    const qint64 end = m_runs.walk(text, start.index, start.x, [&](qsizetype from, QStringView run, qint64 x, qint64) {
+        if (column >= from + run.size())
+            return true;
+        found = column <= from ? x : x + m_runs.width(run.first(column - from));
+        return false;
+    });
+    return found >= 0 ? found : end;
+}
+
+QRect ProgramView::characterRect(qsizetype offset) const
+{
+    const qsizetype line = m_program.lineAt(offset);
+    if (line < 0 || offset > m_program.text().size())
+        return {};
+    const qsizetype column = offset - m_program.lineStart(line);
+    const qint64 left = xAt(line, column);
+    const qint64 right = column < m_program.line(line).size() ? xAt(line, column + 1) : left;
+    // The pixels the character touches.
+    const qint64 origin = (kMargin - qint64(horizontalScrollBar()->value())) * kUnit;
+    const int x = Clamped(FloorPixel(origin + left));
+    const int y = Clamped((line - verticalScrollBar()->value()) * lineHeight());
+    return QRect(QPoint(x, y), QPoint(std::max(x, Clamped(CeilPixel(origin + right)) - 1), y + lineHeight() - 1));
+}
+
+qsizetype ProgramView::offsetAt(QPoint point) const
+{
+    const qsizetype line = verticalScrollBar()->value() + point.y() / lineHeight();
+    if (point.y() < 0 || line >= m_program.lineCount())
+        return -1;
+    const QStringView text = m_program.line(line);
+    const qint64 pixel = qint64(point.x()) - kMargin + horizontalScrollBar()->value();
+    if (pixel < 0)
+        return -1;
+    // The character drawn at the pixel's middle.
+    const qint64 target = pixel * kUnit + kUnit / 2;
+    const Checkpoint start = startBefore(line, target);
+    qsizetype column = -1;
+    m_runs.walk(text, start.index, start.x, [&](qsizetype from, QStringView run, qint64 x, qint64 width) {
+        if (target >= x + width)
+            return true;
+        if (target >= x) {
+            // The last character whose left edge is at or before the point.
+            qsizetype low = 0;
+            qsizetype high = run.size() - 1;
+            while (low < high) {
+                const qsizetype middle = (low + high + 1) / 2;
+                if (x + m_runs.width(run.first(middle)) <= target)
+                    low = middle;
+                else
+                    high = middle - 1;
+            }
+            column = from + low;
+        } else {
+            column = from - 1; // on the tab before the run
+        }
+        return false;
+    });
+    return column < 0 ? -1 : m_program.lineStart(line) + column;
+}
+
+void ProgramView::scrollToOffset(qsizetype offset)
+{
+    const qsizetype line = m_program.lineAt(offset);
+    if (line < 0)
+        return;
+    QScrollBar* vertical = verticalScrollBar();
+    if (line < vertical->value() || line >= vertical->value() + vertical->pageStep())
+        vertical->setValue(int(std::min<qsizetype>(line, INT_MAX)));
+    const qint64 x = xAt(line, offset - m_program.lineStart(line));
+    QScrollBar* horizontal = horizontalScrollBar();
+    const qint64 shownFrom = qint64(horizontal->value()) * kUnit;
+    if (x < shownFrom || x + m_runs.widestPlain() > shownFrom + (viewport()->width() - 2 * kMargin) * kUnit)
+        horizontal->setValue(int(std::min<qint64>(FloorPixel(x), INT_MAX)));
 }
 
 void ProgramView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
+    measureLinesInSight();
 }
 
 void ProgramView::changeEvent(QEvent* event)
 {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        m_textWidth = -1;
+        m_runs = LineRuns(QFontMetricsF(font()));
+        m_seenWidth = 0;
+        m_longLines.clear();
         updateScrollBars();
+        measureLinesInSight();
     }
+}
+
+void ProgramView::scrollContentsBy(int dx, int dy)
+{
+    if (dy != 0)
+        measureLinesInSight();
+    QAbstractScrollArea::scrollContentsBy(dx, dy);
 }
 
 void ProgramView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
+    // Drawn in the font the runs were measured in.
+    painter.setFont(font());
     painter.fillRect(event->rect(), palette().color(QPalette::Base));
     painter.setPen(palette().color(QPalette::Text));
     const int height = lineHeight();
     const int ascent = fontMetrics().ascent();
-    const int charWidth = std::max(1, fontMetrics().horizontalAdvance(u'M'));
-    const int left = horizontalScrollBar()->value();
-    const qsizetype first = verticalScrollBar()->value() + event->rect().top() / height;
-    const qsizetype last =
-        std::min<qsizetype>(m_lines.size() - 1, verticalScrollBar()->value() + event->rect().bottom() / height);
+    const qint64 left = (qint64(horizontalScrollBar()->value()) - kMargin) * kUnit;
+    const qint64 right = left + viewport()->width() * kUnit;
+    const qsizetype top = verticalScrollBar()->value();
+    const qsizetype first = top + event->rect().top() / height;
+    const qsizetype last = std::min<qsizetype>(m_program.lineCount() - 1, top + event->rect().bottom() / height);
     for (qsizetype i = first; i <= last; ++i) {
-        const QString& line = m_lines.at(i);
-        const int y = int(i - verticalScrollBar()->value()) * height + ascent;
-        if (line.size() <= kWholeLineLimit) {
-            painter.drawText(kMargin - left, y, line);
-            continue;
-        }
-        const qsizetype from = std::min<qsizetype>(line.size(), std::max(0, left - kMargin) / charWidth);
-        const qsizetype count = viewport()->width() / charWidth + 2;
-        painter.drawText(kMargin - left + int(from * charWidth), y, line.mid(from, count));
+        const int y = int(i - top) * height + ascent;
+        const Checkpoint start = startBefore(i, left);
+        m_runs.walk(m_program.line(i), start.index, start.x, [&](qsizetype, QStringView run, qint64 x, qint64 width) {
+            if (x > right)
+                return false;
+            if (x + width >= left)
+                painter.drawText(QPointF(qreal(x - left) / kUnit, y), QString::fromRawData(run.data(), run.size()));
+            return true;
+        });
     }
 }

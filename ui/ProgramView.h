@@ -1,12 +1,18 @@
 #pragma once
 
-#include <QAbstractScrollArea>
-#include <QStringList>
+#include "state/ProgramText.h"
+#include "ui/LineRuns.h"
 
-// The view page's read-only program text. It keeps the lines as they are and paints only those in sight, one fixed
-// line height apart, so that showing a program of millions of characters costs no more than splitting it into lines:
-// a text document would lay out a block for every line first. No wrapping, no editing, no links, no keyboard focus;
-// both scroll bars are always shown.
+#include <QAbstractScrollArea>
+#include <QHash>
+
+#include <vector>
+
+// The view page's read-only program text. It keeps the program once (ProgramText: one text, lines as positions in
+// it) and paints only the lines in sight, one fixed line height apart, so that showing a program of millions of
+// lines costs little more than splitting it: a text document would lay out a block for every line first. No
+// wrapping, no editing, no links, no keyboard focus; both scroll bars are always shown. Screen readers read the
+// program through its text interface (ProgramViewAccessible), served from the same text.
 class ProgramView : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -14,23 +20,55 @@ class ProgramView : public QAbstractScrollArea
 public:
     explicit ProgramView(QWidget* parent = nullptr);
 
-    void setLines(QStringList lines);
-    const QStringList& lines() const { return m_lines; }
-    QString toPlainText() const { return m_lines.join(u'\n'); }
+    void setProgram(ProgramText program);
+    const ProgramText& program() const { return m_program; }
+    // The lines joined by LF; shares the kept text, copies nothing.
+    const QString& toPlainText() const { return m_program.text(); }
     void clear();
+
+    // Where the character at the text offset is drawn, in viewport coordinates.
+    QRect characterRect(qsizetype offset) const;
+    // The text offset of the character drawn at the viewport point, or -1 off the text.
+    qsizetype offsetAt(QPoint point) const;
+    // Scrolls so that the character at the text offset is in sight.
+    void scrollToOffset(qsizetype offset);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // A point from which a long line can be drawn without measuring what lies before it. Positions along a line
+    // are in LineRuns' units, sixty-fourths of a pixel; the scroll bars and the viewport count whole pixels.
+    struct Checkpoint {
+        qsizetype index;
+        qint64 x;
+    };
+    struct LongLine {
+        std::vector<Checkpoint> checkpoints;
+        qint64 width = 0;
+    };
+
     int lineHeight() const;
     int textWidth() const;
     void updateScrollBars();
+    void updateHorizontalRange();
+    qsizetype lastLineInSight() const;
+    void measureLinesInSight();
+    qint64 lineWidth(qsizetype line) const;
+    const LongLine& longLine(qsizetype line) const;
+    // The checkpoint of the line from which to walk to reach the position x.
+    Checkpoint startBefore(qsizetype line, qint64 x) const;
+    qint64 xAt(qsizetype line, qsizetype column) const;
 
-    QStringList m_lines;
-    // The line with the most characters; in a monospace font it is the widest one.
-    qsizetype m_longestLine = -1;
-    mutable int m_textWidth = -1;
+    ProgramText m_program;
+    LineRuns m_runs;
+    // The widest line of plain characters and tabs, in columns; measured once per program, whatever the font.
+    qint64 m_plainColumns = 0;
+    // The widest line measured so far: lines with other characters are measured as they come into sight, and the
+    // horizontal range widens then, so that every line can be scrolled fully into view once it is in sight.
+    qint64 m_seenWidth = 0;
+    mutable QHash<qsizetype, LongLine> m_longLines;
 };

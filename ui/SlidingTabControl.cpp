@@ -11,6 +11,21 @@ SlidingTabControl::SlidingTabControl(QWidget* parent) : QStackedWidget(parent)
     });
 }
 
+void SlidingTabControl::showPage(int index)
+{
+    if (m_animation) {
+        delete m_animation;
+        m_animation = nullptr;
+        // The slide moved the two pages and showed the incoming one beside the page the stack still holds.
+        for (int i = 0; i < count(); ++i) {
+            widget(i)->move(0, 0);
+            if (i != currentIndex())
+                widget(i)->hide();
+        }
+    }
+    setCurrentIndex(index);
+}
+
 void SlidingTabControl::slideTo(int index)
 {
     if (m_animation || index == currentIndex() || index < 0 || index >= count())

@@ -16,6 +16,9 @@ public:
     bool isSliding() const { return m_animation != nullptr; }
     // Slides to the page; a duration of 0, or the page already shown, changes at once.
     void slideTo(int index);
+    // Shows the page at once. A slide under way is dropped where it stands, so that it cannot put its own page
+    // back when it would have ended.
+    void showPage(int index);
 
 signals:
     void pageShown(int index);

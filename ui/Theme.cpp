@@ -115,10 +115,19 @@ public:
 
 } // namespace
 
+// The arrows the style sheet names live in this library's resources, which a static library must register itself;
+// the registration is declared at global scope, so it cannot sit in a namespace.
+static void RegisterThemeResources()
+{
+    Q_INIT_RESOURCE(theme);
+}
+
 QString Theme::StyleSheet()
 {
+    RegisterThemeResources();
     return QStringLiteral(R"(
-QWidget { color: white; font-size: 11pt; }
+QWidget { color: white; }
+QDialog { background: #22262c; font-size: 15px; }
 QPushButton {
     color: white; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a5360, stop:1 #2b3038);
     border: 1px solid #15181c; border-radius: 6px; padding: 2px 6px;
@@ -138,10 +147,20 @@ QListView:focus { border: 1px solid #ffc857; }
 ProgramView { color: white; background: #101215; border: none; font-family: monospace; }
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }
-QScrollBar:vertical { background: #1a1d21; width: 12px; }
+QScrollBar:vertical { background: #1a1d21; width: 12px; margin: 12px 0; }
 QScrollBar::handle:vertical { background: #4a5360; min-height: 24px; border-radius: 5px; }
-QScrollBar:horizontal { background: #1a1d21; height: 12px; }
+QScrollBar:horizontal { background: #1a1d21; height: 12px; margin: 0 12px; }
 QScrollBar::handle:horizontal { background: #4a5360; min-width: 24px; border-radius: 5px; }
+QScrollBar::add-line, QScrollBar::sub-line { background: #2b3038; border: 1px solid #15181c; subcontrol-origin: margin; }
+QScrollBar::add-line:pressed, QScrollBar::sub-line:pressed { background: #1f2329; }
+QScrollBar::add-line:vertical { height: 12px; subcontrol-position: bottom; }
+QScrollBar::sub-line:vertical { height: 12px; subcontrol-position: top; }
+QScrollBar::add-line:horizontal { width: 12px; subcontrol-position: right; }
+QScrollBar::sub-line:horizontal { width: 12px; subcontrol-position: left; }
+QScrollBar::up-arrow:vertical { image: url(:/theme/arrows/up.xpm); }
+QScrollBar::down-arrow:vertical { image: url(:/theme/arrows/down.xpm); }
+QScrollBar::left-arrow:horizontal { image: url(:/theme/arrows/left.xpm); }
+QScrollBar::right-arrow:horizontal { image: url(:/theme/arrows/right.xpm); }
 QMenu { background: #22262c; color: white; border: 1px solid #4a5360; }
 QMenu::item:selected { background: #2a4a6a; }
 )");

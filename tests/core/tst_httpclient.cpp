@@ -2,8 +2,12 @@
 #include "link/HttpClient.h"
 #include "support/FakeServer.h"
 #include "support/SilentListener.h"
+#include "support/TlsPeer.h"
 
 #include <QtTest>
+
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -17,6 +21,15 @@ QString FailureOf(HttpClient& client, const QString& url)
     return QStringLiteral("(no failure)");
 }
 
+QByteArray BodyOrFailure(HttpClient& client, const QString& url)
+{
+    try {
+        return client.get(url);
+    } catch (const FarolinError& error) {
+        return "failure: " + error.message().toUtf8();
+    }
+}
+
 HttpTimeouts Short()
 {
     HttpTimeouts timeouts;
@@ -25,6 +38,40 @@ HttpTimeouts Short()
     timeouts.totalMs = 5000;
     return timeouts;
 }
+
+// A loopback port where nothing listens.
+int DeadPort()
+{
+    const FakeServer gone;
+    return gone.port();
+}
+
+// Sets environment variables for its lifetime and puts back what was there before.
+class EnvironmentOverride
+{
+public:
+    void set(const char* name, const std::optional<QByteArray>& value)
+    {
+        if (m_saved.find(name) == m_saved.end())
+            m_saved[name] = qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt;
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~EnvironmentOverride()
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                qputenv(name.constData(), *value);
+            else
+                qunsetenv(name.constData());
+        }
+    }
+
+private:
+    std::map<QByteArray, std::optional<QByteArray>> m_saved;
+};
 
 } // namespace
 
@@ -42,6 +89,9 @@ private slots:
     void refusedConnection();
     void connectTimeout();
     void readTimeout();
+    void proxyVariablesAreIgnored_data();
+    void proxyVariablesAreIgnored();
+    void httpsAsksForHttp11Only();
 };
 
 void TestHttpClient::sendsPathAndQueryUnchanged()
@@ -140,6 +190,57 @@ void TestHttpClient::readTimeout()
     HttpClient client(Short());
     QCOMPARE(FailureOf(client, QStringLiteral("http://127.0.0.1:%1/").arg(server.port())),
              QStringLiteral("Read timed out."));
+}
+
+void TestHttpClient::proxyVariablesAreIgnored_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<bool>("secure");
+    QTest::newRow("http_proxy") << QByteArray("http_proxy") << false;
+    QTest::newRow("ALL_PROXY") << QByteArray("ALL_PROXY") << false;
+    QTest::newRow("all_proxy") << QByteArray("all_proxy") << false;
+    QTest::newRow("https_proxy") << QByteArray("https_proxy") << true;
+    QTest::newRow("HTTPS_PROXY") << QByteArray("HTTPS_PROXY") << true;
+    QTest::newRow("ALL_PROXY, https") << QByteArray("ALL_PROXY") << true;
+}
+
+void TestHttpClient::proxyVariablesAreIgnored()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(bool, secure);
+    EnvironmentOverride environment;
+    for (const char* name :
+         {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy", "NO_PROXY", "no_proxy"})
+        environment.set(name, std::nullopt);
+    environment.set(variable.constData(), "http://127.0.0.1:" + QByteArray::number(DeadPort()));
+
+    HttpClient client(Short());
+    if (secure) {
+        // The peer's certificate is its own, so the request fails after the handshake; the hello shows it came.
+        const TlsPeer peer;
+        const QString message =
+            FailureOf(client, QStringLiteral("https://127.0.0.1:%1/?command=status").arg(peer.port()));
+        QVERIFY2(peer.helloCount() > 0, qPrintable(message));
+    } else {
+        FakeServer server;
+        server.enqueueBody("[Brevant]\r\nStatus=Ready\r\n");
+        QCOMPARE(BodyOrFailure(client, QStringLiteral("http://127.0.0.1:%1/?command=status").arg(server.port())),
+                 QByteArray("[Brevant]\r\nStatus=Ready\r\n"));
+        QCOMPARE(server.requestLines(), QStringList{QStringLiteral("GET /?command=status")});
+    }
+}
+
+void TestHttpClient::httpsAsksForHttp11Only()
+{
+    // Over HTTP/2 a status line carries no reason phrase, and the failure texts are the status line, so the client
+    // must never offer it; over TLS the offer is made in the hello.
+    const TlsPeer peer;
+    HttpClient client(Short());
+    const QString message = FailureOf(client, QStringLiteral("https://127.0.0.1:%1/?command=status").arg(peer.port()));
+    QVERIFY2(peer.helloCount() > 0, qPrintable(message));
+    QStringList offered = peer.offeredProtocols();
+    offered.removeDuplicates();
+    QCOMPARE(offered, QStringList{QStringLiteral("http/1.1")});
 }
 
 QTEST_APPLESS_MAIN(TestHttpClient)

@@ -1,9 +1,47 @@
 #include "link/FarolinError.h"
 #include "settings/IniStore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// The file's identity and kind: a replaced file comes back with another inode.
+std::pair<ino_t, mode_t> Identity(const QString& path)
+{
+    struct stat status = {};
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return {0, 0};
+    return {status.st_ino, status.st_mode};
+}
+
+// Leaves a Unix socket at the path; the descriptor is closed, the socket file stays.
+bool MakeSocketFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        close(fd);
+    return bound;
+}
+
+} // namespace
 
 class TestIniStore : public QObject
 {
@@ -17,9 +55,11 @@ private slots:
     void readsWithTheReplyRules();
     void writingKeepsEveryOtherLine_data();
     void writingKeepsEveryOtherLine();
-    void erasingASectionKeepsTheRest();
+    void replacingASectionKeepsTheRest();
     void everyCallGoesToTheFile();
     void refusedWriteNamesTheFile();
+    void unreadableFileIsNeverReplaced_data();
+    void unreadableFileIsNeverReplaced();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("Farolin.ini")); }
@@ -139,16 +179,21 @@ void TestIniStore::writingKeepsEveryOtherLine()
     QCOMPARE(contents(), expected);
 }
 
-void TestIniStore::erasingASectionKeepsTheRest()
+void TestIniStore::replacingASectionKeepsTheRest()
 {
     writeFile("[IPAddressList]\nAddress0=a\n[Farolin]\nPort=80\n[ipaddresslist]\nAddress5=b\n; note\n[Other]\nx=1\n");
     IniStore store(path());
-    store.eraseSection(QStringLiteral("IPAddressList"));
+    store.replaceSection(QStringLiteral("IPAddressList"), {{QStringLiteral("Address1"), QStringLiteral("10.0.0.1")},
+                                                           {QStringLiteral("Address3"), QStringLiteral("shop, pc;2")}});
+    QCOMPARE(contents(),
+             QByteArray("[Farolin]\nPort=80\n[Other]\nx=1\n[IPAddressList]\nAddress1=10.0.0.1\nAddress3=shop, pc;2\n"));
+
+    store.replaceSection(QStringLiteral("IPAddressList"), {});
     QCOMPARE(contents(), QByteArray("[Farolin]\nPort=80\n[Other]\nx=1\n"));
 
     QFile::remove(path());
-    store.eraseSection(QStringLiteral("IPAddressList"));
-    QVERIFY2(!QFile::exists(path()), "erasing from a missing file must not create one");
+    store.replaceSection(QStringLiteral("IPAddressList"), {});
+    QVERIFY2(!QFile::exists(path()), "an empty section must not create a missing file");
 }
 
 void TestIniStore::everyCallGoesToTheFile()
@@ -182,6 +227,62 @@ void TestIniStore::refusedWriteNamesTheFile()
     }
     QCOMPARE(store.readString(QStringLiteral("Farolin"), QStringLiteral("Port"), QStringLiteral("none")),
              QStringLiteral("none"));
+}
+
+void TestIniStore::unreadableFileIsNeverReplaced_data()
+{
+    // Root reads a file whatever its permission bits say, so the kinds of file that nobody can read as settings
+    // stand in for it there; every kind runs where it can.
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no read permission") << "no read permission";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("socket") << "socket";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestIniStore::unreadableFileIsNeverReplaced()
+{
+    QFETCH(QString, kind);
+    const QByteArray original("; the operator's own notes\n[Farolin]\nIPAddress=10.0.0.7\nPort=8081\n");
+    if (kind == QLatin1String("no read permission")) {
+        if (geteuid() == 0)
+            QSKIP("root reads a file without read permission");
+        writeFile(original);
+        QVERIFY(QFile::setPermissions(path(), QFile::WriteOwner));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    } else if (kind == QLatin1String("socket")) {
+        QVERIFY(MakeSocketFile(path()));
+    } else {
+        QVERIFY(QDir().mkdir(path()));
+    }
+    const auto before = Identity(path());
+    QVERIFY(before.first != 0);
+
+    IniStore store(path());
+    QCOMPARE(store.readString(QStringLiteral("Farolin"), QStringLiteral("Port"), QStringLiteral("80")),
+             QStringLiteral("80"));
+    const QString refusal = QStringLiteral("Unable to write to ") + path();
+    try {
+        store.writeString(QStringLiteral("Farolin"), QStringLiteral("Port"), QStringLiteral("80"));
+        QFAIL("a write replaced a file it could not read");
+    } catch (const FarolinError& error) {
+        QCOMPARE(error.message(), refusal);
+    }
+    try {
+        store.replaceSection(QStringLiteral("IPAddressList"), {{QStringLiteral("Address0"), QStringLiteral("x")}});
+        QFAIL("a history rewrite replaced a file it could not read");
+    } catch (const FarolinError& error) {
+        QCOMPARE(error.message(), refusal);
+    }
+
+    QCOMPARE(Identity(path()), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Farolin.ini")});
+    if (kind == QLatin1String("no read permission")) {
+        QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(contents(), original);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestIniStore)

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -157,31 +156,37 @@ void TestProductInfo::userFilesFolder_data()
 {
     // system: "folder" has Kelvarn/Farolin, "bare" lacks it, "blocked" is a regular file, "none" is not named.
     // machine: the machine-wide UserFilesPath under version key 1.0: "folder" has Kelvarn/Farolin, "bare" lacks it,
-    // "other key" is set under 2.0 only, "none" is not set.
+    // "other key" is set under 2.0 only, "none" is not set. The machine-wide folder is named "shared" unless the
+    // row names it otherwise.
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("machine");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("machineFolderName");
     QTest::newRow("system folder present") << "folder"
                                            << "folder"
-                                           << "system";
+                                           << "system" << QString();
     QTest::newRow("system folder made") << "bare"
                                         << "folder"
-                                        << "system";
+                                        << "system" << QString();
     QTest::newRow("system folder cannot be made") << "blocked"
                                                   << "folder"
-                                                  << "exe";
+                                                  << "exe" << QString();
     QTest::newRow("machine value") << "none"
                                    << "folder"
-                                   << "machine";
+                                   << "machine" << QString();
+    QTest::newRow("machine value with a comma and a semicolon") << "none"
+                                                                << "folder"
+                                                                << "machine"
+                                                                << "NC, programs; shop floor";
     QTest::newRow("machine value without the folder") << "none"
                                                       << "bare"
-                                                      << "exe";
+                                                      << "exe" << QString();
     QTest::newRow("machine value of another version") << "none"
                                                       << "other key"
-                                                      << "exe";
+                                                      << "exe" << QString();
     QTest::newRow("nothing") << "none"
                              << "none"
-                             << "exe";
+                             << "exe" << QString();
 }
 
 void TestProductInfo::userFilesFolder()
@@ -189,10 +194,12 @@ void TestProductInfo::userFilesFolder()
     QFETCH(QString, system);
     QFETCH(QString, machine);
     QFETCH(QString, expected);
+    QFETCH(QString, machineFolderName);
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString systemFolder = root.filePath(QStringLiteral("config"));
-    const QString machineFolder = root.filePath(QStringLiteral("shared"));
+    const QString machineFolder =
+        root.filePath(machineFolderName.isEmpty() ? QStringLiteral("shared") : machineFolderName);
     const QString exeFolder = root.filePath(QStringLiteral("bin")) + u'/';
     QVERIFY(QDir().mkpath(exeFolder));
     QVERIFY(QDir().mkpath(systemFolder));
@@ -206,17 +213,19 @@ void TestProductInfo::userFilesFolder()
     if (machine == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(machineFolder + QStringLiteral("/Kelvarn/Farolin")));
 
-    // Each row has its own folder for the machine-wide settings, so no parsed file carries over between rows.
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, root.filePath(QStringLiteral("etc")));
+    // The machine-wide file as an administrator writes it, in this row's own folder.
+    const QString machineSettings = root.filePath(QStringLiteral("etc"));
     if (machine != QLatin1String("none")) {
-        QSettings settings(QSettings::IniFormat, QSettings::SystemScope, kMakerFullName, kProductName);
         const QString version = machine == QLatin1String("other key") ? QStringLiteral("2.0") : QStringLiteral("1.0");
-        settings.setValue(version + QStringLiteral("/UserFilesPath"), machineFolder);
-        settings.sync();
-        QCOMPARE(settings.status(), QSettings::NoError);
+        QVERIFY(QDir().mkpath(machineSettings + QStringLiteral("/Kelvarn Software")));
+        QFile file(machineSettings + QStringLiteral("/Kelvarn Software/Farolin.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray text = "[" + version.toUtf8() + "]\nUserFilesPath=" + machineFolder.toUtf8() + "\n";
+        QCOMPARE(file.write(text), text.size());
     }
 
-    const UserFilesPlaces places{system == QLatin1String("none") ? QString() : systemFolder, exeFolder};
+    const UserFilesPlaces places{system == QLatin1String("none") ? QString() : systemFolder, machineSettings,
+                                 exeFolder};
     const QString found =
         FindUserFilesPath(kMakerFullName, kProductName, kMakerShortName, QStringLiteral("1.0"), places);
     const QString wanted = expected == QLatin1String("system")    ? systemFolder + QStringLiteral("/Kelvarn/Farolin/")

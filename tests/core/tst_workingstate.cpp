@@ -200,7 +200,11 @@ void TestWorkingState::viewText()
     QFETCH(QStringList, lines);
     QFETCH(QString, label);
     const ViewText view = ViewText::FromText(body);
-    QCOMPARE(view.lines, lines);
+    QStringList shown;
+    for (qsizetype i = 0; i < view.program.lineCount(); ++i)
+        shown.append(view.program.line(i).toString());
+    QCOMPARE(shown, lines);
+    QCOMPARE(view.program.text(), lines.join(u'\n'));
     QCOMPARE(view.labelText(), label);
 }
 

@@ -28,10 +28,12 @@ public:
     }
     void showPath(const QString& text) override { record(QStringLiteral("path ") + text); }
     void showViewLabel(const QString& text) override { record(QStringLiteral("view label ") + text); }
-    void showProgram(const QStringList& lines) override
+    void showProgram(ProgramText shown) override
     {
         record(QStringLiteral("program"));
-        program = lines;
+        program.clear();
+        for (qsizetype i = 0; i < shown.lineCount(); ++i)
+            program.append(shown.line(i).toString());
     }
     void showPage(SessionPage page) override { record(QStringLiteral("page %1").arg(static_cast<int>(page))); }
     void lockButtons() override { record(QStringLiteral("lock")); }

@@ -2,6 +2,7 @@
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
@@ -36,6 +37,8 @@ class TestCommands : public QObject
 private slots:
     void statusFillsMachinesWithoutMachineCommand();
     void machineChangeSendsMachineCommand();
+    void refusedMachinePickReverts_data();
+    void refusedMachinePickReverts();
     void folderCommands_data();
     void folderCommands();
     void listingRows();
@@ -91,6 +94,54 @@ void TestCommands::machineChangeSendsMachineCommand()
     QCOMPARE(window.form->FileListRows->rowCount(), 0);
     QCOMPARE(window.form->MachineComboBox->currentText(), QStringLiteral("LATHE"));
     QCOMPARE(window.form->state().DefaultExt, QStringLiteral(".TAP"));
+}
+
+void TestCommands::refusedMachinePickReverts_data()
+{
+    QTest::addColumn<bool>("fromList");
+    QTest::newRow("arrow key") << false;
+    QTest::newRow("picked from the open list") << true;
+}
+
+void TestCommands::refusedMachinePickReverts()
+{
+    QFETCH(bool, fromList);
+    FakeServer server;
+    server.enqueueBody(kMachines);
+    server.enqueueBody(CrLf("[Brevant]\nStatus=Ready\nMachineCount=3\nMachine0=LATHE\nMachine1=Mill1\n"
+                            "Machine2=MILL1\nCurrentMachine=LATHE\n"));
+    WindowFixture window;
+    TMainForm& form = *window.form;
+    QComboBox* machines = form.MachineComboBox;
+    window.connectTo(server);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.StatusButton, Qt::LeftButton);
+    QCOMPARE(machines->currentIndex(), 1);
+    const auto pickTheNext = [&] {
+        if (!fromList) {
+            QTest::keyClick(machines, Qt::Key_Down);
+            return;
+        }
+        machines->showPopup();
+        QAbstractItemView* list = machines->view();
+        QTRY_VERIFY(list->isVisible());
+        const QPoint row = list->visualRect(list->model()->index(machines->currentIndex() + 1, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+        QTRY_VERIFY(!list->isVisible());
+    };
+
+    // While a command holds the window the pick is refused, and the box goes back to the server's machine.
+    form.state().Busy = true;
+    pickTheNext();
+    QCOMPARE(machines->currentIndex(), 1);
+    QCOMPARE(server.requestCount(), 1);
+
+    form.state().Busy = false;
+    pickTheNext();
+    QCOMPARE(server.lastRequestLine(), QStringLiteral("GET /?command=machine&version=1&machine=MILL1&mask=&filename="));
+    QCOMPARE(machines->currentIndex(), 0);
+    QCOMPARE(machines->currentText(), QStringLiteral("LATHE"));
 }
 
 void TestCommands::folderCommands_data()

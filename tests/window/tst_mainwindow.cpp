@@ -1,5 +1,6 @@
 #include "support/WindowFixture.h"
 #include "ui/SlidingTabControl.h"
+#include "ui/TouchButton.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -143,7 +144,10 @@ void TestMainWindow::controlsAtStart()
     QWidget* control = fixture.form->findChild<QWidget*>(name);
     QVERIFY2(control, qPrintable(name));
     QVERIFY2(control->inherits(kind.toLatin1()), control->metaObject()->className());
-    if (size.isValid())
+    // A button with an enlarged touch area shows its face at the given size.
+    if (auto* touch = qobject_cast<TouchButton*>(control); touch && size.isValid())
+        QCOMPARE(touch->faceRect().size(), size);
+    else if (size.isValid())
         QCOMPARE(control->size(), size);
     if (auto* button = qobject_cast<QPushButton*>(control))
         QCOMPARE(button->text(), text);

@@ -2,11 +2,15 @@
 #include "session/Listings.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
+#include "ui/SlidingTabControl.h"
 
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -42,12 +46,15 @@ private slots:
     void fileNameDialog_data();
     void fileNameDialog();
     void fileNameCancelled();
+    void emptyFileNameThroughTheRealDialog();
     void viewWithoutFileDoesNothing();
     void folderTapIsDeferred();
     void twoQuickTapsGiveOneCommand();
     void placeholderRowGoesUp_data();
     void placeholderRowGoesUp();
     void fileTapChoosesFile();
+    void viewDuringTheSlideShowsTheViewPage();
+    void folderNamedLikeTheViewCommandOpens();
     void folderButtonsUsableAfterFailure_data();
     void folderButtonsUsableAfterFailure();
 };
@@ -154,6 +161,38 @@ void TestPageActions::fileNameCancelled()
     QCOMPARE(window.form->FilenameLabel->text(), QStringLiteral("---"));
 }
 
+void TestPageActions::emptyFileNameThroughTheRealDialog()
+{
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    TMainForm form(nullptr, WindowFixture::ShortTimings());
+    form.state().SetCurrentPath(QStringLiteral("C:\\NC"));
+    form.state().DefaultExt = QStringLiteral(".NC");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QString shownLabel;
+    QString shownText = QStringLiteral("<no dialog>");
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, &form, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        shownLabel = dialog->labelText();
+        shownText = dialog->textValue();
+        QTest::keyClick(dialog->findChild<QLineEdit*>(), Qt::Key_Return);
+    });
+    answer.start();
+
+    QTest::mouseClick(form.FileNameButton, Qt::LeftButton);
+
+    QCOMPARE(shownLabel, QStringLiteral("Filename to use in current path"));
+    QCOMPARE(shownText, QString());
+    QCOMPARE(form.state().GetFileName(), QStringLiteral("C:\\NC\\.NC"));
+    QCOMPARE(form.FilenameLabel->text(), QStringLiteral("C:\\ NC\\ .NC"));
+}
+
 void TestPageActions::viewWithoutFileDoesNothing()
 {
     FakeServer server;
@@ -247,6 +286,67 @@ void TestPageActions::fileTapChoosesFile()
     QTRY_COMPARE(window.form->pageIndex(), 0);
     QVERIFY(!window.form->FolderTimer->isActive());
     QCOMPARE(server.requestCount(), 0);
+}
+
+void TestPageActions::viewDuringTheSlideShowsTheViewPage()
+{
+    FakeServer server;
+    server.enqueueBody("O1000\r\nC:\\\\NC\\\\O1000.NC\r\nG0 X0\r\n");
+    Timings timings = WindowFixture::ShortTimings();
+    timings.slideMs = Timings().slideMs;
+    WindowFixture window(timings);
+    TMainForm& form = *window.form;
+    window.connectTo(server);
+    form.setPageIndex(3);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ShowListing(window, kListing);
+
+    TapRow(form, 2);
+    QVERIFY(form.TabControl1->isSliding());
+    QTest::mouseClick(form.ViewFileButton, Qt::LeftButton);
+
+    QCOMPARE(server.requestCount(), 1);
+    QTRY_VERIFY(!form.TabControl1->isSliding());
+    QCOMPARE(form.pageIndex(), 4);
+    QVERIFY(form.ViewTab->isVisible());
+    QCOMPARE(form.ViewTab->pos(), QPoint(0, 0));
+    QVERIFY(!form.MainTab->isVisible());
+    QVERIFY(!form.FolderTab->isVisible());
+    QCOMPARE(form.ViewLabel->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
+
+    // The page actions work again afterwards.
+    QTest::mouseClick(form.ViewBackButton, Qt::LeftButton);
+    QTRY_COMPARE(form.pageIndex(), 0);
+    QTRY_VERIFY(!form.TabControl1->isSliding());
+    QCOMPARE(form.MainTab->pos(), QPoint(0, 0));
+    QVERIFY(!form.ViewTab->isVisible());
+}
+
+void TestPageActions::folderNamedLikeTheViewCommandOpens()
+{
+    FakeServer server;
+    server.enqueueBody(CrLf("[Brevant]\nStatus=Ready\nPath=C:\\NC\\viewfile_old\nMask=*\nFileCount=1\n"
+                            "File0=O3000.NC;(10) 1/1/20; 7:00\n"));
+    WindowFixture window;
+    TMainForm& form = *window.form;
+    window.connectTo(server);
+    form.setPageIndex(3);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ShowListing(window, CrLf("[Brevant]\nStatus=Ready\nPath=C:\\NC\nFolderCount=1\nFolder0=viewfile_old\n"
+                             "Mask=*\n"));
+
+    TapRow(form, 0);
+
+    QTRY_COMPARE(form.PathLabel->text(), QStringLiteral("C:\\ NC\\ viewfile_old\\ *"));
+    QCOMPARE(server.requestLines(),
+             QStringList{QStringLiteral("GET /?command=downlevel&downfolder=viewfile_old&version=1&machine=&mask=*"
+                                        "&filename=")});
+    QCOMPARE(form.FileListRows->rowCount(), 2);
+    QCOMPARE(form.FileListRows->row(1).text, QStringLiteral("O3000.NC"));
+    QCOMPARE(form.ViewLabel->text(), QStringLiteral("---"));
+    QCOMPARE(form.pageIndex(), 3);
 }
 
 void TestPageActions::folderButtonsUsableAfterFailure_data()

@@ -1,3 +1,4 @@
+#include "link/FarolinError.h"
 #include "link/ServerNames.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestSettingsFolder.h"
@@ -9,8 +10,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -38,6 +44,7 @@ private slots:
     void awkwardValuesSurviveARestart();
     void repeatedAddressesLeaveTheHistory();
     void refusedWriteIsShownAndTheProgramGoesOn();
+    void historyRewriteIsAllOrNothing();
 
 private:
     QString folder() const { return TestSettingsFolder::path() + QStringLiteral("/Kelvarn/Farolin/"); }
@@ -231,6 +238,41 @@ void TestSettingsFile::refusedWriteIsShownAndTheProgramGoesOn()
     QVERIFY(!m_window->state().PortChanged);
     QVERIFY(!m_window->state().MaskChanged);
     QVERIFY(contents().startsWith("[Farolin]\nIPAddress=10.0.0.2\nPort=8081\nFileMask="));
+}
+
+void TestSettingsFile::historyRewriteIsAllOrNothing()
+{
+    const QByteArray kept("[Farolin]\nIPAddress=10.0.0.1\n");
+    const QByteArray old = kept + "[IPAddressList]\nAddress1=old-a\nAddress2=old-b\n";
+    writeSettings(old);
+    restart();
+    const QString longAddress = QStringLiteral("workshop-pc-") + QString(200, u'x') + QStringLiteral(".example");
+
+    {
+        // A disk that takes the file without its history but nothing more: a rewrite in steps would get as far as
+        // removing the history and then fail.
+        rlimit saved = {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{rlim_t(kept.size()), saved.rlim_max};
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
+        const auto restore = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, oldHandler);
+        });
+        try {
+            // A new address goes into the history, and the history is written at once.
+            m_window->session().AddressCommitted(longAddress);
+            QFAIL("the rewrite did not fail on the full disk");
+        } catch (const FarolinError& error) {
+            QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + settingsFile());
+        }
+    }
+    QCOMPARE(contents(), old);
+
+    m_window->session().SaveAddressHistory();
+    QCOMPARE(contents(), kept + "[IPAddressList]\nAddress0=" + kDemonstrationHost.toUtf8() +
+                             "\nAddress1=old-a\nAddress2=old-b\nAddress3=" + longAddress.toUtf8() + '\n');
 }
 
 QTEST_MAIN(TestSettingsFile)

@@ -1,4 +1,5 @@
 #include "link/ServerNames.h"
+#include "support/FakeServer.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/AddressComboBox.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -27,6 +29,9 @@ private slots:
     void init();
     void cleanup();
     void typingPickingClearingAndBack();
+    void typedAddressIsKeptAsTyped_data();
+    void typedAddressIsKeptAsTyped();
+    void closingTheWindowSavesNothing();
 
 private:
     QByteArray contents() const;
@@ -168,6 +173,64 @@ void TestSettingsPage::typingPickingClearingAndBack()
     QTRY_COMPARE(m_window->pageIndex(), 0);
     QCOMPARE(contents(), withTyped);
     QVERIFY(m_prompt.messages.isEmpty());
+}
+
+void TestSettingsPage::typedAddressIsKeptAsTyped_data()
+{
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("a longer address is listed") << "127.0.0.12"
+                                                << "127.0.0.1" << 3;
+    QTest::newRow("the demonstration host starts with the letter") << QString() << "d" << 2;
+    QTest::newRow("listed in other letter case") << QString() << kDemonstrationHost.toUpper() << 1;
+}
+
+void TestSettingsPage::typedAddressIsKeptAsTyped()
+{
+    QFETCH(QString, listed);
+    QFETCH(QString, typed);
+    QFETCH(int, entries);
+    FakeServer server;
+    server.setDefaultReply(FakeServer::Reply{200, "[Brevant]\r\nStatus=Ready\r\n", {}, 0, 0, -1});
+    AddressComboBox* combo = m_window->IPAddressCombo;
+    if (!listed.isEmpty())
+        combo->addItem(listed);
+    openSettingsPage();
+    type(m_window->PortNumber, QString::number(server.port()));
+
+    type(combo->lineEdit(), typed);
+
+    QCOMPARE(combo->lineEdit()->text(), typed);
+    QCOMPARE(combo->currentText(), typed);
+    QCOMPARE(combo->count(), entries);
+    QTest::mouseClick(m_window->SettingsBackButton, Qt::LeftButton);
+    QTRY_COMPARE(m_window->pageIndex(), 0);
+    QVERIFY2(contents().contains("\nIPAddress=" + typed.toUtf8() + "\n"), contents().constData());
+
+    // The commands go to the address typed.
+    if (typed == server.address()) {
+        QTest::mouseClick(m_window->StatusButton, Qt::LeftButton);
+        QCOMPARE(server.requestCount(), 1);
+        QCOMPARE(m_window->StatusLabel->text(), QStringLiteral("Ready"));
+    }
+}
+
+void TestSettingsPage::closingTheWindowSavesNothing()
+{
+    openSettingsPage();
+    type(m_window->PortNumber, QStringLiteral("8081"));
+    type(m_window->IPAddressCombo->lineEdit(), QStringLiteral("10.0.0.7"));
+    QVERIFY(m_window->state().PortChanged);
+    QVERIFY(m_window->state().AddressChanged);
+
+    QFile file(m_window->session().SettingsFileName());
+    QVERIFY(m_window->close());
+    m_window.reset();
+
+    // Only the address history, which is written as soon as it changes.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), "[IPAddressList]\nAddress0=" + kDemo + "\nAddress1=10.0.0.7\n");
 }
 
 QTEST_MAIN(TestSettingsPage)

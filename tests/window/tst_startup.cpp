@@ -9,9 +9,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +45,17 @@ void CloseAboutBoxWhenShown(TAboutBox* box, int* showings)
     watch->start();
 }
 
+// Whether any copy holds the marker, asked the way a tool outside the program would: by taking its lock exclusively.
+bool HeldByAnyCopy(const QString& marker)
+{
+    const int file = open(QFile::encodeName(marker).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    const bool held = flock(file, LOCK_EX | LOCK_NB) != 0;
+    close(file);
+    return held;
+}
+
 QStringList MenuTexts(const QMenu* menu)
 {
     QStringList texts;
@@ -59,11 +76,15 @@ private slots:
 
     void startUp_leavesWindowReady();
     void secondCopy_startsNormally();
+    void marker_lastCleanExitLeavesNothing();
+    void marker_releasedWhenHolderCrashes();
     void activation_addsAboutItemOnce();
     void aboutItem_opensAboutBoxEveryTime();
     void keyDown_claimsOnlyMenuItemCodes_data();
     void keyDown_claimsOnlyMenuItemCodes();
     void keyDown_aboutCodeShowsAboutBox();
+    void typedCharacters_leaveAboutBoxShut_data();
+    void typedCharacters_leaveAboutBoxShut();
     void appEvent_onlyWillTerminateDisconnectsAndSaves_data();
     void appEvent_onlyWillTerminateDisconnectsAndSaves();
 
@@ -119,10 +140,7 @@ void TestStartup::startUp_leavesWindowReady()
 
 void TestStartup::secondCopy_startsNormally()
 {
-    RunningCopyMarker first(QStringLiteral("FarolinMutex"));
-    RunningCopyMarker second(QStringLiteral("FarolinMutex"));
-    QVERIFY(first.isHeld());
-    QVERIFY(second.isHeld());
+    QVERIFY(m_window->form->runningCopyMarker().isHeld());
 
     ScriptedPrompt prompt;
     TMainForm secondWindow(&prompt, QuickAbout());
@@ -137,6 +155,60 @@ void TestStartup::secondCopy_startsNormally()
     }
     QVERIFY(prompt.messages.isEmpty());
     QVERIFY(m_window->prompt.messages.isEmpty());
+}
+
+void TestStartup::marker_lastCleanExitLeavesNothing()
+{
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    auto first = std::make_unique<RunningCopyMarker>(QStringLiteral("FarolinMutex"), runtime.path());
+    {
+        const RunningCopyMarker second(QStringLiteral("FarolinMutex"), runtime.path());
+        QVERIFY(first->isHeld());
+        QVERIFY(second.isHeld());
+        QCOMPARE(second.fileName(), first->fileName());
+
+        first.reset();
+        QVERIFY(HeldByAnyCopy(second.fileName()));
+    }
+    QCOMPARE(QDir(runtime.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestStartup::marker_releasedWhenHolderCrashes()
+{
+    QTemporaryDir runtime;
+    QTemporaryDir config;
+    QVERIFY(runtime.isValid() && config.isValid());
+    const QString marker = runtime.filePath(QStringLiteral("FarolinMutex"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess holder;
+    holder.setProcessEnvironment(environment);
+    holder.start(QStringLiteral(FAROLIN_PATH), QStringList());
+    QVERIFY(holder.waitForStarted());
+    const auto stopHolder = qScopeGuard([&holder] {
+        holder.kill();
+        holder.waitForFinished();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(HeldByAnyCopy(marker), 30000);
+
+    {
+        const RunningCopyMarker second(QStringLiteral("FarolinMutex"), runtime.path());
+        QVERIFY(second.isHeld());
+        // Killed outright: the program gets no chance to let go of anything itself.
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+        QCOMPARE(holder.exitStatus(), QProcess::CrashExit);
+        QVERIFY(HeldByAnyCopy(marker));
+    }
+    QVERIFY(!HeldByAnyCopy(marker));
+    QVERIFY(!QFile::exists(marker));
+
+    const RunningCopyMarker next(QStringLiteral("FarolinMutex"), runtime.path());
+    QVERIFY(next.isHeld());
+    QVERIFY(HeldByAnyCopy(marker));
 }
 
 void TestStartup::activation_addsAboutItemOnce()
@@ -178,19 +250,17 @@ void TestStartup::keyDown_claimsOnlyMenuItemCodes_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("keyAfter");
-    QTest::addColumn<bool>("claimed");
-    QTest::newRow("below the range") << 11023 << 11023 << false;
-    QTest::newRow("item 1026") << 11025 << 1026 << true;
-    QTest::newRow("last item 1034") << 11033 << 1034 << true;
-    QTest::newRow("above the range") << 11034 << 11034 << false;
-    QTest::newRow("ordinary key") << int(Qt::Key_A) << int(Qt::Key_A) << false;
+    QTest::newRow("below the range") << 11023 << 11023;
+    QTest::newRow("item 1026") << 11025 << 1026;
+    QTest::newRow("last item 1034") << 11033 << 1034;
+    QTest::newRow("above the range") << 11034 << 11034;
+    QTest::newRow("ordinary key") << int(Qt::Key_A) << int(Qt::Key_A);
 }
 
 void TestStartup::keyDown_claimsOnlyMenuItemCodes()
 {
     QFETCH(int, key);
     QFETCH(int, keyAfter);
-    QFETCH(bool, claimed);
     TMainForm& form = *m_window->form;
     showAndActivate(&form);
     int showings = 0;
@@ -202,10 +272,11 @@ void TestStartup::keyDown_claimsOnlyMenuItemCodes()
     QCOMPARE(code, keyAfter);
     QCOMPARE(keyChar, QChar(u'x'));
 
-    // The window's normal key handling leaves a key it has no use for unaccepted.
+    // Only the menu's route produces these codes: a key press with one of them is a typed character, which the
+    // window's normal key handling leaves unaccepted.
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(&form, &press);
-    QCOMPARE(press.isAccepted(), claimed);
+    QVERIFY(!press.isAccepted());
     QCOMPARE(showings, 0);
 }
 
@@ -216,11 +287,47 @@ void TestStartup::keyDown_aboutCodeShowsAboutBox()
     int showings = 0;
     CloseAboutBoxWhenShown(form.AboutBox, &showings);
 
-    QKeyEvent press(QEvent::KeyPress, 11024, Qt::NoModifier);
-    QApplication::sendEvent(&form, &press);
+    int code = 11024;
+    QChar keyChar;
+    form.KeyDown(code, keyChar, Qt::NoModifier);
 
     QCOMPARE(showings, 1);
-    QVERIFY(press.isAccepted());
+    QCOMPARE(code, TMainForm::AboutItemId);
+}
+
+void TestStartup::typedCharacters_leaveAboutBoxShut_data()
+{
+    // A character key's code is its code point: U+2B10 is 11024, the About item's code, U+2B1D the last one the
+    // menu's route can produce.
+    QTest::addColumn<char16_t>("character");
+    QTest::newRow("U+2B10") << char16_t(0x2B10);
+    QTest::newRow("U+2B11") << char16_t(0x2B11);
+    QTest::newRow("U+2B19") << char16_t(0x2B19);
+    QTest::newRow("U+2B1D") << char16_t(0x2B1D);
+}
+
+void TestStartup::typedCharacters_leaveAboutBoxShut()
+{
+    QFETCH(char16_t, character);
+    TMainForm& form = *m_window->form;
+    showAndActivate(&form);
+    int showings = 0;
+    CloseAboutBoxWhenShown(form.AboutBox, &showings);
+    const QString text(QChar{character});
+    const auto code = static_cast<Qt::Key>(character);
+
+    // Typed on the keyboard: through the window system to the control with the focus, and from there to the window.
+    form.StatusButton->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), form.StatusButton);
+    QTest::sendKeyEvent(QTest::Click, form.windowHandle(), code, text, Qt::NoModifier);
+    QCOMPARE(showings, 0);
+    QVERIFY(!form.AboutBox->isVisible());
+
+    // Nor is the character swallowed: the window's normal key handling sees it and has no use for it.
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+    QVERIFY(!press.isAccepted());
+    QCOMPARE(showings, 0);
 }
 
 void TestStartup::appEvent_onlyWillTerminateDisconnectsAndSaves_data()

@@ -1,0 +1,172 @@
+// Makes a picture of every page and every dialog of the real window, connected to a running brevant-sim:
+//     farolin-screenshots FOLDER PORT
+// The pictures are what the window draws itself (no title bar), so the program runs offscreen as well as on a screen.
+#include "app/AboutBox.h"
+#include "app/FarolinApplication.h"
+#include "ui/AddressComboBox.h"
+#include "ui/FileListModel.h"
+#include "ui/MainForm.h"
+#include "ui/Prompt.h"
+#include "ui/SlidingTabControl.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+class Shooter
+{
+public:
+    Shooter(const QDir& folder, TMainForm& form) : m_folder(folder), m_form(form) {}
+
+    bool save(const QImage& picture, const QString& name)
+    {
+        const QString path = m_folder.filePath(name + QStringLiteral(".png"));
+        const bool saved = !picture.isNull() && picture.save(path);
+        QTextStream(saved ? stdout : stderr) << (saved ? "wrote " : "could not write ") << path << Qt::endl;
+        m_failed = m_failed || !saved;
+        return saved;
+    }
+
+    void page(int index, const QString& name)
+    {
+        if (m_form.pageIndex() != index)
+            m_form.setPageIndex(index);
+        QTest::qWait(50);
+        save(m_form.grab().toImage(), name);
+    }
+
+    // Runs an action that opens a modal dialog and takes its picture from inside the dialog's own event loop; an
+    // entry gets a typed answer first, and the dialog is cancelled afterwards.
+    void modal(const QString& name, const QString& typed, const std::function<void()>& open)
+    {
+        QImage picture;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            watch.stop();
+            if (auto* entry = dialog->findChild<QLineEdit*>())
+                QTest::keyClicks(entry, typed);
+            picture = dialog->grab().toImage();
+            dialog->reject();
+        });
+        watch.start();
+        open();
+        save(picture, name);
+    }
+
+    // A step that did not happen spoils the pictures after it; say so and carry on with the rest.
+    void expect(bool happened, const char* what)
+    {
+        if (!happened)
+            QTextStream(stderr) << "did not happen: " << what << Qt::endl;
+        m_failed = m_failed || !happened;
+    }
+
+    bool failed() const { return m_failed; }
+
+private:
+    QDir m_folder;
+    TMainForm& m_form;
+    bool m_failed = false;
+};
+
+bool SlideEnded(TMainForm& form)
+{
+    return QTest::qWaitFor([&] { return !form.TabControl1->isSliding(); });
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    FarolinApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3) {
+        QTextStream(stderr) << "usage: farolin-screenshots FOLDER PORT (of a running brevant-sim on 127.0.0.1)\n";
+        return 2;
+    }
+    QDir folder(arguments.at(1));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        QTextStream(stderr) << "cannot make " << arguments.at(1) << '\n';
+        return 1;
+    }
+    // A settings folder of its own, so that the pictures never touch the settings of a real installation.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+
+    TMainForm form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    Shooter shooter(folder, form);
+    form.IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
+    form.PortNumber->setText(arguments.at(2));
+
+    // What an operator does first: ask for the status, look at the machine's folder, pick a program from it.
+    form.StatusButton->click();
+    form.FolderButton->click();
+    shooter.expect(SlideEnded(form), "the folder page slid in");
+    form.RefreshFoldersButton->click();
+    shooter.page(3, QStringLiteral("folder-page"));
+    FileListModel& rows = *form.FileListRows;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        if (!rows.row(row).hasPicture) {
+            form.FileListView->setCurrentIndex(rows.index(row));
+            form.FileListViewItemClick(row);
+            break;
+        }
+    }
+    shooter.expect(SlideEnded(form) && form.pageIndex() == 0, "a file was picked");
+    shooter.page(0, QStringLiteral("main-page"));
+    shooter.page(1, QStringLiteral("help-page"));
+    shooter.page(2, QStringLiteral("settings-page"));
+    form.setPageIndex(0);
+    form.ViewFileButton->click();
+    shooter.expect(form.pageIndex() == 4, "the file was shown");
+    shooter.page(4, QStringLiteral("view-page"));
+    form.setPageIndex(0);
+
+    Prompt& prompt = form.prompt();
+    shooter.modal(QStringLiteral("dialog-need-machine"), QString(),
+                  [&] { prompt.ShowMessage(QStringLiteral("Need Machine and Filename")); });
+    shooter.modal(QStringLiteral("dialog-need-address"), QString(),
+                  [&] { prompt.ShowMessage(QStringLiteral("Need Address and Port Number")); });
+    shooter.modal(QStringLiteral("dialog-unable-to-write"), QString(), [&] {
+        prompt.ShowMessage(QStringLiteral("Unable to write to ") + form.state().UserFilesPath +
+                           QStringLiteral("Farolin.ini"));
+    });
+    shooter.modal(QStringLiteral("dialog-filename"), QStringLiteral("O1003.NC"), [&] { form.FileNameButton->click(); });
+    shooter.modal(QStringLiteral("dialog-filter"), QStringLiteral("O10*"), [&] { form.FolderSearchButton->click(); });
+
+    form.activateWindow();
+    shooter.expect(QTest::qWaitForWindowActive(&form), "the window became active");
+    form.SystemMenu->popup(form.mapToGlobal(QPoint(120, 20)));
+    shooter.expect(QTest::qWaitFor([&] { return form.SystemMenu->isVisible(); }), "the menu opened");
+    shooter.save(form.SystemMenu->grab().toImage(), QStringLiteral("context-menu"));
+    form.SystemMenu->close();
+
+    form.AboutBox->show();
+    shooter.expect(
+        QTest::qWaitFor([&] { return form.AboutBox->FloatAnimation3->state() == QAbstractAnimation::Stopped; },
+                        form.timings().aboutSlideMs + 2000),
+        "the About box's lines slid in");
+    shooter.save(form.AboutBox->grab().toImage(), QStringLiteral("about-box"));
+    form.AboutBox->close();
+    return shooter.failed() ? 1 : 0;
+}

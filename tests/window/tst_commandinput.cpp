@@ -1,0 +1,201 @@
+// The operator's input around a running command: what arrives while the window is blocked, and where the keyboard
+// focus is when the command is over.
+#include "support/WindowFixture.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <QUrlQuery>
+
+#include <atomic>
+
+namespace {
+
+QString CommandOf(const QString& requestLine)
+{
+    return QUrlQuery(requestLine.section(u'?', 1).section(u' ', 0, 0)).queryItemValue(QStringLiteral("command"));
+}
+
+QStringList Commands(const FakeServer& server)
+{
+    QStringList commands;
+    const QStringList lines = server.requestLines();
+    for (const QString& line : lines)
+        commands.append(CommandOf(line));
+    return commands;
+}
+
+FakeServer::Reply Body(const QByteArray& body, int stallMs = 0)
+{
+    return FakeServer::Reply{200, body, {}, stallMs, 0, -1};
+}
+
+// A workshop with two machines that finishes every transfer at its first poll and takes its time over a send.
+FakeServer::Reply Workshop(const QString& command)
+{
+    if (command == QLatin1String("status") || command == QLatin1String("machine"))
+        return Body(CrLf("[Brevant]\nStatus=Ready\nMode=2\nMachineCount=2\nMachine0=MILL1\nMachine1=LATHE\n"
+                         "CurrentMachine=MILL1\nDefaultExt=.NC\n"));
+    if (command == QLatin1String("send"))
+        return Body(CrLf("[Brevant]\nStatus=Starting\nMode=1\n"), 200);
+    if (command == QLatin1String("notify"))
+        return Body(CrLf("[Brevant]\nStatus=Finished\nMode=2\n"));
+    if (command == QLatin1String("viewfile"))
+        return Body(CrLf("O1000\nC:\\\\NC\\\\O1000.NC\nG0 X0\nM30\n"));
+    return Body(CrLf("[Brevant]\nStatus=Ready\nPath=C:\\NC\nFolderCount=1\nFolder0=JOBS\nMask=*\n"));
+}
+
+// The press and release of one click or one Space key on a button, made here on the window's thread so that the
+// server's thread only has to queue them.
+QList<QEvent*> PressAndRelease(const QString& input, QPushButton* button)
+{
+    if (input == QLatin1String("Space"))
+        return {new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")),
+                new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "))};
+    const QPointF centre = QRectF(button->rect()).center();
+    const QPointF global = button->mapToGlobal(centre);
+    return {new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier),
+            new QMouseEvent(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier)};
+}
+
+} // namespace
+
+class TestCommandInput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void inputDuringASendIsDropped_data();
+    void inputDuringASendIsDropped();
+    void focusStaysWhereTheOperatorLeftIt_data();
+    void focusStaysWhereTheOperatorLeftIt();
+
+private:
+    void showActive(TMainForm& form);
+};
+
+void TestCommandInput::cleanup()
+{
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestCommandInput::showActive(TMainForm& form)
+{
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    QTRY_VERIFY(form.isActiveWindow());
+}
+
+void TestCommandInput::inputDuringASendIsDropped_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("second click of a double click") << "click";
+    QTest::newRow("Space pressed again") << "Space";
+}
+
+void TestCommandInput::inputDuringASendIsDropped()
+{
+    QFETCH(QString, input);
+    FakeServer server;
+    WindowFixture window;
+    TMainForm& form = *window.form;
+    window.connectTo(server);
+    window.setMachines({QStringLiteral("MILL1")}, 0);
+    form.state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    showActive(form);
+
+    QList<QEvent*> second = PressAndRelease(input, form.SendButton);
+    std::atomic<bool> queued{false};
+    const auto unposted = qScopeGuard([&] {
+        if (!queued.exchange(true))
+            qDeleteAll(second);
+    });
+    QPushButton* sendButton = form.SendButton;
+    server.setResponder([&](const QString& target) {
+        const QString command = CommandOf(target);
+        // The second press arrives while the window waits for the send's reply.
+        if (command == QLatin1String("send") && !queued.exchange(true)) {
+            for (QEvent* event : std::as_const(second))
+                QCoreApplication::postEvent(sendButton, event);
+        }
+        return Workshop(command);
+    });
+
+    QTest::mouseClick(form.SendButton, Qt::LeftButton);
+
+    QVERIFY(queued);
+    QTRY_VERIFY(!form.NotificationTimer->isActive());
+    QCOMPARE(form.StatusLabel->text(), QStringLiteral("Finished"));
+    // The send, its first poll and the one tick of the watch that sees the end.
+    QCOMPARE(Commands(server), (QStringList{"send", "notify", "notify"}));
+    QVERIFY(ButtonsUsable(form));
+
+    // Input after the command is acted on as always.
+    QTest::mouseClick(form.SendButton, Qt::LeftButton);
+    QTRY_VERIFY(!form.NotificationTimer->isActive());
+    QCOMPARE(Commands(server), (QStringList{"send", "notify", "notify", "send", "notify", "notify"}));
+}
+
+void TestCommandInput::focusStaysWhereTheOperatorLeftIt_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Status") << 0 << "StatusButton"
+                            << "StatusButton"
+                            << "status";
+    QTest::newRow("Reset") << 0 << "ResetButton"
+                           << "ResetButton"
+                           << "reset";
+    QTest::newRow("Refresh on the folder page") << 3 << "RefreshFoldersButton"
+                                                << "RefreshFoldersButton"
+                                                << "folders";
+    QTest::newRow("Up Level on the folder page") << 3 << "UpLevelButton"
+                                                 << "UpLevelButton"
+                                                 << "uplevel";
+    QTest::newRow("View File goes to the view page") << 0 << "ViewFileButton"
+                                                     << "ViewBackButton"
+                                                     << "viewfile";
+}
+
+void TestCommandInput::focusStaysWhereTheOperatorLeftIt()
+{
+    QFETCH(int, page);
+    QFETCH(QString, pressed);
+    QFETCH(QString, focused);
+    QFETCH(QString, command);
+    FakeServer server;
+    server.setResponder([](const QString& target) { return Workshop(CommandOf(target)); });
+    WindowFixture window;
+    TMainForm& form = *window.form;
+    window.connectTo(server);
+    window.setMachines({QStringLiteral("MILL1"), QStringLiteral("LATHE")}, 0);
+    form.state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    form.setPageIndex(page);
+    showActive(form);
+    auto* button = form.findChild<QPushButton*>(pressed);
+    button->setFocus();
+    QCOMPARE(QApplication::focusWidget(), button);
+
+    QTest::keyClick(button, Qt::Key_Space);
+
+    QCOMPARE(Commands(server), QStringList{command});
+    QVERIFY(ButtonsUsable(form));
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+
+    // The next arrow key goes where the focus is, and never picks another machine by accident.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(Commands(server), QStringList{command});
+    QCOMPARE(form.MachineComboBox->currentText(), QStringLiteral("MILL1"));
+}
+
+QTEST_MAIN(TestCommandInput)
+#include "tst_commandinput.moc"

@@ -1,0 +1,51 @@
+#include "ui/LineRuns.h"
+
+#include <QString>
+
+#include <climits>
+
+namespace {
+
+bool IsPlain(char16_t c)
+{
+    return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF);
+}
+
+} // namespace
+
+LineRuns::LineRuns(const QFontMetricsF& metrics) : m_metrics(metrics)
+{
+    qint64 narrowest = LLONG_MAX;
+    qint64 widest = 0;
+    for (char16_t c = 0x20; c <= 0xFF; ++c) {
+        if (!IsPlain(c))
+            continue;
+        const qint64 advance = toUnits(m_metrics.horizontalAdvance(QChar(c)));
+        narrowest = std::min(narrowest, advance);
+        widest = std::max(widest, advance);
+    }
+    m_widestPlain = std::max<qint64>(1, widest);
+    m_plainAlike = narrowest == widest;
+    m_tabWidth = kTabColumns * m_widestPlain;
+}
+
+qint64 LineRuns::PlainColumns(QStringView line)
+{
+    qint64 columns = 0;
+    for (const QChar c : line) {
+        if (c == u'\t')
+            columns = (columns / kTabColumns + 1) * kTabColumns;
+        else if (IsPlain(c.unicode()))
+            ++columns;
+        else
+            return -1;
+    }
+    return columns;
+}
+
+qint64 LineRuns::width(QStringView run) const
+{
+    if (m_plainAlike && std::all_of(run.begin(), run.end(), [](QChar c) { return IsPlain(c.unicode()); }))
+        return run.size() * m_widestPlain;
+    return toUnits(m_metrics.horizontalAdvance(QString::fromRawData(run.data(), run.size())));
+}
