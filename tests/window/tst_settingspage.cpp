@@ -195,7 +195,7 @@ void TestSettingsPage::typedAddressIsKeptAsTyped()
     server.setDefaultReply(FakeServer::Reply{200, "[Brevant]\r\nStatus=Ready\r\n", {}, 0, 0, -1});
     AddressComboBox* combo = m_window->IPAddressCombo;
     if (!listed.isEmpty())
-        combo->addItem(listed);
+        m_window->session().AddressCommitted(listed);
     openSettingsPage();
     type(m_window->PortNumber, QString::number(server.port()));
 
