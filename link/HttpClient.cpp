@@ -230,11 +230,11 @@ QByteArray HttpClient::get(const QString& url)
     if (code != CURLE_OK) {
         const QString message = failureMessage(code, transfer.connected, transfer.readTimedOut, transfer.tooLarge,
                                                target.startsWith("https:"), errorText);
-        const bool connectTimedOut =
-            code == CURLE_OPERATION_TIMEDOUT && !transfer.connected && !transfer.readTimedOut;
+        const bool connectTimedOut = code == CURLE_OPERATION_TIMEDOUT && !transfer.connected && !transfer.readTimedOut;
         // A connection that failed half-way is in no state to carry the next request.
         disconnect();
-        throw FarolinError(message, connectTimedOut ? FarolinError::Kind::ConnectTimedOut : FarolinError::Kind::Network);
+        throw FarolinError(message,
+                           connectTimedOut ? FarolinError::Kind::ConnectTimedOut : FarolinError::Kind::Network);
     }
 
     long status = 0;

@@ -15,10 +15,10 @@ struct HttpTimeouts {
 };
 
 // The one blocking HTTP client. Failures are thrown as FarolinError with the messages the program shows and their
-// kind: "Connect timed out." (ConnectTimedOut), the reply's status line for an error status (HttpStatus), as Network
-// "Read timed out.", a socket error text for a refused or unreachable connection, "Could not load SSL library." when
-// TLS is unavailable, and as Other "Could not set up the request ..." when the libcurl at hand refuses an option. It
-// goes to the server directly whatever proxy the environment names, and speaks HTTP/1.1 on every scheme.
+// kind: "Connect timed out." (ConnectTimedOut), the reply's status line for an error status (HttpStatus), and as
+// Network "Read timed out.", a socket error text for a refused or unreachable connection, "Could not load SSL
+// library." when TLS is unavailable, "Could not set up the request ..." when the libcurl at hand refuses an option.
+// It goes to the server directly whatever proxy the environment names, and speaks HTTP/1.1 on every scheme.
 class HttpClient
 {
 public:

@@ -6,13 +6,14 @@
 void Session::ShowViewReply(QByteArrayView body)
 {
     // The old program is let go before the new one is decoded, so that the two are never held at once.
-    m_view.showProgram(ProgramText());
+    m_view.clearProgram();
     ShowFileText(DecodeAnsi(body));
 }
 
 void Session::ShowFileText(QString text)
 {
     ViewText view = ViewText::FromText(std::move(text));
+    m_view.clearProgram();
     m_view.showProgram(std::move(view.program));
     SetViewLabel(view.labelText());
 }

@@ -84,11 +84,8 @@ void Session::LoadMachineList()
     m_state.DefaultExt = ReadReplyString(reply, QStringLiteral("DefaultExt"), QStringLiteral("*"));
     const int count = CappedCount(ReadReplyInteger(reply, QStringLiteral("MachineCount"), 0));
     const QString current = ReadReplyString(reply, QStringLiteral("CurrentMachine"), QString());
-    if (count <= 0) {
-        // No list in the reply: the machine selected now is the one the server works with.
-        m_serverMachine = m_selectedMachine;
+    if (count <= 0)
         return;
-    }
     QStringList machines;
     machines.reserve(count);
     for (int i = 0; i < count; ++i)
@@ -104,6 +101,5 @@ void Session::LoadMachineList()
     }
     m_machines = std::move(machines);
     m_selectedMachine = selected;
-    m_serverMachine = selected;
     m_view.showMachines(m_machines, selected);
 }

@@ -36,7 +36,6 @@ void Session::setMachines(const QStringList& machines, int selected)
     m_state.Busy = true;
     m_machines = machines;
     m_selectedMachine = selected;
-    m_serverMachine = selected;
     m_view.showMachines(m_machines, selected);
     m_state.Busy = busy;
 }

@@ -109,8 +109,12 @@ public:
     // The decisions behind the controls' events.
     // A button or the drop-down asked for a command: stops the watch, and sends nothing while Busy.
     void CommandClick(CommandType command_type);
+    // The first part of that: stops the watch, and gives false while Busy, when the command is refused.
+    bool TakeCommandClick();
     // The Reset button: renews the client after the two error texts, then resets.
     void ResetClick();
+    // The first part of that, before the click is taken.
+    void PrepareReset();
     // The file-name prompt's answer, with the machine's default extension when it has none.
     void ChooseFileName(const QString& name);
     // A tap on a list row. A folder row's command is left to the caller to run a moment later (OpenTappedFolder), so
@@ -119,11 +123,14 @@ public:
     TappedRow RowTapped(int row);
     // The deferred command of a folder-row tap.
     void OpenTappedFolder();
-    // The view's machine selection changed. While a command holds the session the pick is refused: the server still
-    // has the machine it named last, and that stays the selected one, for the view to show again.
+    // The view's machine selection changed.
     void MachinePicked(int index);
-    // The address text as it stands, at every change.
+    // A pick made while a command held the session was refused: the selection goes back to the machine the server
+    // named last, whose position this gives.
+    int RevertMachinePick();
+    // The address text as it stands, and the list of earlier addresses, at every change.
     void AddressEdited(const QString& text) { m_address = text; }
+    void AddressListEdited(const QStringList& history) { m_addressHistory = history; }
     // The address text was committed; keeps the history.
     void AddressCommitted(const QString& text);
     void AddressPicked(int index);
@@ -153,7 +160,7 @@ private:
     QStringList m_addressHistory;
     QStringList m_machines;
     int m_selectedMachine = -1;
-    // The machine the server named last, by its place in m_machines.
+    // The position of the machine the server named last.
     int m_serverMachine = -1;
     QVector<ListRow> m_rows;
     QString m_lastStatus;

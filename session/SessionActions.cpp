@@ -22,20 +22,29 @@ bool HasExtension(const QString& name)
 
 } // namespace
 
-void Session::CommandClick(CommandType command_type)
+bool Session::TakeCommandClick()
 {
     StopNotifyPolling();
-    if (m_state.Busy)
-        return;
-    MyCommand(command_type);
+    return !m_state.Busy;
 }
 
-void Session::ResetClick()
+void Session::CommandClick(CommandType command_type)
+{
+    if (TakeCommandClick())
+        MyCommand(command_type);
+}
+
+void Session::PrepareReset()
 {
     StopNotifyPolling();
     m_state.Busy = false;
     if (m_lastStatus.contains(QStringLiteral("Error #65")) || m_lastStatus.contains(QStringLiteral("400 Bad Request")))
         CreateHttpClient();
+}
+
+void Session::ResetClick()
+{
+    PrepareReset();
     CommandClick(CommandType::Reset);
 }
 
@@ -63,10 +72,13 @@ void Session::OpenTappedFolder()
 
 void Session::MachinePicked(int index)
 {
-    if (m_state.Busy)
-        m_selectedMachine = m_serverMachine;
-    else
-        m_selectedMachine = index >= 0 && index < m_machines.size() ? index : -1;
+    m_selectedMachine = index >= 0 && index < m_machines.size() ? index : -1;
+}
+
+int Session::RevertMachinePick()
+{
+    m_selectedMachine = m_serverMachine;
+    return m_serverMachine;
 }
 
 int Session::IndexOfAddress(const QString& address) const

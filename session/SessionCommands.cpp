@@ -83,6 +83,7 @@ void Session::MyCommand(CommandType command_type)
     case CommandType::Machine:
         m_state.Busy = true;
         LoadMachineList();
+        m_serverMachine = m_selectedMachine;
         SetPathLabel(PathForDisplay(m_state.GetCurrentPath()) + m_state.GetFileMask());
         m_state.Busy = false;
         break;

@@ -22,7 +22,8 @@ public:
     virtual void showStatus(const QString& text, StatusColour colour) = 0;
     virtual void showPath(const QString& text) = 0;
     virtual void showViewLabel(const QString& text) = 0;
-    // The program text of the view page, handed over: the view keeps it, once. An empty program clears the page.
+    // The program text of the view page: let go, and shown.
+    virtual void clearProgram() = 0;
     virtual void showProgram(ProgramText program) = 0;
     virtual void showPage(SessionPage page) = 0;
 

@@ -173,16 +173,11 @@ void TMainForm::FormCreate()
     m_runningCopyMarker = std::make_unique<RunningCopyMarker>(QStringLiteral("FarolinMutex"));
     state().UserFilesPath = ReadProductInfo(m_productInfo);
     const std::pair<QObject*, CommandType> tags[] = {
-        {ResetButton, CommandType::Reset},
-        {ReceiveButton, CommandType::Receive},
-        {SendButton, CommandType::Send},
-        {StatusButton, CommandType::Status},
-        {MachineComboBox, CommandType::Machine},
-        {RefreshFoldersButton, CommandType::Folders},
-        {UpLevelButton, CommandType::UpLevel},
-        {ViewFileButton, CommandType::ViewFile},
-        {FolderSearchButton, CommandType::Search},
-        {HomeFolderButton, CommandType::HomeFolder},
+        {ResetButton, CommandType::Reset},         {ReceiveButton, CommandType::Receive},
+        {SendButton, CommandType::Send},           {StatusButton, CommandType::Status},
+        {MachineComboBox, CommandType::Machine},   {RefreshFoldersButton, CommandType::Folders},
+        {UpLevelButton, CommandType::UpLevel},     {ViewFileButton, CommandType::ViewFile},
+        {FolderSearchButton, CommandType::Search}, {HomeFolderButton, CommandType::HomeFolder},
     };
     for (const auto& [control, command] : tags)
         control->setProperty("Tag", static_cast<int>(command));
@@ -567,6 +562,17 @@ void TMainForm::connectHandlers()
     connect(FolderTimer, &QTimer::timeout, this, guarded(&TMainForm::FolderTimerTimer));
     connect(IPAddressCombo->lineEdit(), &QLineEdit::textChanged, this,
             [this](const QString& text) { m_session->AddressEdited(text); });
+    auto listEdited = [this] {
+        QStringList history;
+        for (int i = 0; i < IPAddressCombo->count(); ++i)
+            history.append(IPAddressCombo->itemText(i));
+        m_session->AddressListEdited(history);
+    };
+    QAbstractItemModel* addresses = IPAddressCombo->model();
+    connect(addresses, &QAbstractItemModel::rowsInserted, this, listEdited);
+    connect(addresses, &QAbstractItemModel::rowsRemoved, this, listEdited);
+    connect(addresses, &QAbstractItemModel::dataChanged, this, listEdited);
+    connect(addresses, &QAbstractItemModel::modelReset, this, listEdited);
     connect(IPAddressCombo, &AddressComboBox::addressChanged, this, guarded(&TMainForm::IPAddressComboChange));
     connect(IPAddressCombo, &AddressComboBox::popupClosed, this, guarded(&TMainForm::IPAddressComboClosePopup));
     connect(PortNumber, &QLineEdit::textChanged, this, guarded(&TMainForm::PortNumberChange));
@@ -637,6 +643,11 @@ void TMainForm::showViewLabel(const QString& text)
 {
     ViewLabel->setText(text);
     ViewLabel->repaint();
+}
+
+void TMainForm::clearProgram()
+{
+    ViewMemo->clear();
 }
 
 void TMainForm::showProgram(ProgramText program)

@@ -82,6 +82,7 @@ public:
     void showStatus(const QString& text, StatusColour colour) override;
     void showPath(const QString& text) override;
     void showViewLabel(const QString& text) override;
+    void clearProgram() override;
     void showProgram(ProgramText program) override;
     void showPage(SessionPage page) override;
     void lockButtons() override;

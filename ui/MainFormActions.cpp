@@ -12,24 +12,26 @@
 
 void TMainForm::StatusButtonClick(QObject* sender)
 {
+    if (!m_session->TakeCommandClick())
+        return;
     const CommandInputGuard::Scope command(*m_commandInput);
-    m_session->CommandClick(static_cast<CommandType>(TagOf(sender)));
+    m_session->MyCommand(static_cast<CommandType>(TagOf(sender)));
 }
 
 void TMainForm::MachineComboBoxActivated()
 {
-    // The change was refused while a command held the window; the session kept the server's machine selected, and so
-    // the box shows it again. The box's own change event would only be refused once more.
+    // The change was refused while a command held the window; the server still has its machine, and so the box
+    // shows it again. The box's own change event would only be refused once more.
     if (!state().Busy)
         return;
     const QSignalBlocker quiet(MachineComboBox);
-    MachineComboBox->setCurrentIndex(m_session->selectedMachineIndex());
+    MachineComboBox->setCurrentIndex(m_session->RevertMachinePick());
 }
 
 void TMainForm::ResetButtonClick()
 {
-    const CommandInputGuard::Scope command(*m_commandInput);
-    m_session->ResetClick();
+    m_session->PrepareReset();
+    StatusButtonClick(ResetButton);
 }
 
 void TMainForm::FileNameButtonClick()

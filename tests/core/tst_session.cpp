@@ -64,7 +64,7 @@ class TestSession : public QObject
 private slots:
     void initTestCase();
     void statusFillsMachines();
-    void refusedMachinePickKeepsTheServersMachine();
+    void refusedMachinePickGoesBackToTheServersMachine();
     void browseDownAndUp();
     void viewShowsProgram_data();
     void viewShowsProgram();
@@ -118,7 +118,7 @@ void TestSession::statusFillsMachines()
     QVERIFY(!headless.session.state().Busy);
 }
 
-void TestSession::refusedMachinePickKeepsTheServersMachine()
+void TestSession::refusedMachinePickGoesBackToTheServersMachine()
 {
     FakeServer server;
     server.enqueueBody(kMachines);
@@ -136,11 +136,13 @@ void TestSession::refusedMachinePickKeepsTheServersMachine()
     QCOMPARE(session.lastFailure(), FailureKind::Unreachable);
     QCOMPARE(session.GetSelectedMachine(), QStringLiteral("LATHE"));
 
-    // While a command holds the session a pick is refused, and the selection goes back to the server's machine.
+    // While a command holds the session a pick is refused, and the selection goes back to the server's machine,
+    // not to the last pick.
     session.state().Busy = true;
     session.MachinePicked(0);
     session.CommandClick(CommandType::Machine);
     QCOMPARE(server.requestCount(), 2);
+    QCOMPARE(session.RevertMachinePick(), 1);
     QCOMPARE(session.GetSelectedMachine(), QStringLiteral("MILL1"));
 }
 

@@ -28,12 +28,16 @@ public:
     }
     void showPath(const QString& text) override { record(QStringLiteral("path ") + text); }
     void showViewLabel(const QString& text) override { record(QStringLiteral("view label ") + text); }
-    void showProgram(ProgramText shown) override
+    void clearProgram() override
+    {
+        record(QStringLiteral("clear program"));
+        program.clear();
+    }
+    void showProgram(ProgramText text) override
     {
         record(QStringLiteral("program"));
-        program.clear();
-        for (qsizetype i = 0; i < shown.lineCount(); ++i)
-            program.append(shown.line(i).toString());
+        for (qsizetype i = 0; i < text.lineCount(); ++i)
+            program.append(text.line(i).toString());
     }
     void showPage(SessionPage page) override { record(QStringLiteral("page %1").arg(static_cast<int>(page))); }
     void lockButtons() override { record(QStringLiteral("lock")); }

@@ -31,7 +31,7 @@ QStringList Commands(const FakeServer& server)
 
 FakeServer::Reply Body(const QByteArray& body, int stallMs = 0)
 {
-    return FakeServer::Reply{200, body, {}, stallMs, 0, -1};
+    return FakeServer::Reply::Stalled(body, stallMs);
 }
 
 // A workshop with two machines that finishes every transfer at its first poll and takes its time over a send.

@@ -1,6 +1,7 @@
 // How the window reads as an operator meets it: dialogs, menus and the About box rendered by the real widgets and
 // measured from their pixels, the sizes the fonts really take, the touch areas and what a screen reader names.
 #include "app/AboutBox.h"
+#include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListDelegate.h"
@@ -143,18 +144,17 @@ QList<Reading> ReadModalDialog(const std::function<void()>& open)
     return readings;
 }
 
-// The window with the real dialogs, its settings in a folder of its own.
+// The window with the real dialogs, starting from an empty settings folder.
 struct RealPromptWindow {
     RealPromptWindow()
     {
-        qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+        TestSettingsFolder::clear();
         Timings timings = WindowFixture::ShortTimings();
         timings.aboutSlideMs = 100;
         form = std::make_unique<TMainForm>(nullptr, timings);
         form->show();
     }
 
-    QTemporaryDir configHome;
     std::unique_ptr<TMainForm> form;
 };
 
@@ -259,7 +259,7 @@ void TestLook::promptDialogs_readable()
         form.IPAddressCombo->setAddressText(QString());
     } else if (dialog == QLatin1String("save")) {
         // A file where the settings folder should be: the save cannot create its folder.
-        blocker = window.configHome.filePath(QStringLiteral("blocker"));
+        blocker = TestSettingsFolder::path() + QStringLiteral("/blocker");
         QFile file(blocker);
         QVERIFY(file.open(QIODevice::WriteOnly));
         form.state().UserFilesPath = blocker + QStringLiteral("/Farolin/");

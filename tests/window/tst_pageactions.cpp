@@ -1,5 +1,6 @@
 #include "link/HttpClient.h"
 #include "session/Listings.h"
+#include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
 #include "ui/SlidingTabControl.h"
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -163,8 +163,7 @@ void TestPageActions::fileNameCancelled()
 
 void TestPageActions::emptyFileNameThroughTheRealDialog()
 {
-    QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    TestSettingsFolder::clear();
     TMainForm form(nullptr, WindowFixture::ShortTimings());
     form.state().SetCurrentPath(QStringLiteral("C:\\NC"));
     form.state().DefaultExt = QStringLiteral(".NC");

@@ -247,6 +247,7 @@ void TestSettingsFile::historyRewriteIsAllOrNothing()
     writeSettings(old);
     restart();
     const QString longAddress = QStringLiteral("workshop-pc-") + QString(200, u'x') + QStringLiteral(".example");
+    m_window->IPAddressCombo->addItem(longAddress);
 
     {
         // A disk that takes the file without its history but nothing more: a rewrite in steps would get as far as
@@ -261,8 +262,7 @@ void TestSettingsFile::historyRewriteIsAllOrNothing()
             std::signal(SIGXFSZ, oldHandler);
         });
         try {
-            // A new address goes into the history, and the history is written at once.
-            m_window->session().AddressCommitted(longAddress);
+            m_window->session().SaveAddressHistory();
             QFAIL("the rewrite did not fail on the full disk");
         } catch (const FarolinError& error) {
             QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + settingsFile());

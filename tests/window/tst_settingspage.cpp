@@ -192,10 +192,10 @@ void TestSettingsPage::typedAddressIsKeptAsTyped()
     QFETCH(QString, typed);
     QFETCH(int, entries);
     FakeServer server;
-    server.setDefaultReply(FakeServer::Reply{200, "[Brevant]\r\nStatus=Ready\r\n", {}, 0, 0, -1});
+    server.setDefaultReply(FakeServer::Reply::Body("[Brevant]\r\nStatus=Ready\r\n"));
     AddressComboBox* combo = m_window->IPAddressCombo;
     if (!listed.isEmpty())
-        m_window->session().AddressCommitted(listed);
+        combo->addItem(listed);
     openSettingsPage();
     type(m_window->PortNumber, QString::number(server.port()));
 
