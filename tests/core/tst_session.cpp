@@ -64,6 +64,7 @@ class TestSession : public QObject
 private slots:
     void initTestCase();
     void statusFillsMachines();
+    void refusedMachinePickGoesBackToTheServersMachine();
     void browseDownAndUp();
     void viewShowsProgram_data();
     void viewShowsProgram();
@@ -115,6 +116,34 @@ void TestSession::statusFillsMachines()
     QCOMPARE(headless.session.lastStatus(), QStringLiteral("Ready"));
     QCOMPARE(headless.session.lastFailure(), FailureKind::None);
     QVERIFY(!headless.session.state().Busy);
+}
+
+void TestSession::refusedMachinePickGoesBackToTheServersMachine()
+{
+    FakeServer server;
+    server.enqueueBody(kMachines);
+    server.enqueue(FakeServer::Reply::WithStatus(500));
+    Headless headless(server);
+    Session& session = headless.session;
+    session.CommandClick(CommandType::Status);
+    QCOMPARE(session.selectedMachineIndex(), 1);
+
+    // A pick that the server never took: the machine command fails, and the server still works with MILL1.
+    session.MachinePicked(0);
+    session.CommandClick(CommandType::Machine);
+    QCOMPARE(server.requestCount(), 2);
+    QVERIFY(server.lastRequestLine().startsWith(QStringLiteral("GET /?command=machine&version=1&machine=LATHE&")));
+    QCOMPARE(session.lastFailure(), FailureKind::Unreachable);
+    QCOMPARE(session.GetSelectedMachine(), QStringLiteral("LATHE"));
+
+    // While a command holds the session a pick is refused, and the selection goes back to the server's machine,
+    // not to the last pick.
+    session.state().Busy = true;
+    session.MachinePicked(0);
+    session.CommandClick(CommandType::Machine);
+    QCOMPARE(server.requestCount(), 2);
+    QCOMPARE(session.RevertMachinePick(), 1);
+    QCOMPARE(session.GetSelectedMachine(), QStringLiteral("MILL1"));
 }
 
 void TestSession::browseDownAndUp()
