@@ -20,36 +20,8 @@ config="$run/config"
 log="$run/brevant-sim.log"
 mkdir -p "$config/Kelvarn/Farolin"
 
-sim_pid=""
-stop_simulator() {
-    if [ -n "$sim_pid" ]; then
-        kill "$sim_pid" 2>/dev/null || true
-        wait "$sim_pid" 2>/dev/null || true
-        sim_pid=""
-    fi
-}
-trap stop_simulator EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-# Without --root the simulator serves a fresh copy of the demo workshop and removes it when it stops, so the demo in
-# sim/demo stays as shipped. Port 0 lets it take a free port, which its first line names.
-./build/sim/brevant-sim --port 0 >"$log" 2>&1 &
-sim_pid=$!
-port=""
-waited=0
-while [ -z "$port" ]; do
-    if ! kill -0 "$sim_pid" 2>/dev/null || [ "$waited" -ge 100 ]; then
-        echo "brevant-sim did not start:" >&2
-        cat "$log" >&2
-        exit 1
-    fi
-    port=$(sed -n '1s/^listening on 127\.0\.0\.1:\([0-9][0-9]*\)$/\1/p' "$log")
-    if [ -z "$port" ]; then
-        sleep 0.1
-        waited=$((waited + 1))
-    fi
-done
+. scripts/simulator.sh
+start_simulator "$log"
 sed -n 2p "$log"
 echo "brevant-sim listens on 127.0.0.1:$port; its request log is $log"
 
