@@ -4,6 +4,7 @@
 
 #include "sim/FolderCopy.h"
 #include "support/FakeServer.h"
+#include "support/SimulatorProcess.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -82,7 +83,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTemporaryDir> m_config;
-    std::unique_ptr<QProcess> m_sim;
+    std::unique_ptr<SimulatorProcess> m_sim;
     int m_port = 0;
 };
 
@@ -96,13 +97,6 @@ void TestCliEndToEnd::init()
 
 void TestCliEndToEnd::cleanup()
 {
-    if (m_sim && m_sim->state() != QProcess::NotRunning) {
-        m_sim->terminate();
-        if (!m_sim->waitForFinished(10000)) {
-            m_sim->kill();
-            m_sim->waitForFinished(5000);
-        }
-    }
     m_sim.reset();
     m_config.reset();
     m_dir.reset();
@@ -110,19 +104,10 @@ void TestCliEndToEnd::cleanup()
 
 void TestCliEndToEnd::startSimulator(const QString& speed)
 {
-    m_sim = std::make_unique<QProcess>();
-    m_sim->setStandardOutputFile(logPath());
-    m_sim->setStandardErrorFile(m_dir->path() + QStringLiteral("/sim.err"));
-    m_sim->start(QStringLiteral(BREVANT_SIM_PATH),
-                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--root"), workshop(),
-                  QStringLiteral("--speed"), speed});
-    QVERIFY2(m_sim->waitForStarted(5000), qPrintable(m_sim->errorString()));
-    QTRY_VERIFY_WITH_TIMEOUT(ReadAll(logPath()).contains('\n') || m_sim->state() != QProcess::Running, 10000);
-    const QByteArray log = ReadAll(logPath());
-    const QByteArray firstLine = log.left(log.indexOf('\n'));
-    QVERIFY2(firstLine.startsWith("listening on 127.0.0.1:"), firstLine.constData());
-    m_port = firstLine.mid(firstLine.lastIndexOf(':') + 1).toInt();
-    QVERIFY(m_port > 0);
+    m_sim = std::make_unique<SimulatorProcess>(QStringLiteral(BREVANT_SIM_PATH), logPath(),
+                                               m_dir->path() + QStringLiteral("/sim.err"));
+    m_sim->start(workshop(), speed);
+    m_port = m_sim->port();
 }
 
 CliResult TestCliEndToEnd::runCli(const QStringList& arguments, bool withServer)

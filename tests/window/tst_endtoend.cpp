@@ -2,6 +2,7 @@
 // transfer, and names that try to leave the workshop folder.
 
 #include "sim/FolderCopy.h"
+#include "support/SimulatorProcess.h"
 #include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
@@ -93,7 +94,7 @@ private:
     // folder all land inside this folder, where a snapshot sees them; outer/outside.NC is the file they aim at.
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTemporaryDir> m_logDir;
-    std::unique_ptr<QProcess> m_sim;
+    std::unique_ptr<SimulatorProcess> m_sim;
     std::unique_ptr<WindowFixture> m_window;
 };
 
@@ -113,15 +114,10 @@ void TestEndToEnd::init()
 void TestEndToEnd::cleanup()
 {
     m_window.reset();
-    if (m_sim && m_sim->state() != QProcess::NotRunning) {
-        m_sim->terminate();
-        if (!m_sim->waitForFinished(10000)) {
-            m_sim->kill();
-            m_sim->waitForFinished(5000);
-            QFAIL("brevant-sim did not stop when asked to");
-        }
-        QCOMPARE(m_sim->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(m_sim->exitCode(), 0);
+    if (m_sim && m_sim->process().state() != QProcess::NotRunning) {
+        QVERIFY2(m_sim->stop(), "brevant-sim did not stop when asked to");
+        QCOMPARE(m_sim->process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_sim->process().exitCode(), 0);
     }
     m_sim.reset();
     m_logDir.reset();
@@ -130,20 +126,12 @@ void TestEndToEnd::cleanup()
 
 void TestEndToEnd::startSimulator(const QString& speed)
 {
-    m_sim = std::make_unique<QProcess>();
-    m_sim->setStandardOutputFile(logPath());
-    m_sim->setStandardErrorFile(m_logDir->path() + QStringLiteral("/sim.err"));
-    m_sim->start(QStringLiteral(BREVANT_SIM_PATH),
-                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--root"), workshop(),
-                  QStringLiteral("--speed"), speed});
-    QVERIFY2(m_sim->waitForStarted(5000), qPrintable(m_sim->errorString()));
-    QTRY_VERIFY_WITH_TIMEOUT(ReadAll(logPath()).contains('\n') || m_sim->state() != QProcess::Running, 10000);
-    const QByteArray log = ReadAll(logPath());
-    const QByteArray firstLine = log.left(log.indexOf('\n'));
-    QVERIFY2(firstLine.startsWith("listening on 127.0.0.1:"),
-             ReadAll(m_logDir->path() + QStringLiteral("/sim.err")).constData());
-    const int port = firstLine.mid(firstLine.lastIndexOf(':') + 1).toInt();
-    QVERIFY(port > 0);
+    m_sim = std::make_unique<SimulatorProcess>(QStringLiteral(BREVANT_SIM_PATH), logPath(),
+                                               m_logDir->path() + QStringLiteral("/sim.err"));
+    m_sim->start(workshop(), speed);
+    if (QTest::currentTestFailed())
+        return;
+    const int port = m_sim->port();
 
     form().IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
     form().PortNumber->setText(QString::number(port));
