@@ -1,8 +1,8 @@
 #pragma once
 
-#include "settings/ProductInfo.h"
 #include "session/Session.h"
 #include "session/SessionView.h"
+#include "settings/ProductInfo.h"
 #include "state/Timings.h"
 #include "state/WorkingState.h"
 
