@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProductInfo.h"
+#include "settings/ProductInfo.h"
 #include "state/Timings.h"
 
 #include <QDialog>

@@ -1,10 +1,14 @@
-// The main window's part of the application shell: the "About..." item and the application's life-cycle events.
+// The main window's start-up and its part of the application shell: the running-copy marker, the "About..." item
+// and the application's life-cycle events.
 #include "app/AboutBox.h"
 #include "app/Platform.h"
 #include "ui/MainForm.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 
 namespace {
 
@@ -15,6 +19,39 @@ constexpr int kFirstRoutedItemId = 1025;
 constexpr int kLastRoutedItemId = 1038;
 
 } // namespace
+
+void TMainForm::FormCreate()
+{
+    m_runningCopyMarker.reset(new RunningCopyMarker(QStringLiteral("FarolinMutex")));
+    state().UserFilesPath = ReadProductInfo(m_productInfo);
+    const std::pair<QObject*, CommandType> tags[] = {
+        {ResetButton, CommandType::Reset},         {ReceiveButton, CommandType::Receive},
+        {SendButton, CommandType::Send},           {StatusButton, CommandType::Status},
+        {MachineComboBox, CommandType::Machine},   {RefreshFoldersButton, CommandType::Folders},
+        {UpLevelButton, CommandType::UpLevel},     {ViewFileButton, CommandType::ViewFile},
+        {FolderSearchButton, CommandType::Search}, {HomeFolderButton, CommandType::HomeFolder},
+    };
+    for (const auto& [control, command] : tags)
+        control->setProperty("Tag", static_cast<int>(command));
+    // The session made its HTTP client when it was made.
+    Image2->setFixedHeight(Image1->height());
+    setPageIndex(0);
+    if (ApplicationEventService* service = QueryApplicationEventService()) {
+        service->SetApplicationEventHandler([this](TApplicationEvent event, QObject* context) {
+            HandleAppEvent(event, context);
+            return false;
+        });
+    }
+    m_session->LoadSettings();
+    AboutBox = new TAboutBox(m_productInfo, BuiltInVersionResource(), m_timings, this);
+    Label9->setText(QStringLiteral("ver. ") + GetExeVersion() + QStringLiteral(" More Info at ") + kMakerWebAddress);
+    state().ReplyDocument.clear();
+}
+
+void TMainForm::RunningCopyMarkerRelease::operator()(RunningCopyMarker* marker) const
+{
+    delete marker;
+}
 
 void TMainForm::AddSystemMenuItems()
 {

@@ -1,8 +1,5 @@
 #include "ui/MainForm.h"
 
-#include "app/AboutBox.h"
-#include "app/Platform.h"
-#include "app/ProductInfo.h"
 #include "link/FarolinError.h"
 #include "link/ServerNames.h"
 #include "session/Session.h"
@@ -166,34 +163,6 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
 TMainForm::~TMainForm()
 {
     FormDestroy();
-}
-
-void TMainForm::FormCreate()
-{
-    m_runningCopyMarker = std::make_unique<RunningCopyMarker>(QStringLiteral("FarolinMutex"));
-    state().UserFilesPath = ReadProductInfo(m_productInfo);
-    const std::pair<QObject*, CommandType> tags[] = {
-        {ResetButton, CommandType::Reset},         {ReceiveButton, CommandType::Receive},
-        {SendButton, CommandType::Send},           {StatusButton, CommandType::Status},
-        {MachineComboBox, CommandType::Machine},   {RefreshFoldersButton, CommandType::Folders},
-        {UpLevelButton, CommandType::UpLevel},     {ViewFileButton, CommandType::ViewFile},
-        {FolderSearchButton, CommandType::Search}, {HomeFolderButton, CommandType::HomeFolder},
-    };
-    for (const auto& [control, command] : tags)
-        control->setProperty("Tag", static_cast<int>(command));
-    // The session made its HTTP client when it was made.
-    Image2->setFixedHeight(Image1->height());
-    setPageIndex(0);
-    if (ApplicationEventService* service = QueryApplicationEventService()) {
-        service->SetApplicationEventHandler([this](TApplicationEvent event, QObject* context) {
-            HandleAppEvent(event, context);
-            return false;
-        });
-    }
-    m_session->LoadSettings();
-    AboutBox = new TAboutBox(m_productInfo, BuiltInVersionResource(), m_timings, this);
-    Label9->setText(QStringLiteral("ver. ") + GetExeVersion() + QStringLiteral(" More Info at ") + kMakerWebAddress);
-    state().ReplyDocument.clear();
 }
 
 void TMainForm::FormDestroy()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ProductInfo.h"
 #include "session/Session.h"
 #include "session/SessionView.h"
+#include "settings/ProductInfo.h"
 #include "state/Timings.h"
 #include "state/WorkingState.h"
 
@@ -224,7 +224,11 @@ private:
     std::unique_ptr<Prompt> m_ownPrompt;
     Prompt* m_prompt = nullptr;
     std::unique_ptr<Session> m_session;
-    std::unique_ptr<RunningCopyMarker> m_runningCopyMarker;
+    // The start-up code in app/ makes the marker and lets it go; the window only holds it until it closes.
+    struct RunningCopyMarkerRelease {
+        void operator()(RunningCopyMarker* marker) const;
+    };
+    std::unique_ptr<RunningCopyMarker, RunningCopyMarkerRelease> m_runningCopyMarker;
     // The help labels fitted to their text at every resize, with their extra line spacing.
     QList<std::pair<QLabel*, int>> m_helpFitted;
     bool m_activated = false;

@@ -1,4 +1,4 @@
-#include "app/ProductInfo.h"
+#include "settings/ProductInfo.h"
 #include "support/FakeVersionResource.h"
 #include "support/TestSettingsFolder.h"
 

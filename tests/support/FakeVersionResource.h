@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProductInfo.h"
+#include "settings/ProductInfo.h"
 
 // A version resource held by a test: missing, or with the given table entries and fixed version.
 class FakeVersionResource : public VersionResourceSource

@@ -1,6 +1,6 @@
-#include "app/ProductInfo.h"
+#include "settings/ProductInfo.h"
 
-#include "app/BuiltInVersion.h"
+#include "settings/BuiltInVersion.h"
 #include "settings/IniStore.h"
 
 #include <QCoreApplication>
