@@ -1,12 +1,12 @@
 #include "cli/CliApplication.h"
 
-#include "app/ProductInfo.h"
 #include "cli/CliOutput.h"
 #include "cli/CliView.h"
 #include "cli/Command.h"
 #include "cli/CommandRun.h"
 #include "session/Session.h"
 #include "settings/IniStore.h"
+#include "settings/ProductInfo.h"
 
 #include <QCommandLineParser>
 

@@ -1,12 +1,12 @@
 // farolin-cli's verbs run in-process against a scripted server: the command line, what each verb prints in text and
 // JSON, the requests it sends, and the exit status of every way a run can end.
 
-#include "app/ProductInfo.h"
 #include "cli/CliApplication.h"
 #include "cli/CliOutput.h"
 #include "FakeWorkshop.h"
 #include "session/Listings.h"
 #include "settings/IniStore.h"
+#include "settings/ProductInfo.h"
 #include "support/TestSettingsFolder.h"
 
 #include <QDir>
