@@ -40,7 +40,7 @@ public:
     void paintNow() override {}
 
     void clearRows() override {}
-    void appendRows(const QVector<ListRow>&) override {}
+    void rowsAppended(const ListRows&, int) override {}
     void repaintRows() override {}
     void showMachines(const QStringList&, int) override {}
 

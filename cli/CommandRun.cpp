@@ -18,14 +18,16 @@ QString WithoutFailureMark(const QString& status)
     return status.startsWith(u'*') ? status.mid(1) : status;
 }
 
-int FindRow(const QVector<ListRow>& rows, const QString& name, bool folder)
+int FindRow(const ListRows& rows, const QString& name, bool folder)
 {
     // The exact name first, as a tap would pick it; then the name in other letter case, as the server PC's file
     // system does not tell them apart.
     for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
         for (int i = 0; i < rows.size(); ++i) {
-            const ListRow& row = rows.at(i);
-            if ((row.tag == FolderRowTag) == folder && row.text.compare(name, cs) == 0 && row.text != kNoSubfolders)
+            if (rows.isFolder(i) != folder)
+                continue;
+            const QString text = rows.text(i);
+            if (text.compare(name, cs) == 0 && text != kNoSubfolders)
                 return i;
         }
     }
@@ -210,7 +212,9 @@ void CommandRun::printListing()
     QJsonArray folders;
     QJsonArray files;
     QStringList lines{state.GetCurrentPath() + state.GetFileMask()};
-    for (const ListRow& row : m_session.rows()) {
+    const ListRows& rows = m_session.rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        const ListRow row = rows.at(i);
         if (row.tag == FolderRowTag) {
             if (row.text == kNoSubfolders)
                 continue;

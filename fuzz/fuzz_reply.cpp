@@ -14,12 +14,12 @@ namespace {
 
 const QString kBefore = QStringLiteral("Before");
 
-bool IsTrimmed(const QString& text)
+bool IsTrimmed(QStringView text)
 {
     return text.isEmpty() || (text.front().unicode() >= 33 && text.back().unicode() >= 33);
 }
 
-bool HasLineEnd(const QString& text)
+bool HasLineEnd(QStringView text)
 {
     return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(u'\0'));
 }
@@ -30,12 +30,12 @@ int ListBound(const IniDocument& document, int count)
 {
     qsizetype lines = 0;
     for (const IniDocument::Section& section : document.sections())
-        lines += section.lines.size();
+        lines += section.lineCount;
     return static_cast<int>(std::min<qsizetype>({count, kMaxListRows, lines + 2}));
 }
 
 // An independent reading of plain decimal values: optional sign, ASCII digits, within 32 bits.
-void CheckDecimal(const QString& text)
+void CheckDecimal(QStringView text)
 {
     if (text.isEmpty() || text.size() > 30)
         return;
@@ -46,7 +46,7 @@ void CheckDecimal(const QString& text)
             return;
     }
     bool ok = false;
-    const qlonglong expected = text.toLongLong(&ok, 10);
+    const qlonglong expected = text.toString().toLongLong(&ok, 10);
     const bool fits = ok && expected >= INT32_MIN && expected <= INT32_MAX;
     int value = 0;
     const bool read = ParseIniInteger(text, value);
@@ -58,21 +58,43 @@ void CheckDocument(const IniDocument& document)
 {
     for (qsizetype s = 0; s < document.sections().size(); ++s) {
         const IniDocument::Section& section = document.sections().at(s);
-        Require(IsTrimmed(section.name) && !HasLineEnd(section.name), "section names are trimmed single lines");
+        const QStringView sectionName = document.name(section);
+        Require(IsTrimmed(sectionName) && !HasLineEnd(sectionName), "section names are trimmed single lines");
         bool shadowed = false;
         for (qsizetype earlier = 0; earlier < s; ++earlier)
-            shadowed |= document.sections().at(earlier).name.compare(section.name, Qt::CaseInsensitive) == 0;
-        for (const IniDocument::Line& line : section.lines) {
-            Require(!line.value.isEmpty() || line.isEntry, "a bare text line is never empty");
-            Require(IsTrimmed(line.name) && IsTrimmed(line.value), "names and values are trimmed");
-            Require(!HasLineEnd(line.name) && !HasLineEnd(line.value), "names and values are single lines");
-            if (!line.isEntry)
+            shadowed |= document.name(document.sections().at(earlier)).compare(sectionName, Qt::CaseInsensitive) == 0;
+        for (const IniDocument::Line* line = document.linesBegin(section); line != document.linesEnd(section); ++line) {
+            const QStringView name = document.name(*line);
+            const QStringView value = document.value(*line);
+            Require(!value.isEmpty() || line->isEntry(), "a bare text line is never empty");
+            Require(IsTrimmed(name) && IsTrimmed(value), "names and values are trimmed");
+            Require(!HasLineEnd(name) && !HasLineEnd(value), "names and values are single lines");
+            if (!line->isEntry())
                 continue;
-            Require(!line.name.contains(u'='), "a key name holds no equals sign");
-            if (!shadowed)
-                Require(document.hasKey(section.name, line.name), "every key of a section can be read by its name");
-            CheckDecimal(line.value);
+            Require(!name.contains(u'='), "a key name holds no equals sign");
+            if (!shadowed) {
+                Require(document.hasKey(sectionName, name), "every key of a section can be read by its name");
+                Require(document.readString(sectionName, name, QString()) == value || document.findEntry(section, name) != line,
+                        "a key reads as the value of its first entry");
+            }
+            CheckDecimal(value);
         }
+    }
+}
+
+// The listings read their numbered keys in one walk; each must be what a lookup of that one key reads.
+void CheckNumberedKeys(const IniDocument& reply, const QString& prefix, int count)
+{
+    const int bound = ListBound(reply, count);
+    const QVector<const IniDocument::Line*> entries = ReadNumberedEntries(reply, prefix, bound);
+    Require(entries.size() == std::max(bound, 0), "one entry slot per index");
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString key = prefix + QString::number(i);
+        Require((entries.at(i) != nullptr) == reply.hasKey(kReplySection, key),
+                "a numbered key is found exactly when a lookup finds it");
+        if (entries.at(i))
+            Require(reply.value(*entries.at(i)) == ReadReplyString(reply, key, QString()),
+                    "a numbered key reads as a lookup of it");
     }
 }
 
@@ -86,30 +108,17 @@ void ReadLikeTheProgram(WorkingState& state)
     state.SetCurrentPath(ReadReplyString(reply, QStringLiteral("Path"), QString()));
     Require(state.GetCurrentPath().isEmpty() || state.GetCurrentPath().endsWith(u'\\'),
             "a current path ends with a backslash");
-    const int folders = ReadReplyInteger(reply, QStringLiteral("FolderCount"), 0);
-    for (int i = 0; i < ListBound(reply, folders); ++i)
-        ReadReplyString(reply, QStringLiteral("Folder%1").arg(i), QString());
+    CheckNumberedKeys(reply, QStringLiteral("Folder"), ReadReplyInteger(reply, QStringLiteral("FolderCount"), 0));
 
     // File listing.
     state.SetFileMask(ReadReplyString(reply, QStringLiteral("Mask"), QStringLiteral("*")));
     Require(!state.GetFileMask().isEmpty(), "a stored mask is never empty");
     state.ServerMode = ReadReplyInteger(reply, QStringLiteral("Mode"), 0);
-    const int files = ReadReplyInteger(reply, QStringLiteral("FileCount"), 0);
-    QStringList names;
-    QStringList details;
-    for (int i = 0; i < ListBound(reply, files); ++i) {
-        const QString value = ReadReplyString(reply, QStringLiteral("File%1").arg(i), QString());
-        const qsizetype split = value.indexOf(u';');
-        names.append(split < 0 ? value : value.left(split));
-        details.append(split < 0 ? value : value.mid(split + 1));
-    }
+    CheckNumberedKeys(reply, QStringLiteral("File"), ReadReplyInteger(reply, QStringLiteral("FileCount"), 0));
 
     // Machine list.
     state.DefaultExt = ReadReplyString(reply, QStringLiteral("DefaultExt"), QStringLiteral("*"));
-    const int machines = ReadReplyInteger(reply, QStringLiteral("MachineCount"), 0);
-    const QString current = ReadReplyString(reply, QStringLiteral("CurrentMachine"), QString());
-    for (int i = 0; i < ListBound(reply, machines); ++i)
-        SameTextAscii(ReadReplyString(reply, QStringLiteral("Machine%1").arg(i), QString()), current);
+    CheckNumberedKeys(reply, QStringLiteral("Machine"), ReadReplyInteger(reply, QStringLiteral("MachineCount"), 0));
 }
 
 } // namespace

@@ -25,17 +25,21 @@ QStringList SplitTextLines(const QString& text)
     return lines;
 }
 
-QString TrimControls(const QString& text)
+QStringView TrimControls(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() < 33)
+    while (begin < end && text[begin].unicode() < 33)
         ++begin;
-    while (end > begin && text.at(end - 1).unicode() < 33)
+    while (end > begin && text[end - 1].unicode() < 33)
         --end;
-    if (begin == 0 && end == text.size())
-        return text;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
+}
+
+QString TrimControls(const QString& text)
+{
+    const QStringView trimmed = TrimControls(QStringView(text));
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 bool SameTextAscii(const QString& a, const QString& b)
@@ -55,14 +59,20 @@ bool SameTextAscii(const QString& a, const QString& b)
     return true;
 }
 
-bool ParseIniInteger(const QString& text, int& value)
+bool SameKey(QStringView a, QStringView b)
+{
+    // Letter-case folding keeps every character within its plane, so texts of other lengths never match.
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool ParseIniInteger(QStringView text, int& value)
 {
     QStringView digits(text);
     const bool hex =
-        (text.size() > 2 && text.at(0) == u'0' && (text.at(1) == u'x' || text.at(1) == u'X')) || text.startsWith(u'$');
+        (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X')) || text.startsWith(u'$');
     if (hex) {
         // Hexadecimal values carry no sign and read as the 32-bit pattern they spell, so "$FFFFFFFF" is -1.
-        digits = digits.mid(text.at(0) == u'$' ? 1 : 2);
+        digits = digits.mid(text[0] == u'$' ? 1 : 2);
         if (digits.isEmpty() || digits.size() > 8)
             return false;
         quint32 bits = 0;
@@ -104,58 +114,105 @@ bool ParseIniInteger(const QString& text, int& value)
     return true;
 }
 
-void IniDocument::loadText(const QString& text)
+void IniDocument::clear()
 {
+    m_text.clear();
+    m_lines.clear();
     m_sections.clear();
-    Section* open = nullptr;
-    const QStringList lines = SplitTextLines(text);
-    for (const QString& raw : lines) {
-        const QString line = TrimControls(raw);
-        if (line.isEmpty() || line.front() == u';')
-            continue;
-        if (line.front() == u'[' && line.back() == u']') {
-            m_sections.append(Section{TrimControls(line.mid(1, line.size() - 2)), {}, {}});
-            open = &m_sections.last();
-            continue;
+}
+
+void IniDocument::loadText(QString text)
+{
+    clear();
+    m_text = std::move(text);
+    const char16_t* data = reinterpret_cast<const char16_t*>(m_text.constData());
+    const qint32 size = static_cast<qint32>(std::min<qsizetype>(m_text.size(), std::numeric_limits<qint32>::max()));
+    auto trim = [data](qint32& begin, qint32& end) {
+        while (begin < end && data[begin] < 33)
+            ++begin;
+        while (end > begin && data[end - 1] < 33)
+            --end;
+    };
+    // One pass: each line is found, trimmed and judged where it lies; nothing of it is copied.
+    qint32 lineStart = 0;
+    while (lineStart < size) {
+        qint32 lineEnd = lineStart;
+        while (lineEnd < size && data[lineEnd] != u'\r' && data[lineEnd] != u'\n' && data[lineEnd] != 0)
+            ++lineEnd;
+        qint32 begin = lineStart;
+        qint32 end = lineEnd;
+        trim(begin, end);
+        if (begin < end && data[begin] != u';') {
+            if (data[begin] == u'[' && data[end - 1] == u']') {
+                qint32 nameBegin = begin + 1;
+                qint32 nameEnd = end - 1;
+                trim(nameBegin, nameEnd);
+                m_sections.append(Section{nameBegin, nameEnd - nameBegin, static_cast<qint32>(m_lines.size()), 0});
+            } else if (!m_sections.isEmpty()) {
+                qint32 eq = begin;
+                while (eq < end && data[eq] != u'=')
+                    ++eq;
+                Line line;
+                if (eq < end) {
+                    qint32 nameEnd = eq;
+                    qint32 valueBegin = eq + 1;
+                    qint32 valueEnd = end;
+                    trim(begin, nameEnd);
+                    trim(valueBegin, valueEnd);
+                    line = Line{begin, nameEnd - begin, valueBegin, valueEnd - valueBegin};
+                } else {
+                    line = Line{begin, -1, begin, end - begin};
+                }
+                m_lines.append(line);
+                ++m_sections.last().lineCount;
+            }
         }
-        if (!open)
-            continue;
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq >= 0) {
-            const QString name = TrimControls(line.left(eq));
-            const QString folded = name.toCaseFolded();
-            if (!open->keys.contains(folded))
-                open->keys.insert(folded, open->lines.size());
-            open->lines.append(Line{name, TrimControls(line.mid(eq + 1)), true});
-        } else
-            open->lines.append(Line{QString(), line, false});
+        if (lineEnd == size || data[lineEnd] == 0)
+            break;
+        lineStart = lineEnd + 1;
+        if (data[lineEnd] == u'\r' && lineStart < size && data[lineStart] == u'\n')
+            ++lineStart;
     }
 }
 
-const IniDocument::Line* IniDocument::findEntry(const QString& section, const QString& key) const
+const IniDocument::Section* IniDocument::findSection(QStringView name) const
 {
-    for (const Section& s : m_sections) {
-        if (s.name.compare(section, Qt::CaseInsensitive) != 0)
-            continue;
-        const auto found = s.keys.constFind(key.toCaseFolded());
-        return found == s.keys.cend() ? nullptr : &s.lines.at(found.value());
+    for (const Section& section : m_sections) {
+        if (SameKey(this->name(section), name))
+            return &section;
     }
     return nullptr;
 }
 
-bool IniDocument::hasKey(const QString& section, const QString& key) const
+const IniDocument::Line* IniDocument::findEntry(const Section& section, QStringView key) const
+{
+    for (const Line* line = linesBegin(section); line != linesEnd(section); ++line) {
+        if (line->nameLength == key.size() && SameKey(name(*line), key))
+            return line;
+    }
+    return nullptr;
+}
+
+const IniDocument::Line* IniDocument::findEntry(QStringView section, QStringView key) const
+{
+    const Section* found = findSection(section);
+    return found ? findEntry(*found, key) : nullptr;
+}
+
+bool IniDocument::hasKey(QStringView section, QStringView key) const
 {
     return findEntry(section, key) != nullptr;
 }
 
-QString IniDocument::readString(const QString& section, const QString& key, const QString& defaultValue) const
+QString IniDocument::readString(QStringView section, QStringView key, const QString& defaultValue) const
 {
     const Line* line = findEntry(section, key);
-    return line ? line->value : defaultValue;
+    return line ? value(*line).toString() : defaultValue;
 }
 
-int IniDocument::readInteger(const QString& section, const QString& key, int defaultValue) const
+int IniDocument::readInteger(QStringView section, QStringView key, int defaultValue) const
 {
+    const Line* line = findEntry(section, key);
     int value = 0;
-    return ParseIniInteger(readString(section, key, QString()), value) ? value : defaultValue;
+    return line && ParseIniInteger(this->value(*line), value) ? value : defaultValue;
 }

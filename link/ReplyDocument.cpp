@@ -2,14 +2,51 @@
 
 #include "link/ReplyText.h"
 
+#include <algorithm>
+
 void LoadReplyDocument(IniDocument& document, QByteArrayView body)
 {
-    const QString text = DecodeReplyBody(body);
-    document.loadText(text);
+    QString text = DecodeReplyBody(body);
+    document.loadText(std::move(text));
 }
 
 QString ReadServerStatus(const IniDocument& document, int& serverMode)
 {
     serverMode = ReadReplyInteger(document, QStringLiteral("Mode"), 0);
     return ReadReplyString(document, QStringLiteral("Status"), QStringLiteral("---"));
+}
+
+// The entries "<prefix>0" to "<prefix><count - 1>" of the reply, each the first entry of its key as a lookup by
+// that key finds it, gathered in one walk over the reply; an index no entry names stays null. A listing reply
+// lists its keys in order, so looking each one up by a formatted name would only repeat the walk per row.
+QVector<const IniDocument::Line*> ReadNumberedEntries(const IniDocument& reply, QStringView prefix, int count)
+{
+    QVector<const IniDocument::Line*> entries(std::max(count, 0), nullptr);
+    const IniDocument::Section* section = reply.findSection(kReplySection);
+    if (!section || entries.isEmpty())
+        return entries;
+    // The largest index has as many digits as the count at most.
+    const qsizetype longest = prefix.size() + QString::number(count).size();
+    int found = 0;
+    for (const IniDocument::Line* line = reply.linesBegin(*section); line != reply.linesEnd(*section); ++line) {
+        if (line->nameLength <= prefix.size() || line->nameLength > longest)
+            continue;
+        const QStringView name = reply.name(*line);
+        const QStringView digits = name.sliced(prefix.size());
+        // A key made from a number has no leading zero; "Folder01" is not "Folder1".
+        if (digits.size() > 1 && digits.front() == u'0')
+            continue;
+        int index = 0;
+        bool number = true;
+        for (const QChar c : digits) {
+            number = number && c >= u'0' && c <= u'9';
+            index = number ? index * 10 + (c.unicode() - u'0') : 0;
+        }
+        if (!number || index >= count || entries.at(index) || !SameKey(name.first(prefix.size()), prefix))
+            continue;
+        entries[index] = line;
+        if (++found == count)
+            break;
+    }
+    return entries;
 }

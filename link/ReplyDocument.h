@@ -14,6 +14,10 @@ void LoadReplyDocument(IniDocument& document, QByteArrayView body);
 // The server's status line ("---" when absent); stores the reply's mode (0 when absent) into serverMode.
 QString ReadServerStatus(const IniDocument& document, int& serverMode);
 
+// The entries "<prefix>0" to "<prefix><count - 1>", each the entry a lookup of that key finds, or null where there
+// is none; read in one walk over the reply, however the server ordered them.
+QVector<const IniDocument::Line*> ReadNumberedEntries(const IniDocument& reply, QStringView prefix, int count);
+
 inline QString ReadReplyString(const IniDocument& document, const QString& key, const QString& defaultValue)
 {
     return document.readString(kReplySection, key, defaultValue);

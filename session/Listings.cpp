@@ -8,29 +8,22 @@
 
 namespace {
 
-constexpr int kFolderTextOffset = 40;
-
 int CappedCount(int count)
 {
     return std::min(count, kMaxListRows);
 }
 
-ListRow FolderRow(const QString& text)
+QStringView EntryValue(const IniDocument& reply, const IniDocument::Line* entry)
 {
-    ListRow row;
-    row.text = text;
-    row.tag = FolderRowTag;
-    row.textOffset = kFolderTextOffset;
-    row.hasPicture = true;
-    return row;
+    return entry ? reply.value(*entry) : QStringView();
 }
 
 } // namespace
 
 void Session::ClearFileList()
 {
-    m_rows.clear();
     m_view.clearRows();
+    m_rows.clear();
 }
 
 void Session::LoadFolderList()
@@ -38,17 +31,19 @@ void Session::LoadFolderList()
     const IniDocument& reply = m_state.ReplyDocument;
     m_state.SetCurrentPath(ReadReplyString(reply, QStringLiteral("Path"), QString()));
     const int count = ReadReplyInteger(reply, QStringLiteral("FolderCount"), 0);
-    QVector<ListRow> rows;
+    const int first = m_rows.size();
     if (count <= 0) {
-        rows.append(FolderRow(kNoSubfolders));
+        m_rows.useText(kNoSubfolders);
+        m_rows.appendFolder(kNoSubfolders);
     } else {
         SetPathLabel(QStringLiteral("Loading..."));
-        rows.reserve(CappedCount(count));
-        for (int i = 0; i < CappedCount(count); ++i)
-            rows.append(FolderRow(ReadReplyString(reply, QStringLiteral("Folder%1").arg(i), QString())));
+        const QVector<const IniDocument::Line*> entries = ReadNumberedEntries(reply, u"Folder", CappedCount(count));
+        m_rows.useText(reply.text());
+        m_rows.reserve(entries.size());
+        for (const IniDocument::Line* entry : entries)
+            m_rows.appendFolder(EntryValue(reply, entry));
     }
-    m_rows.append(rows);
-    m_view.appendRows(rows);
+    m_view.rowsAppended(m_rows, first);
 }
 
 void Session::LoadFileList()
@@ -56,19 +51,14 @@ void Session::LoadFileList()
     const IniDocument& reply = m_state.ReplyDocument;
     m_state.SetFileMask(ReadReplyString(reply, QStringLiteral("Mask"), QStringLiteral("*")));
     m_state.ServerMode = ReadReplyInteger(reply, QStringLiteral("Mode"), 0);
-    const int count = CappedCount(ReadReplyInteger(reply, QStringLiteral("FileCount"), 0));
-    QVector<ListRow> rows;
-    rows.reserve(std::max(count, 0));
-    for (int i = 0; i < count; ++i) {
-        const QString value = ReadReplyString(reply, QStringLiteral("File%1").arg(i), QString());
-        ListRow row;
-        const qsizetype split = value.indexOf(u';');
-        row.text = split < 0 ? value : value.left(split);
-        row.detail = split < 0 ? value : value.mid(split + 1);
-        rows.append(std::move(row));
-    }
-    m_rows.append(rows);
-    m_view.appendRows(rows);
+    const int first = m_rows.size();
+    const QVector<const IniDocument::Line*> entries =
+        ReadNumberedEntries(reply, u"File", CappedCount(ReadReplyInteger(reply, QStringLiteral("FileCount"), 0)));
+    m_rows.useText(reply.text());
+    m_rows.reserve(entries.size());
+    for (const IniDocument::Line* entry : entries)
+        m_rows.appendFile(EntryValue(reply, entry));
+    m_view.rowsAppended(m_rows, first);
 }
 
 void Session::RefreshPathLabel()
@@ -88,8 +78,8 @@ void Session::LoadMachineList()
         return;
     QStringList machines;
     machines.reserve(count);
-    for (int i = 0; i < count; ++i)
-        machines.append(ReadReplyString(reply, QStringLiteral("Machine%1").arg(i), QString()));
+    for (const IniDocument::Line* entry : ReadNumberedEntries(reply, u"Machine", count))
+        machines.append(EntryValue(reply, entry).toString());
     int selected = -1;
     if (!current.isEmpty()) {
         for (int i = 0; i < machines.size(); ++i) {

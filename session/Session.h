@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session/CommandType.h"
-#include "session/ListRow.h"
+#include "session/ListRows.h"
 #include "state/Timings.h"
 #include "state/WorkingState.h"
 
@@ -59,7 +59,7 @@ public:
     // Replaces the machine list and its selection (-1 for none) with Busy held, so that the view's change events
     // send no machine command.
     void setMachines(const QStringList& machines, int selected);
-    const QVector<ListRow>& rows() const { return m_rows; }
+    const ListRows& rows() const { return m_rows; }
 
     // Button lock and label setters.
     void disable_buttons();
@@ -162,7 +162,7 @@ private:
     int m_selectedMachine = -1;
     // The position of the machine the server named last.
     int m_serverMachine = -1;
-    QVector<ListRow> m_rows;
+    ListRows m_rows;
     QString m_lastStatus;
     FailureKind m_lastFailure = FailureKind::None;
 };

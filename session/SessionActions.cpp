@@ -57,9 +57,8 @@ Session::TappedRow Session::RowTapped(int row)
 {
     if (row < 0 || row >= m_rows.size())
         return TappedRow::None;
-    const ListRow& tapped = m_rows.at(row);
-    m_state.DownFolder = tapped.text;
-    if (tapped.tag == FolderRowTag)
+    m_state.DownFolder = m_rows.text(row);
+    if (m_rows.isFolder(row))
         return TappedRow::Folder;
     m_state.SetFileName(m_state.GetCurrentPath() + m_state.DownFolder);
     return TappedRow::File;

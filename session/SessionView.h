@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/ListRow.h"
+#include "session/ListRows.h"
 #include "session/Prompt.h"
 #include "state/ProgramText.h"
 
@@ -35,7 +35,8 @@ public:
 
     // The folder page's list.
     virtual void clearRows() = 0;
-    virtual void appendRows(const QVector<ListRow>& rows) = 0;
+    // Rows from first to the end of rows are new; rows is the session's own list and outlives the view's use of it.
+    virtual void rowsAppended(const ListRows& rows, int first) = 0;
     virtual void repaintRows() = 0;
     // The machine drop-down: its items and the selected one (-1 for none).
     virtual void showMachines(const QStringList& machines, int selected) = 0;

@@ -1,53 +1,56 @@
 #include "ui/FileListModel.h"
 
+#include "session/Listings.h"
+
 void FileListModel::clear()
 {
-    if (m_rows.isEmpty())
+    if (m_count == 0) {
+        m_rows = nullptr;
         return;
+    }
     beginResetModel();
-    m_rows.clear();
-    m_rows.squeeze();
+    m_rows = nullptr;
+    m_count = 0;
     endResetModel();
 }
 
-void FileListModel::appendRows(QVector<Row> rows)
+void FileListModel::rowsAppended(const ListRows& rows, int first)
 {
-    if (rows.isEmpty())
+    Q_ASSERT(first == m_count);
+    if (rows.size() <= m_count)
         return;
-    const int first = static_cast<int>(m_rows.size());
-    beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
-    if (m_rows.isEmpty())
-        m_rows = std::move(rows);
-    else
-        m_rows.append(rows);
+    beginInsertRows(QModelIndex(), m_count, rows.size() - 1);
+    m_rows = &rows;
+    m_count = rows.size();
     endInsertRows();
 }
 
 int FileListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : m_count;
 }
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= m_count)
         return {};
-    const Row& r = m_rows.at(index.row());
+    const int row = index.row();
+    const bool folder = m_rows->isFolder(row);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return r.text;
+        return m_rows->text(row);
     case Qt::AccessibleDescriptionRole:
     case DetailRole:
-        return r.detail;
+        return m_rows->detail(row);
     case TagRole:
-        return r.tag;
+        return folder ? FolderRowTag : 0;
     case TextOffsetRole:
-        return r.textOffset;
+        return folder ? kFolderTextOffset : 0;
     case HasPictureRole:
-        return r.hasPicture;
+        return folder;
     case Qt::DecorationRole:
-        return r.hasPicture ? QVariant(m_picture) : QVariant();
+        return folder ? QVariant(m_picture) : QVariant();
     default:
         return {};
     }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "session/ListRow.h"
+#include "session/ListRows.h"
 
 #include <QAbstractListModel>
 #include <QPixmap>
-#include <QVector>
 
-// The rows of the folder page: folder rows (with the folder picture, indented text and the folder tag) then file
-// rows (name and detail). Rows are added a group at a time so that the list lays out once per group.
+// The rows of the folder page, read from the session's own list: folder rows (with the folder picture, indented
+// text and the folder tag) then file rows (name and detail). The model copies nothing; a row's texts are made when
+// the list asks for them, which it does for the rows in sight.
 class FileListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -15,19 +15,19 @@ class FileListModel : public QAbstractListModel
 public:
     enum Role { DetailRole = Qt::UserRole + 1, TagRole, TextOffsetRole, HasPictureRole };
 
-    using Row = ListRow;
-
     using QAbstractListModel::QAbstractListModel;
 
     void setPicture(const QPixmap& picture) { m_picture = picture; }
     void clear();
-    void appendRows(QVector<Row> rows);
-    const Row& row(int index) const { return m_rows.at(index); }
+    // The rows from first on are new. The list must stay alive until the model is cleared or destroyed.
+    void rowsAppended(const ListRows& rows, int first);
+    ListRow row(int index) const { return m_rows->at(index); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    QVector<Row> m_rows;
+    const ListRows* m_rows = nullptr;
+    int m_count = 0;
     QPixmap m_picture;
 };

@@ -162,6 +162,8 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
 
 TMainForm::~TMainForm()
 {
+    // The list reads the session's rows, and the session goes before the list's model does.
+    FileListRows->clear();
     FormDestroy();
 }
 
@@ -634,9 +636,9 @@ void TMainForm::clearRows()
     FileListRows->clear();
 }
 
-void TMainForm::appendRows(const QVector<ListRow>& rows)
+void TMainForm::rowsAppended(const ListRows& rows, int first)
 {
-    FileListRows->appendRows(rows);
+    FileListRows->rowsAppended(rows, first);
     FileListView->selectionModel()->clearSelection();
     FileListView->setCurrentIndex(QModelIndex());
     FileListView->viewport()->update();

@@ -89,7 +89,7 @@ public:
     void unlockButtons() override;
     void paintNow() override;
     void clearRows() override;
-    void appendRows(const QVector<ListRow>& rows) override;
+    void rowsAppended(const ListRows& rows, int first) override;
     void repaintRows() override;
     void showMachines(const QStringList& machines, int selected) override;
     void showAddress(const QString& text) override;

@@ -19,6 +19,8 @@ private slots:
     void failedDecodeKeepsPreviousReply();
     void everyLoadStartsEmpty();
     void serverStatusSetsMode();
+    void numberedKeys_data();
+    void numberedKeys();
 };
 
 void TestReplyDocument::readsKeys_data()
@@ -168,6 +170,55 @@ void TestReplyDocument::serverStatusSetsMode()
     LoadReplyDocument(document, "[Brevant]\nMode=1\n");
     QCOMPARE(ReadServerStatus(document, mode), QStringLiteral("---"));
     QCOMPARE(mode, 1);
+}
+
+void TestReplyDocument::numberedKeys_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("expected"); // "-" where no entry names the index
+
+    QTest::newRow("in order") << QByteArray("[Brevant]\nFolder0=A\nFolder1=B\n") << 2 << QStringList{"A", "B"};
+    QTest::newRow("out of order") << QByteArray("[Brevant]\nFolder1=B\nFolder0=A\n") << 2
+                                  << QStringList{"A", "B"};
+    QTest::newRow("first of a repeated key wins") << QByteArray("[Brevant]\nFolder0=A\nfolder0=B\n") << 1
+                                                  << QStringList{"A"};
+    QTest::newRow("key in other case, blanks around") << QByteArray("[Brevant]\n FOLDER0 = A \n") << 1
+                                                      << QStringList{"A"};
+    QTest::newRow("gap and rows past the count")
+        << QByteArray("[Brevant]\nFolder0=A\nFolder2=C\nFolder3=D\n") << 3 << QStringList{"A", "-", "C"};
+    QTest::newRow("leading zero, sign, suffix and the count key are other keys")
+        << QByteArray("[Brevant]\nFolderCount=2\nFolder01=X\nFolder+1=X\nFolder1x=X\nFolder 1=X\nFolder1=B\n")
+        << 3 << QStringList{"-", "B", "-"};
+    QTest::newRow("bare text line and other prefix") << QByteArray("[Brevant]\nFolder0\nFile0=X\nFold0=X\n") << 1
+                                                     << QStringList{"-"};
+    QTest::newRow("empty value is an entry") << QByteArray("[Brevant]\nFolder0=\n") << 1 << QStringList{""};
+    QTest::newRow("only the first section of the name")
+        << QByteArray("[Other]\nFolder0=X\n[brevant]\nFolder1=B\n[Brevant]\nFolder0=Y\n") << 2
+        << QStringList{"-", "B"};
+    QTest::newRow("no section") << QByteArray("Folder0=A\n") << 1 << QStringList{"-"};
+    QTest::newRow("zero and negative counts") << QByteArray("[Brevant]\nFolder0=A\n") << -3 << QStringList{};
+    QTest::newRow("ten and more") << QByteArray("[Brevant]\nFolder10=K\nFolder1=B\n") << 11
+                                  << QStringList{"-", "B", "-", "-", "-", "-", "-", "-", "-", "-", "K"};
+}
+
+void TestReplyDocument::numberedKeys()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, count);
+    QFETCH(QStringList, expected);
+    IniDocument document;
+    LoadReplyDocument(document, body);
+    const QVector<const IniDocument::Line*> entries = ReadNumberedEntries(document, u"Folder", count);
+    QStringList read;
+    for (const IniDocument::Line* entry : entries)
+        read.append(entry ? document.value(*entry).toString() : QStringLiteral("-"));
+    QCOMPARE(read, expected);
+    // Each one is what a lookup of its own key reads.
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString key = QStringLiteral("Folder%1").arg(i);
+        QCOMPARE(ReadReplyString(document, key, QStringLiteral("-")), expected.at(i));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestReplyDocument)

@@ -42,6 +42,14 @@ QStringList Texts(const QVector<ListRow>& rows)
     return texts;
 }
 
+QStringList Texts(const ListRows& rows)
+{
+    QStringList texts;
+    for (int i = 0; i < rows.size(); ++i)
+        texts.append(rows.text(i));
+    return texts;
+}
+
 // A session with no window, pointed at a scripted server.
 struct Headless {
     explicit Headless(const FakeServer& server) : session(view, ShortTimings())

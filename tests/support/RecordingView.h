@@ -48,10 +48,11 @@ public:
         record(QStringLiteral("clear rows"));
         rows.clear();
     }
-    void appendRows(const QVector<ListRow>& added) override
+    void rowsAppended(const ListRows& all, int first) override
     {
-        record(QStringLiteral("rows +%1").arg(added.size()));
-        rows += added;
+        record(QStringLiteral("rows +%1").arg(all.size() - first));
+        for (int i = first; i < all.size(); ++i)
+            rows.append(all.at(i));
     }
     void repaintRows() override { record(QStringLiteral("repaint rows")); }
     void showMachines(const QStringList& list, int selected) override

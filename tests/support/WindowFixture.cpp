@@ -5,6 +5,7 @@
 #include "ui/AddressComboBox.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -59,4 +60,21 @@ bool ButtonsUsable(const TMainForm& form)
             return false;
     }
     return true;
+}
+
+void AddListRows(TMainForm& form, const QStringList& folders, const QStringList& files)
+{
+    const WorkingState saved = form.state();
+    const QString pathLabel = form.PathLabel->text();
+    QString reply = QStringLiteral("[Brevant]\nFolderCount=%1\nFileCount=%2\n").arg(folders.size()).arg(files.size());
+    for (int i = 0; i < folders.size(); ++i)
+        reply += QStringLiteral("Folder%1=%2\n").arg(i).arg(folders.at(i));
+    for (int i = 0; i < files.size(); ++i)
+        reply += QStringLiteral("File%1=%2\n").arg(i).arg(files.at(i));
+    LoadReplyDocument(form.state().ReplyDocument, reply.toUtf8());
+    if (!folders.isEmpty())
+        form.session().LoadFolderList();
+    form.session().LoadFileList();
+    form.state() = saved;
+    form.PathLabel->setText(pathLabel);
 }

@@ -27,5 +27,9 @@ struct WindowFixture {
     std::unique_ptr<TMainForm> form;
 };
 
+// Adds rows to the folder page's list the way a listing reply does (a file value is "name;detail"), and leaves the
+// rest of the window as it was: the working state and the path label.
+void AddListRows(TMainForm& form, const QStringList& folders, const QStringList& files);
+
 // Whether every button of the unlock set is enabled and takes clicks.
 bool ButtonsUsable(const TMainForm& form);

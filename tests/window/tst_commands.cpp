@@ -85,7 +85,7 @@ void TestCommands::machineChangeSendsMachineCommand()
     WindowFixture window;
     window.connectTo(server);
     window.form->session().MyCommand(CommandType::Status);
-    window.form->FileListRows->appendRows({FileListModel::Row{"old", "", 0, 0, false}});
+    AddListRows(*window.form, {}, {QStringLiteral("old")});
 
     window.form->MachineComboBox->setCurrentIndex(0);
 
@@ -164,7 +164,7 @@ void TestCommands::folderCommands()
     server.enqueueBody(kListing);
     WindowFixture window;
     window.connectTo(server);
-    window.form->FileListRows->appendRows({FileListModel::Row{"stale", "", 0, 0, false}});
+    AddListRows(*window.form, {}, {QStringLiteral("stale")});
 
     QTest::mouseClick(window.form->findChild<QPushButton*>(button), Qt::LeftButton);
 
@@ -280,7 +280,7 @@ void TestCommands::filterPrompt()
     WindowFixture window;
     window.connectTo(server);
     window.form->state().FileMask = QStringLiteral("*.NC");
-    window.form->FileListRows->appendRows({FileListModel::Row{"kept", "", 0, 0, false}});
+    AddListRows(*window.form, {}, {QStringLiteral("kept")});
     window.prompt.answers.enqueue({ok, typed});
 
     QTest::mouseClick(window.form->FolderSearchButton, Qt::LeftButton);
@@ -363,7 +363,7 @@ void TestCommands::failedCommandSkipsAfterSteps()
     WindowFixture window;
     window.connectTo(server);
     window.loadReply(kMachines);
-    window.form->FileListRows->appendRows({FileListModel::Row{"stale", "", 0, 0, false}});
+    AddListRows(*window.form, {}, {QStringLiteral("stale")});
 
     QTest::mouseClick(window.form->HomeFolderButton, Qt::LeftButton);
 

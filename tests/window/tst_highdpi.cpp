@@ -70,9 +70,7 @@ void TestHighDpi::cleanup()
 void TestHighDpi::showFolderPage()
 {
     TMainForm& form = *m_window->form;
-    form.FileListRows->appendRows(
-        {FileListModel::Row{QStringLiteral("LATHE"), QString(), 1, 40, true},
-         FileListModel::Row{QStringLiteral("O1000.NC"), QStringLiteral("1 KB"), 0, 0, false}});
+    AddListRows(form, {QStringLiteral("LATHE")}, {QStringLiteral("O1000.NC;1 KB")});
     form.setPageIndex(kFolderTab);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

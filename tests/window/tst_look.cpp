@@ -355,10 +355,7 @@ void TestLook::fileRowDetail_atItsSize()
     fixture.form->setPageIndex(3);
     QVERIFY(QTest::qWaitForWindowExposed(fixture.form.get()));
     QListView* view = fixture.form->FileListView;
-    FileListModel::Row row;
-    row.text = QStringLiteral("O1000.NC");
-    row.detail = QStringLiteral("(2345) 3/4/24; 10:15");
-    fixture.form->FileListRows->appendRows({row});
+    AddListRows(*fixture.form, {}, {QStringLiteral("O1000.NC;(2345) 3/4/24; 10:15")});
     QStyleOptionViewItem option;
     option.initFrom(view->viewport());
     option.rect = QRect(0, 0, 380, FileListDelegate::kRowHeight);
