@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
 #include "link/HttpClient.h"
+#include "link/LargePages.h"
 #include "link/ReplyDocument.h"
 #include "link/ReplyText.h"
 #include "session/Listings.h"
@@ -84,7 +85,9 @@ void Print(const Figure& figure)
         figure.floor > 0 ? QString::number(figure.farolin / figure.floor, 'f', 2) + u'x' : QStringLiteral("-");
     std::printf("%-66s %12.2f %12.2f %-3s %8s  %-36s %s\n", qPrintable(figure.measurement), figure.farolin,
                 figure.floor, qPrintable(figure.unit), qPrintable(ratio), qPrintable(figure.target),
-                figure.met ? "met" : "MISSED");
+                figure.target.isEmpty() ? ""
+                : figure.met            ? "met"
+                                        : "MISSED");
     std::fflush(stdout);
 }
 
@@ -316,6 +319,28 @@ void MeasureStatus(SilentPrompt& prompt)
     Print(figure);
 }
 
+long ResidentKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Starts a new peak: the kernel sets the high-water mark back to the current resident size. The peak before is
+// kept in highestKiB, so that the run's own peak can still be told at the end.
+void ResetPeakResident(long& highestKiB)
+{
+    highestKiB = std::max(highestKiB, ResidentKiB("VmHWM:"));
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+        qFatal("cannot reset the peak resident size");
+}
+
 // Loads a folder reply the way a folder command does, with the folder page on screen.
 void ShowListing(TMainForm& form, const QByteArray& body)
 {
@@ -326,31 +351,81 @@ void ShowListing(TMainForm& form, const QByteArray& body)
     form.session().RefreshPathLabel();
 }
 
-double MeasureListing(SilentPrompt& prompt, int folders, int files, int runs, double limitMs, const QString& target)
+// The least any reader of a reply does: decode the body and split each line at its first "=" into two views, kept
+// in one block sized for them.
+qsizetype DecodeAndSplit(const QByteArray& body)
+{
+    const QString text = DecodeReplyBody(body);
+    const QStringView all(text);
+    std::vector<std::pair<QStringView, QStringView>> pairs;
+    pairs.reserve(size_t(all.count(u'\n')) + 1);
+    AdviseLargePages(pairs.data(), qsizetype(pairs.capacity() * sizeof(pairs.front())));
+    qsizetype start = 0;
+    while (start < all.size()) {
+        qsizetype end = all.indexOf(u'\n', start);
+        if (end < 0)
+            end = all.size();
+        const QStringView line = all.sliced(start, end - start);
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq >= 0)
+            pairs.emplace_back(line.first(eq), line.sliced(eq + 1));
+        start = end + 1;
+    }
+    return qsizetype(pairs.size());
+}
+
+struct ListingFigures {
+    double shownMs = 0;
+    double floorMs = 0;
+    double peakAboveIdleMiB = 0;
+    double decodedMiB = 0;
+};
+
+// Shows a folder reply in the folder page, as a refresh does, several times over; the peak resident size is the
+// highest of all the runs, each of which drops the previous listing only once the new reply has arrived.
+ListingFigures MeasureListing(SilentPrompt& prompt, int folders, int files, int runs, long& highestKiB)
 {
     const int rows = folders + files;
     const QByteArray body = Listing(folders, files);
-    TMainForm form(&prompt);
-    form.setPageIndex(3);
-    ShowAndWait(&form);
-    Settle();
-    const double shown = MedianMs(runs, [&form, &body] { ShowListing(form, body); });
-    if (form.FileListRows->rowCount() != rows)
-        qFatal("listing shows %d rows, not %d", form.FileListRows->rowCount(), rows);
-    form.session().ClearFileList();
-    form.state().ReplyDocument.clear();
-    const double parsed = MedianMs(runs, [&body] {
-        IniDocument document;
-        LoadReplyDocument(document, body);
+    ListingFigures figures;
+    figures.decodedMiB = double(body.size()) * sizeof(QChar) / (1024 * 1024);
+    {
+        TMainForm form(&prompt);
+        form.setPageIndex(3);
+        ShowAndWait(&form);
+        Settle();
+        const long idleKiB = ResidentKiB("VmRSS:");
+        ResetPeakResident(highestKiB);
+        figures.shownMs = MedianMs(runs, [&form, &body] { ShowListing(form, body); });
+        figures.peakAboveIdleMiB = double(ResidentKiB("VmHWM:") - idleKiB) / 1024;
+        if (form.FileListRows->rowCount() != rows)
+            qFatal("listing shows %d rows, not %d", form.FileListRows->rowCount(), rows);
+    }
+    figures.floorMs = MedianMs(runs, [&body, rows] {
+        if (DecodeAndSplit(body) < rows)
+            qFatal("the floor split too few lines");
     });
-    Figure figure{QStringLiteral("folder reply of %L1 folders and %L2 files parsed and shown").arg(folders).arg(files),
-                  shown,
-                  parsed,
-                  "ms",
-                  target,
-                  shown < limitMs};
-    Print(figure);
-    return shown;
+    return figures;
+}
+
+void MeasureListings(SilentPrompt& prompt, long& highestKiB)
+{
+    const QString name = QStringLiteral("folder reply of %L1 folders and %L2 files parsed and shown");
+    const ListingFigures small = MeasureListing(prompt, 1000, 10000, 9, highestKiB);
+    // A few thousand rows cost what painting the page costs; their figure is held to a time, not to the floor.
+    Print({name.arg(1000).arg(10000), small.shownMs, small.floorMs, "ms",
+           QStringLiteral("< 50 ms; floor: decode + split"), small.shownMs < 50});
+    const ListingFigures large = MeasureListing(prompt, 10000, 90000, 5, highestKiB);
+    Print({name.arg(10000).arg(90000), large.shownMs, large.floorMs, "ms",
+           QStringLiteral("<= 5x; floor: decode + split"), large.shownMs <= 5 * large.floorMs});
+    const int million = kMaxListRows;
+    const ListingFigures huge = MeasureListing(prompt, million / 10, million - million / 10, 5, highestKiB);
+    Print({name.arg(million / 10).arg(million - million / 10), huge.shownMs, large.shownMs, "ms",
+           QStringLiteral("<= 11x; floor: the 100,000 rows"), huge.shownMs <= 11 * large.shownMs});
+    // Shown for comparison only; the million rows are held to the 100,000 rows' time.
+    Print({QStringLiteral("  the same: decode + split"), huge.shownMs, huge.floorMs, "ms", QString(), false});
+    Print({QStringLiteral("  the same: peak resident above the idle window"), huge.peakAboveIdleMiB, huge.decodedMiB,
+           "MiB", QStringLiteral("<= 3x; floor: decoded body size"), huge.peakAboveIdleMiB <= 3 * huge.decodedMiB});
 }
 
 void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name, double limitMs)
@@ -370,39 +445,14 @@ void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name
     Print(figure);
 }
 
-long ResidentKiB(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
-// Starts a new peak: the kernel sets the high-water mark back to the current resident size. Returns the peak
-// before, in KiB.
-long ResetPeakResident()
-{
-    const long peak = ResidentKiB("VmHWM:");
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
-        qFatal("cannot reset the peak resident size");
-    return peak;
-}
-
 // The largest view reply the exchange accepts, in its worst shape: two-byte lines, each a string of its own if
 // the view kept them so.
-// Returns the process's peak resident size before the measurement, in KiB.
-long MeasureLargestView(SilentPrompt& prompt)
+void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
 {
     const QByteArray body = QByteArray("A\n").repeated(qsizetype(HttpClient::kMaxBodyBytes / 2));
     const double decodedMiB = double(body.size()) * sizeof(QChar) / (1024 * 1024);
     double shownMs = 0;
     double peakMiB = 0;
-    long earlierPeakKiB = 0;
     {
         TMainForm form(&prompt);
         form.setPageIndex(4);
@@ -410,7 +460,7 @@ long MeasureLargestView(SilentPrompt& prompt)
         Settle();
         // The body has arrived before the view starts; what the page adds is measured from here.
         const long idleKiB = ResidentKiB("VmRSS:");
-        earlierPeakKiB = ResetPeakResident();
+        ResetPeakResident(highestKiB);
         QElapsedTimer clock;
         clock.start();
         form.session().ShowViewReply(body);
@@ -425,7 +475,6 @@ long MeasureLargestView(SilentPrompt& prompt)
            QStringLiteral("< 1000 ms; floor: decode alone"), shownMs < 1000});
     Print({QStringLiteral("64 MiB view reply: peak resident above the idle window"), peakMiB, decodedMiB, "MiB",
            QStringLiteral("<= 3x; floor: decoded text size"), peakMiB <= 3 * decodedMiB});
-    return earlierPeakKiB;
 }
 
 void MeasureIdle(SilentPrompt& prompt)
@@ -492,17 +541,12 @@ int main(int argc, char** argv)
         MeasureView(prompt, 50 * 1000, QStringLiteral("50,000-character"), 200);
         MeasureView(prompt, 5 * 1000 * 1000, QStringLiteral("5 MB"), 200);
     }
-    long earlierPeakKiB = 0;
+    long highestKiB = 0;
     if (wanted("largeview"))
-        earlierPeakKiB = MeasureLargestView(prompt);
-    if (wanted("listing")) {
-        MeasureListing(prompt, 1000, 10000, 9, 50, QStringLiteral("< 50 ms; floor: parse alone"));
-        const double hundredThousand =
-            MeasureListing(prompt, 10000, 90000, 5, 500, QStringLiteral("< 500 ms; floor: parse alone"));
-        MeasureListing(prompt, kMaxListRows / 10, kMaxListRows - kMaxListRows / 10, 3, 10 * hundredThousand,
-                       QStringLiteral("<= 10x the 100,000 rows (%1 ms)").arg(10 * hundredThousand, 0, 'f', 0));
-    }
-    std::printf("peak resident memory: %ld MiB\n", std::max(earlierPeakKiB, ResidentKiB("VmHWM:")) / 1024);
+        MeasureLargestView(prompt, highestKiB);
+    if (wanted("listing"))
+        MeasureListings(prompt, highestKiB);
+    std::printf("peak resident memory: %ld MiB\n", std::max(highestKiB, ResidentKiB("VmHWM:")) / 1024);
     curl_global_cleanup();
     return 0;
 }

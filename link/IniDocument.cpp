@@ -1,5 +1,9 @@
 #include "link/IniDocument.h"
 
+#include "link/LargePages.h"
+
+#include <algorithm>
+
 #include <limits>
 
 QStringList SplitTextLines(const QString& text)
@@ -62,7 +66,21 @@ bool SameTextAscii(const QString& a, const QString& b)
 bool SameKey(QStringView a, QStringView b)
 {
     // Letter-case folding keeps every character within its plane, so texts of other lengths never match.
-    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+    if (a.size() != b.size())
+        return false;
+    // Keys are ASCII nearly always, and ASCII letters fold by one bit; the first other character hands the rest of
+    // the comparison to the full folding, as "k" and the Kelvin sign fold to the same letter.
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        if ((x | y) >= 0x80)
+            return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive) == 0;
+        if ((x | 0x20) != (y | 0x20) || (x | 0x20) < u'a' || (x | 0x20) > u'z')
+            return false;
+    }
+    return true;
 }
 
 bool ParseIniInteger(QStringView text, int& value)
@@ -133,12 +151,21 @@ void IniDocument::loadText(QString text)
         while (end > begin && data[end - 1] < 33)
             --end;
     };
+    // Room for every line at once, so that a long reply's lines are not copied as they grow: one more line than
+    // there are line breaks, a CR LF counted twice.
+    m_lines.reserve(1 + std::count_if(data, data + size, [](char16_t c) { return c == u'\n' || c == u'\r'; }));
+    AdviseLargePages(m_lines.data(), m_lines.capacity() * qsizetype(sizeof(Line)));
     // One pass: each line is found, trimmed and judged where it lies; nothing of it is copied.
     qint32 lineStart = 0;
     while (lineStart < size) {
+        // The characters that end a line are all below 14, so one comparison per character finds where to look.
         qint32 lineEnd = lineStart;
-        while (lineEnd < size && data[lineEnd] != u'\r' && data[lineEnd] != u'\n' && data[lineEnd] != 0)
-            ++lineEnd;
+        for (;; ++lineEnd) {
+            while (lineEnd < size && data[lineEnd] > 13)
+                ++lineEnd;
+            if (lineEnd == size || data[lineEnd] == u'\r' || data[lineEnd] == u'\n' || data[lineEnd] == 0)
+                break;
+        }
         qint32 begin = lineStart;
         qint32 end = lineEnd;
         trim(begin, end);

@@ -1,5 +1,6 @@
 #include "link/ReplyDocument.h"
 
+#include "link/LargePages.h"
 #include "link/ReplyText.h"
 
 #include <algorithm>
@@ -21,7 +22,10 @@ QString ReadServerStatus(const IniDocument& document, int& serverMode)
 // lists its keys in order, so looking each one up by a formatted name would only repeat the walk per row.
 QVector<const IniDocument::Line*> ReadNumberedEntries(const IniDocument& reply, QStringView prefix, int count)
 {
-    QVector<const IniDocument::Line*> entries(std::max(count, 0), nullptr);
+    QVector<const IniDocument::Line*> entries;
+    entries.reserve(std::max(count, 0));
+    AdviseLargePages(entries.data(), entries.capacity() * qsizetype(sizeof(const IniDocument::Line*)));
+    entries.resize(std::max(count, 0), nullptr);
     const IniDocument::Section* section = reply.findSection(kReplySection);
     if (!section || entries.isEmpty())
         return entries;

@@ -1,6 +1,7 @@
 #include "link/ReplyText.h"
 
 #include "link/FarolinError.h"
+#include "link/LargePages.h"
 
 #include <QStringDecoder>
 
@@ -14,11 +15,19 @@ constexpr char16_t kCp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// An uninitialised text of the given length; a large one is about to be written from start to end.
+QString UntouchedText(qsizetype length)
+{
+    QString text(length, Qt::Uninitialized);
+    AdviseLargePages(text.data(), length * qsizetype(sizeof(QChar)));
+    return text;
+}
+
 QString DecodeUtf16(QByteArrayView bytes, bool bigEndian)
 {
     // A stray odd byte at the end cannot form a character and is dropped.
     const qsizetype count = bytes.size() / 2;
-    QString text(count, Qt::Uninitialized);
+    QString text = UntouchedText(count);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     for (qsizetype i = 0; i < count; ++i) {
@@ -33,7 +42,7 @@ QString DecodeUtf16(QByteArrayView bytes, bool bigEndian)
 
 QString DecodeAnsi(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
+    QString text = UntouchedText(bytes.size());
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -48,7 +57,9 @@ QString DecodeReplyBody(QByteArrayView bytes)
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         QStringDecoder decoder(QStringDecoder::Utf8,
                                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        QString text = decoder.decode(bytes.sliced(3));
+        const QByteArrayView encoded = bytes.sliced(3);
+        QString text = UntouchedText(decoder.requiredSpace(encoded.size()));
+        text.truncate(decoder.appendToBuffer(text.data(), encoded) - text.constData());
         if (decoder.hasError())
             throw FarolinError(QStringLiteral("No mapping for the Unicode character exists in the target "
                                               "multi-byte code page"),

@@ -1,5 +1,6 @@
 #include "session/ListRows.h"
 
+#include "link/LargePages.h"
 #include "session/Listings.h"
 
 void ListRows::clear()
@@ -7,6 +8,12 @@ void ListRows::clear()
     m_rows.clear();
     m_rows.squeeze();
     m_texts.clear();
+}
+
+void ListRows::reserve(qsizetype rows)
+{
+    m_rows.reserve(m_rows.size() + rows);
+    AdviseLargePages(m_rows.data() + m_rows.size(), rows * qsizetype(sizeof(Row)));
 }
 
 void ListRows::useText(const QString& text)

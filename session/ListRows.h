@@ -18,7 +18,7 @@ public:
 
     // Rows from now on read their texts from this text; a row's name and detail are positions in it.
     void useText(const QString& text);
-    void reserve(qsizetype rows) { m_rows.reserve(m_rows.size() + rows); }
+    void reserve(qsizetype rows);
     void appendFolder(QStringView name);
     // A file row's value is "name;detail"; without a ";" the whole value is both.
     void appendFile(QStringView value);

@@ -7,6 +7,7 @@
 #include "ui/CommandInputGuard.h"
 #include "ui/FileListDelegate.h"
 #include "ui/FileListModel.h"
+#include "ui/FileRowsView.h"
 #include "ui/HelpContent.h"
 #include "ui/ProgramView.h"
 #include "ui/Prompt.h"
@@ -381,11 +382,11 @@ void TMainForm::buildFolderTab()
     column->addWidget(pathPanel);
 
     FileListRows = new FileListModel(this);
-    FileListView = new QListView(FolderTab);
+    FileListView = new FileRowsView(FolderTab);
     FileListView->setObjectName(QStringLiteral("FileListView"));
     FileListView->setModel(FileListRows);
     FileListView->setItemDelegate(new FileListDelegate(FileListView));
-    FileListView->setUniformItemSizes(true);
+    FileListView->setRowHeight(FileListDelegate::kRowHeight);
     FileListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FileListView->setSelectionMode(QAbstractItemView::SingleSelection);
     FileListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -13,6 +13,7 @@
 #include <memory>
 
 class FileListModel;
+class FileRowsView;
 class ProgramView;
 class Prompt;
 class RunningCopyMarker;
@@ -23,7 +24,6 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -169,7 +169,7 @@ public:
     QLabel* Label6 = nullptr;
     QPushButton* FolderSearchButton = nullptr;
     QLabel* PathLabel = nullptr;
-    QListView* FileListView = nullptr;
+    FileRowsView* FileListView = nullptr;
     FileListModel* FileListRows = nullptr;
     QPushButton* UpLevelButton = nullptr;
     QPushButton* HomeFolderButton = nullptr;

@@ -2,6 +2,7 @@
 #include "ui/MainForm.h"
 
 #include "ui/AddressComboBox.h"
+#include "ui/FileRowsView.h"
 #include "ui/ProgramView.h"
 
 #include <QComboBox>

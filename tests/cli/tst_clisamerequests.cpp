@@ -9,6 +9,7 @@
 #include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
+#include "ui/FileRowsView.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -5,6 +5,7 @@
 #include "app/FarolinApplication.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
+#include "ui/FileRowsView.h"
 #include "ui/MainForm.h"
 #include "ui/Prompt.h"
 #include "ui/SlidingTabControl.h"

@@ -1,6 +1,7 @@
 #include "session/Listings.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
+#include "ui/FileRowsView.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -6,6 +6,7 @@
 #include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
+#include "ui/FileRowsView.h"
 #include "ui/ProgramView.h"
 
 #include <QComboBox>

@@ -6,6 +6,7 @@
 #include "support/WindowFixture.h"
 #include "ui/FileListDelegate.h"
 #include "ui/FileListModel.h"
+#include "ui/FileRowsView.h"
 #include "ui/Theme.h"
 
 #include <QLabel>

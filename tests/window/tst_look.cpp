@@ -6,6 +6,7 @@
 #include "ui/AddressComboBox.h"
 #include "ui/FileListDelegate.h"
 #include "ui/FileListModel.h"
+#include "ui/FileRowsView.h"
 #include "ui/SlidingTabControl.h"
 #include "ui/TouchButton.h"
 

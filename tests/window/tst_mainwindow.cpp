@@ -1,4 +1,5 @@
 #include "support/WindowFixture.h"
+#include "ui/FileRowsView.h"
 #include "ui/SlidingTabControl.h"
 #include "ui/TouchButton.h"
 

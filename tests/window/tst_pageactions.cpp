@@ -3,6 +3,7 @@
 #include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
+#include "ui/FileRowsView.h"
 #include "ui/SlidingTabControl.h"
 
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
+#include "ui/FileRowsView.h"
 #include "ui/ProgramView.h"
 #include "ui/SlidingTabControl.h"
 
