@@ -30,13 +30,15 @@ Timings QuickAbout()
     return timings;
 }
 
-// Closes the About box with its Close button once it is up as the modal window; counts the showings.
-void CloseAboutBoxWhenShown(TAboutBox* box, int* showings)
+// Closes the window's About box with its Close button once it is up as the modal window; counts the showings. The
+// box is looked for only then, so that watching for it does not make it.
+void CloseAboutBoxWhenShown(TMainForm& form, int* showings)
 {
-    auto* watch = new QTimer(box);
+    auto* watch = new QTimer(&form);
     watch->setInterval(10);
-    QObject::connect(watch, &QTimer::timeout, box, [box, showings, watch] {
-        if (QApplication::activeModalWidget() != box || !box->isVisible())
+    QObject::connect(watch, &QTimer::timeout, &form, [&form, showings, watch] {
+        auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+        if (!box || box->parentWidget() != &form || !box->isVisible())
             return;
         ++*showings;
         watch->deleteLater();
@@ -127,13 +129,14 @@ void TestStartup::startUp_leavesWindowReady()
         QCOMPARE(TagOf(control), tag);
     QCOMPARE(form.Image2->height(), form.Image1->height());
     QVERIFY(form.state().ReplyDocument.isEmpty());
-    QCOMPARE(form.Label9->text(), QStringLiteral("ver. %1 More Info at %2").arg(GetExeVersion(), kMakerWebAddress));
+    const QString versionLine = form.helpVersionLine()->text();
+    QCOMPARE(versionLine, QStringLiteral("ver. %1 More Info at %2").arg(GetExeVersion(), kMakerWebAddress));
     QVERIFY2(QRegularExpression(QStringLiteral(R"(^ver\. \d+\.\d+\.\d+\.\d+ More Info at https?://\S+$)"))
-                 .match(form.Label9->text())
+                 .match(versionLine)
                  .hasMatch(),
-             qPrintable(form.Label9->text()));
-    QVERIFY(form.AboutBox);
-    QVERIFY(!form.AboutBox->isVisible());
+             qPrintable(versionLine));
+    QVERIFY(form.aboutBox());
+    QVERIFY(!form.aboutBox()->isVisible());
     QVERIFY(form.runningCopyMarker().isHeld());
     QVERIFY(form.SystemMenu->actions().isEmpty());
 }
@@ -150,7 +153,7 @@ void TestStartup::secondCopy_startsNormally()
     for (TMainForm* form : {m_window->form.get(), &secondWindow}) {
         QVERIFY(form->runningCopyMarker().isHeld());
         QCOMPARE(form->pageIndex(), 0);
-        QVERIFY(form->AboutBox);
+        QVERIFY(form->aboutBox());
         QVERIFY(form->isVisible());
     }
     QVERIFY(prompt.messages.isEmpty());
@@ -238,11 +241,11 @@ void TestStartup::aboutItem_opensAboutBoxEveryTime()
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), form.Text1->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(form.Text1, &rightClick);
         QTRY_VERIFY(form.SystemMenu->isVisible());
-        CloseAboutBoxWhenShown(form.AboutBox, &showings);
+        CloseAboutBoxWhenShown(form, &showings);
         form.SystemMenu->actions().constLast()->trigger();
         form.SystemMenu->hide();
         QCOMPARE(showings, time);
-        QVERIFY(!form.AboutBox->isVisible());
+        QVERIFY(!form.aboutBox()->isVisible());
     }
 }
 
@@ -264,7 +267,7 @@ void TestStartup::keyDown_claimsOnlyMenuItemCodes()
     TMainForm& form = *m_window->form;
     showAndActivate(&form);
     int showings = 0;
-    CloseAboutBoxWhenShown(form.AboutBox, &showings);
+    CloseAboutBoxWhenShown(form, &showings);
 
     int code = key;
     QChar keyChar(u'x');
@@ -285,7 +288,7 @@ void TestStartup::keyDown_aboutCodeShowsAboutBox()
     TMainForm& form = *m_window->form;
     showAndActivate(&form);
     int showings = 0;
-    CloseAboutBoxWhenShown(form.AboutBox, &showings);
+    CloseAboutBoxWhenShown(form, &showings);
 
     int code = 11024;
     QChar keyChar;
@@ -312,7 +315,7 @@ void TestStartup::typedCharacters_leaveAboutBoxShut()
     TMainForm& form = *m_window->form;
     showAndActivate(&form);
     int showings = 0;
-    CloseAboutBoxWhenShown(form.AboutBox, &showings);
+    CloseAboutBoxWhenShown(form, &showings);
     const QString text(QChar{character});
     const auto code = static_cast<Qt::Key>(character);
 
@@ -321,7 +324,8 @@ void TestStartup::typedCharacters_leaveAboutBoxShut()
     QTRY_COMPARE(QApplication::focusWidget(), form.StatusButton);
     QTest::sendKeyEvent(QTest::Click, form.windowHandle(), code, text, Qt::NoModifier);
     QCOMPARE(showings, 0);
-    QVERIFY(!form.AboutBox->isVisible());
+    // Never opened, so never made either.
+    QVERIFY(!form.findChild<TAboutBox*>());
 
     // Nor is the character swallowed: the window's normal key handling sees it and has no use for it.
     QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
