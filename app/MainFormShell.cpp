@@ -43,9 +43,18 @@ void TMainForm::FormCreate()
         });
     }
     m_session->LoadSettings();
-    AboutBox = new TAboutBox(m_productInfo, BuiltInVersionResource(), m_timings, this);
-    Label9->setText(QStringLiteral("ver. ") + GetExeVersion() + QStringLiteral(" More Info at ") + kMakerWebAddress);
+    // The About box is made when it is first opened (aboutBox()); the values it reads were all read above.
+    // The help page's last line is built with the page; its text is settled now.
+    m_versionLine = QStringLiteral("ver. ") + GetExeVersion() + QStringLiteral(" More Info at ") + kMakerWebAddress;
     state().ReplyDocument.clear();
+}
+
+TAboutBox* TMainForm::aboutBox()
+{
+    // The first frame never shows the box, and its picture, effect and animations cost start-up time.
+    if (!m_aboutBox)
+        m_aboutBox = new TAboutBox(m_productInfo, BuiltInVersionResource(), m_timings, this);
+    return m_aboutBox;
 }
 
 void TMainForm::RunningCopyMarkerRelease::operator()(RunningCopyMarker* marker) const
@@ -82,7 +91,7 @@ void TMainForm::KeyDown(int& Key, QChar&, Qt::KeyboardModifiers)
         return;
     Key -= MenuCommandKeyOffset;
     if (Key == AboutItemId)
-        AboutBox->exec();
+        aboutBox()->exec();
 }
 
 void TMainForm::contextMenuEvent(QContextMenuEvent* event)

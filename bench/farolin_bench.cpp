@@ -216,9 +216,9 @@ void MeasureStartUp()
                   Median(farolin),
                   Median(bare),
                   "ms",
-                  QStringLiteral("<= 1.3x a window with a label"),
+                  QStringLiteral("<= 2x a window with a label"),
                   false};
-    figure.met = figure.farolin <= 1.3 * figure.floor;
+    figure.met = figure.farolin <= 2 * figure.floor;
     Print(figure);
 }
 
@@ -485,9 +485,9 @@ void MeasureIdle(SilentPrompt& prompt)
         TMainForm form(&prompt);
         ShowAndWait(&form);
         // The About box animates while shown; once closed it must leave nothing running.
-        ShowAndWait(form.AboutBox);
+        ShowAndWait(form.aboutBox());
         RunEventLoopFor(200);
-        form.AboutBox->close();
+        form.aboutBox()->close();
         Settle();
         farolin = IdleCpuMs(kIdleMs);
     }

@@ -285,14 +285,36 @@ void TMainForm::buildHelpTab()
     VertScrollBox1->setObjectName(QStringLiteral("VertScrollBox1"));
     VertScrollBox1->setWidgetResizable(true);
     VertScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("HelpContent"));
-    const HelpLabels labels = BuildHelpContent(content);
-    m_helpFitted = labels.fitted;
-    Label9 = labels.versionLine;
-    VertScrollBox1->setWidget(content);
     column->addWidget(VertScrollBox1, 1);
     TabControl1->addWidget(HelpTab);
+    connect(TabControl1, &SlidingTabControl::pageAboutToShow, this, [this](int index) {
+        if (TabControl1->widget(index) == HelpTab)
+            helpContent();
+    });
+}
+
+QWidget* TMainForm::helpContent()
+{
+    if (m_helpContent)
+        return m_helpContent;
+    m_helpContent = new QWidget;
+    m_helpContent->setObjectName(QStringLiteral("HelpContent"));
+    const HelpLabels labels = BuildHelpContent(m_helpContent);
+    m_helpFitted = labels.fitted;
+    m_helpVersionLine = labels.versionLine;
+    m_helpVersionLine->setText(m_versionLine);
+    VertScrollBox1->setWidget(m_helpContent);
+    // The page arrives fitted to the window as the last resize would have fitted it; fitting measures with the
+    // labels' own fonts, which their style sheets settle when they are polished.
+    m_helpContent->ensurePolished();
+    arrainge_text();
+    return m_helpContent;
+}
+
+QLabel* TMainForm::helpVersionLine()
+{
+    helpContent();
+    return m_helpVersionLine;
 }
 
 void TMainForm::buildSettingsTab()

@@ -46,6 +46,12 @@ public:
     WorkingState& state() { return m_session->state(); }
     // The product values read at start-up, for the About box.
     const ProductInfo& productInfo() const { return m_productInfo; }
+    // The About box, made the first time it is asked for.
+    TAboutBox* aboutBox();
+    // The help page's scrolling column and its last line, built the first time the page is shown or either is
+    // asked for.
+    QWidget* helpContent();
+    QLabel* helpVersionLine();
     const Timings& timings() const { return m_timings; }
     Prompt& prompt() { return *m_prompt; }
 
@@ -154,7 +160,6 @@ public:
     QPushButton* HelpBackButton = nullptr;
     QLabel* ToolBarLabel1 = nullptr;
     QScrollArea* VertScrollBox1 = nullptr;
-    QLabel* Label9 = nullptr;
 
     QWidget* MetalImage = nullptr;
     QPushButton* SettingsBackButton = nullptr;
@@ -187,7 +192,6 @@ public:
     // Linux windows give a program no system menu; this menu, opened from the window's background and title,
     // stands in for it.
     QMenu* SystemMenu = nullptr;
-    TAboutBox* AboutBox = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -229,8 +233,15 @@ private:
         void operator()(RunningCopyMarker* marker) const;
     };
     std::unique_ptr<RunningCopyMarker, RunningCopyMarkerRelease> m_runningCopyMarker;
+    // Nothing of the help page's column exists until the page is first shown: its paragraphs take longer to lay out
+    // than the rest of the window together.
+    QWidget* m_helpContent = nullptr;
     // The help labels fitted to their text at every resize, with their extra line spacing.
     QList<std::pair<QLabel*, int>> m_helpFitted;
+    // Label9, the help page's last line, and the text start-up wrote for it.
+    QLabel* m_helpVersionLine = nullptr;
+    QString m_versionLine;
+    TAboutBox* m_aboutBox = nullptr;
     bool m_activated = false;
     qreal m_pictureRatio = 0;
     CommandInputGuard* m_commandInput = nullptr;

@@ -23,6 +23,8 @@ void SlidingTabControl::showPage(int index)
                 widget(i)->hide();
         }
     }
+    if (index != currentIndex())
+        emit pageAboutToShow(index);
     setCurrentIndex(index);
 }
 
@@ -30,6 +32,7 @@ void SlidingTabControl::slideTo(int index)
 {
     if (m_animation || index == currentIndex() || index < 0 || index >= count())
         return;
+    emit pageAboutToShow(index);
     if (m_durationMs <= 0 || !isVisible()) {
         setCurrentIndex(index);
         return;

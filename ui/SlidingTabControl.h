@@ -21,6 +21,8 @@ public:
     void showPage(int index);
 
 signals:
+    // Comes before a page is shown at once or starts to slide in, so that whoever owns it can finish building it.
+    void pageAboutToShow(int index);
     void pageShown(int index);
 
 private:

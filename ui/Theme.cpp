@@ -225,11 +225,13 @@ void PictureBar::drawPicture(QPainter& p) const
     steel.setColorAt(0.5, QColor(0x2a, 0x2f, 0x36));
     steel.setColorAt(1, QColor(0x1d, 0x21, 0x26));
     p.fillRect(rect(), steel);
-    p.setPen(QColor(255, 255, 255, 14));
+    // The lines are filled as rectangles one point high, centred where a pen would draw them, so they cover the
+    // same pixels at every pixel ratio: a line drawn with a pen is handed to the raster engine's worker threads,
+    // and the first frame waited for them once per line.
+    const auto row = [this](int y) { return QRectF(0, y - 0.5, width(), 1); };
     for (int y = 1; y < height(); y += 3)
-        p.drawLine(0, y, width(), y);
-    p.setPen(QColor(0x12, 0x14, 0x17));
-    p.drawLine(0, height() - 1, width(), height() - 1);
+        p.fillRect(row(y), QColor(255, 255, 255, 14));
+    p.fillRect(row(height() - 1), QColor(0x12, 0x14, 0x17));
 }
 
 void MetalPanel::drawPicture(QPainter& p) const
@@ -280,5 +282,12 @@ QPixmap TiledBackground::tile() const
 
 void TiledBackground::drawPicture(QPainter& p) const
 {
-    p.drawTiledPixmap(rect(), tile());
+    // Tile by tile: each copy is a plain blit, where one tiled fill of the whole window is split across the raster
+    // engine's worker threads and the first frame waits for them.
+    const QPixmap pattern = tile();
+    const QSize side = pattern.deviceIndependentSize().toSize();
+    for (int y = 0; y < height(); y += side.height()) {
+        for (int x = 0; x < width(); x += side.width())
+            p.drawPixmap(x, y, pattern);
+    }
 }

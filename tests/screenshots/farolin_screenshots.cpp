@@ -162,12 +162,12 @@ int main(int argc, char* argv[])
     shooter.save(form.SystemMenu->grab().toImage(), QStringLiteral("context-menu"));
     form.SystemMenu->close();
 
-    form.AboutBox->show();
+    form.aboutBox()->show();
     shooter.expect(
-        QTest::qWaitFor([&] { return form.AboutBox->FloatAnimation3->state() == QAbstractAnimation::Stopped; },
+        QTest::qWaitFor([&] { return form.aboutBox()->FloatAnimation3->state() == QAbstractAnimation::Stopped; },
                         form.timings().aboutSlideMs + 2000),
         "the About box's lines slid in");
-    shooter.save(form.AboutBox->grab().toImage(), QStringLiteral("about-box"));
-    form.AboutBox->close();
+    shooter.save(form.aboutBox()->grab().toImage(), QStringLiteral("about-box"));
+    form.aboutBox()->close();
     return shooter.failed() ? 1 : 0;
 }

@@ -1,9 +1,13 @@
 #include "support/WindowFixture.h"
 #include "ui/ArrangeTextUnit.h"
+#include "ui/SlidingTabControl.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -21,6 +25,20 @@ qreal WrappedTextHeight(const QLabel* label)
         .boundingRect(QRectF(0, 0, label->contentsRect().width(), 100000), Qt::TextWordWrap | Qt::AlignLeft,
                       label->text())
         .height();
+}
+
+// Whether a screen reader walking down from the interface meets one that reads the text.
+bool ReaderFinds(QAccessibleInterface* face, const QString& text)
+{
+    if (!face)
+        return false;
+    if (face->text(QAccessible::Name) == text)
+        return true;
+    for (int i = 0; i < face->childCount(); ++i) {
+        if (ReaderFinds(face->child(i), text))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -42,6 +60,7 @@ private slots:
     void page_paragraphsAreNeverClipped_data();
     void page_paragraphsAreNeverClipped();
     void page_widerWindowGivesShorterParagraphs();
+    void helpButton_slidesInThePageBuiltOnFirstUse();
 
 private:
     QWidget* helpColumn() const { return m_form->VertScrollBox1->widget(); }
@@ -238,6 +257,65 @@ void TestHelpPage::page_widerWindowGivesShorterParagraphs()
     m_form->setFixedSize(397, m_form->height());
     QTRY_COMPARE(helpLabel("Para2")->height(), designed);
     QVERIFY(wide < designed);
+}
+
+void TestHelpPage::helpButton_slidesInThePageBuiltOnFirstUse()
+{
+    Timings timings = WindowFixture::ShortTimings();
+    timings.slideMs = Timings().slideMs;
+    m_window = std::make_unique<WindowFixture>(timings);
+    m_form = m_window->form.get();
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    // The first frame is painted without the page's column.
+    QVERIFY(!m_form->VertScrollBox1->widget());
+    QVERIFY(!m_form->findChild<QLabel*>(QStringLiteral("Para1")));
+
+    QTest::mouseClick(m_form->HelpButton, Qt::LeftButton);
+
+    // The page slides in finished: every label there, fitted, and the version line written.
+    QVERIFY(m_form->TabControl1->isSliding());
+    QVERIFY(helpColumn());
+    QVERIFY(m_form->HelpTab->isVisible());
+    QCOMPARE(helpColumn()->width(), m_form->VertScrollBox1->viewport()->width());
+    QList<int> fitted;
+    for (const char* name : kFittedLabels) {
+        QLabel* label = helpLabel(name);
+        QVERIFY2(label, name);
+        // Not clipped, as the designed height before fitting clips most paragraphs.
+        QVERIFY2(label->contentsRect().height() >= WrappedTextHeight(label), name);
+        fitted << label->height();
+    }
+    QVERIFY(helpLabel("Label9")->text().startsWith(QStringLiteral("ver. ")));
+    const QImage midSlide = helpColumn()->grab().toImage();
+    QTRY_VERIFY(!m_form->TabControl1->isSliding());
+    QCOMPARE(m_form->pageIndex(), 1);
+    QCOMPARE(helpColumn()->grab().toImage(), midSlide);
+
+    // Fitted exactly as a resize fits it, which is how the page was fitted when start-up built it.
+    m_form->arrainge_text();
+    QList<int> refitted;
+    for (const char* name : kFittedLabels)
+        refitted << helpLabel(name)->height();
+    QCOMPARE(refitted, fitted);
+    QCOMPARE(helpColumn()->grab().toImage(), midSlide);
+
+    // The keyboard scrolls the new column, and a screen reader reads its paragraphs.
+    QTRY_COMPARE(QApplication::focusWidget(), m_form->HelpBackButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), m_form->VertScrollBox1);
+    QTest::keyClick(m_form->VertScrollBox1, Qt::Key_PageDown);
+    QVERIFY(m_form->VertScrollBox1->verticalScrollBar()->value() > 0);
+    QVERIFY(ReaderFinds(QAccessible::queryAccessibleInterface(m_form->VertScrollBox1), helpLabel("Para4")->text()));
+    // Shown again, the page is the one already built.
+    QWidget* column = helpColumn();
+    m_form->HelpBackButton->click();
+    QTRY_COMPARE(m_form->pageIndex(), 0);
+    m_form->HelpButton->click();
+    QTRY_COMPARE(m_form->pageIndex(), 1);
+    QCOMPARE(helpColumn(), column);
+    QCOMPARE(m_form->findChildren<QLabel*>(QStringLiteral("Para1")).size(), 1);
 }
 
 QTEST_MAIN(TestHelpPage)

@@ -295,7 +295,7 @@ void TestLook::contextMenu_readable()
 void TestLook::aboutBox_readableAndTitleFits()
 {
     RealPromptWindow window;
-    TAboutBox* box = window.form->AboutBox;
+    TAboutBox* box = window.form->aboutBox();
     box->show();
     QTRY_COMPARE(box->FloatAnimation3->state(), QAbstractAnimation::Stopped);
     // The program's own version resource names it in a line that fits at the title's size.

@@ -7,13 +7,18 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QGraphicsBlurEffect>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSequentialAnimationGroup>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -30,19 +35,36 @@ Timings QuickAbout()
     return timings;
 }
 
-// Closes the About box with its Close button once it is up as the modal window; counts the showings.
-void CloseAboutBoxWhenShown(TAboutBox* box, int* showings)
+// Closes the window's About box with its Close button once it is up as the modal window, after handing it to the
+// inspection; counts the showings. The box is looked for only then, so that watching for it does not make it.
+void CloseAboutBoxWhenShown(TMainForm& form, int* showings, const std::function<void(TAboutBox*)>& inspect = {})
 {
-    auto* watch = new QTimer(box);
+    auto* watch = new QTimer(&form);
     watch->setInterval(10);
-    QObject::connect(watch, &QTimer::timeout, box, [box, showings, watch] {
-        if (QApplication::activeModalWidget() != box || !box->isVisible())
+    QObject::connect(watch, &QTimer::timeout, &form, [&form, showings, watch, inspect] {
+        auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+        if (!box || box->parentWidget() != &form || !box->isVisible())
             return;
         ++*showings;
         watch->deleteLater();
+        if (inspect)
+            inspect(box);
         box->CloseButton->click();
     });
     watch->start();
+}
+
+// What the About box shows and how it moves, for comparing two boxes.
+QStringList AboutBoxLook(const TAboutBox* box)
+{
+    QStringList look{box->windowTitle(), QString::number(box->width()), QString::number(box->height())};
+    for (const QLabel* line : {box->Label1, box->Label2, box->Label3, box->Label4, box->Label6, box->Label7})
+        look << line->text() << QString::number(line->font().pixelSize()) << line->styleSheet();
+    for (const QVariantAnimation* animation : {box->FloatAnimation1, box->FloatAnimation3})
+        look << QString::number(animation->duration()) << animation->startValue().toString()
+             << animation->endValue().toString();
+    look << QString::number(box->FloatAnimation2->duration()) << box->ImageControl1->metaObject()->className();
+    return look;
 }
 
 // Whether any copy holds the marker, asked the way a tool outside the program would: by taking its lock exclusively.
@@ -75,6 +97,8 @@ private slots:
     void cleanup();
 
     void startUp_leavesWindowReady();
+    void firstFrame_buildsNeitherHelpColumnNorAboutBox();
+    void aboutItem_firstOpeningMakesTheWholeBox();
     void secondCopy_startsNormally();
     void marker_lastCleanExitLeavesNothing();
     void marker_releasedWhenHolderCrashes();
@@ -127,15 +151,62 @@ void TestStartup::startUp_leavesWindowReady()
         QCOMPARE(TagOf(control), tag);
     QCOMPARE(form.Image2->height(), form.Image1->height());
     QVERIFY(form.state().ReplyDocument.isEmpty());
-    QCOMPARE(form.Label9->text(), QStringLiteral("ver. %1 More Info at %2").arg(GetExeVersion(), kMakerWebAddress));
+    const QString versionLine = form.helpVersionLine()->text();
+    QCOMPARE(versionLine, QStringLiteral("ver. %1 More Info at %2").arg(GetExeVersion(), kMakerWebAddress));
     QVERIFY2(QRegularExpression(QStringLiteral(R"(^ver\. \d+\.\d+\.\d+\.\d+ More Info at https?://\S+$)"))
-                 .match(form.Label9->text())
+                 .match(versionLine)
                  .hasMatch(),
-             qPrintable(form.Label9->text()));
-    QVERIFY(form.AboutBox);
-    QVERIFY(!form.AboutBox->isVisible());
+             qPrintable(versionLine));
+    QVERIFY(form.aboutBox());
+    QVERIFY(!form.aboutBox()->isVisible());
     QVERIFY(form.runningCopyMarker().isHeld());
     QVERIFY(form.SystemMenu->actions().isEmpty());
+}
+
+void TestStartup::firstFrame_buildsNeitherHelpColumnNorAboutBox()
+{
+    TMainForm& form = *m_window->form;
+    showAndActivate(&form);
+    // Activated: start-up and the first activation have run, and the window has been painted.
+    QTRY_VERIFY(!form.SystemMenu->actions().isEmpty());
+    QTRY_VERIFY(form.isActiveWindow());
+
+    QVERIFY(!form.VertScrollBox1->widget());
+    QVERIFY(!form.findChild<QLabel*>(QStringLiteral("Label9")));
+    QVERIFY(!form.findChild<QLabel*>(QStringLiteral("Para1")));
+    QVERIFY(!form.findChild<TAboutBox*>());
+    QVERIFY(!form.findChild<QGraphicsBlurEffect*>());
+}
+
+void TestStartup::aboutItem_firstOpeningMakesTheWholeBox()
+{
+    TMainForm& form = *m_window->form;
+    showAndActivate(&form);
+    QTRY_VERIFY(!form.SystemMenu->actions().isEmpty());
+    // The box as start-up made it before it waited for its first opening.
+    const TAboutBox madeAtStartUp(form.productInfo(), BuiltInVersionResource(), QuickAbout());
+    int showings = 0;
+    QStringList shown;
+    bool effectsRan = false;
+    CloseAboutBoxWhenShown(form, &showings, [&](TAboutBox* box) {
+        shown = AboutBoxLook(box);
+        effectsRan = box->GaussianBlurEffect1->isEnabled() &&
+                     box->FloatAnimation1->state() == QAbstractAnimation::Running &&
+                     box->FloatAnimation2->state() == QAbstractAnimation::Running;
+    });
+
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), form.Text1->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form.Text1, &rightClick);
+    QTRY_VERIFY(form.SystemMenu->isVisible());
+    QVERIFY(!form.findChild<TAboutBox*>());
+    QTest::mouseClick(form.SystemMenu, Qt::LeftButton, Qt::NoModifier,
+                      form.SystemMenu->actionGeometry(form.SystemMenu->actions().constLast()).center());
+
+    QTRY_COMPARE(showings, 1);
+    QCOMPARE(shown, AboutBoxLook(&madeAtStartUp));
+    QVERIFY(shown.contains(QStringLiteral("Farolin")));
+    QVERIFY(effectsRan);
+    QCOMPARE(form.findChildren<TAboutBox*>().size(), 1);
 }
 
 void TestStartup::secondCopy_startsNormally()
@@ -150,7 +221,7 @@ void TestStartup::secondCopy_startsNormally()
     for (TMainForm* form : {m_window->form.get(), &secondWindow}) {
         QVERIFY(form->runningCopyMarker().isHeld());
         QCOMPARE(form->pageIndex(), 0);
-        QVERIFY(form->AboutBox);
+        QVERIFY(form->aboutBox());
         QVERIFY(form->isVisible());
     }
     QVERIFY(prompt.messages.isEmpty());
@@ -238,11 +309,11 @@ void TestStartup::aboutItem_opensAboutBoxEveryTime()
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), form.Text1->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(form.Text1, &rightClick);
         QTRY_VERIFY(form.SystemMenu->isVisible());
-        CloseAboutBoxWhenShown(form.AboutBox, &showings);
+        CloseAboutBoxWhenShown(form, &showings);
         form.SystemMenu->actions().constLast()->trigger();
         form.SystemMenu->hide();
         QCOMPARE(showings, time);
-        QVERIFY(!form.AboutBox->isVisible());
+        QVERIFY(!form.aboutBox()->isVisible());
     }
 }
 
@@ -264,7 +335,7 @@ void TestStartup::keyDown_claimsOnlyMenuItemCodes()
     TMainForm& form = *m_window->form;
     showAndActivate(&form);
     int showings = 0;
-    CloseAboutBoxWhenShown(form.AboutBox, &showings);
+    CloseAboutBoxWhenShown(form, &showings);
 
     int code = key;
     QChar keyChar(u'x');
@@ -285,7 +356,7 @@ void TestStartup::keyDown_aboutCodeShowsAboutBox()
     TMainForm& form = *m_window->form;
     showAndActivate(&form);
     int showings = 0;
-    CloseAboutBoxWhenShown(form.AboutBox, &showings);
+    CloseAboutBoxWhenShown(form, &showings);
 
     int code = 11024;
     QChar keyChar;
@@ -312,7 +383,7 @@ void TestStartup::typedCharacters_leaveAboutBoxShut()
     TMainForm& form = *m_window->form;
     showAndActivate(&form);
     int showings = 0;
-    CloseAboutBoxWhenShown(form.AboutBox, &showings);
+    CloseAboutBoxWhenShown(form, &showings);
     const QString text(QChar{character});
     const auto code = static_cast<Qt::Key>(character);
 
@@ -321,7 +392,8 @@ void TestStartup::typedCharacters_leaveAboutBoxShut()
     QTRY_COMPARE(QApplication::focusWidget(), form.StatusButton);
     QTest::sendKeyEvent(QTest::Click, form.windowHandle(), code, text, Qt::NoModifier);
     QCOMPARE(showings, 0);
-    QVERIFY(!form.AboutBox->isVisible());
+    // Never opened, so never made either.
+    QVERIFY(!form.findChild<TAboutBox*>());
 
     // Nor is the character swallowed: the window's normal key handling sees it and has no use for it.
     QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
