@@ -3,8 +3,62 @@
 #include "link/LargePages.h"
 
 #include <algorithm>
-
 #include <limits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Where a line may end at or after from: the first character below 14, as CR, LF and NUL all are; size when there
+// is none. Eight characters are judged at a time where the processor can.
+qint32 NextControl(const char16_t* data, qint32 from, qint32 size)
+{
+#ifdef __SSE2__
+    const __m128i thirteen = _mm_set1_epi16(13);
+    for (; from + 8 <= size; from += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        // The saturating subtraction leaves zero for the characters 0 to 13 and for no other.
+        const int found = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(chunk, thirteen), _mm_setzero_si128()));
+        if (found != 0)
+            return from + __builtin_ctz(static_cast<unsigned>(found)) / 2;
+    }
+#endif
+    while (from < size && data[from] > 13)
+        ++from;
+    return from;
+}
+
+// How many CR and LF characters the text holds: one more than that is the most lines it can have.
+qsizetype CountBreaks(const char16_t* data, qint32 size)
+{
+    qsizetype count = 0;
+    qint32 i = 0;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    // Each of the eight lanes counts its own breaks (a match is -1, so it is subtracted) and is added up before it
+    // could overflow.
+    constexpr qint32 kChunksPerSum = 32767;
+    while (i + 8 <= size) {
+        __m128i lanes = _mm_setzero_si128();
+        for (qint32 chunks = 0; chunks < kChunksPerSum && i + 8 <= size; ++chunks, i += 8) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            lanes = _mm_sub_epi16(lanes, _mm_or_si128(_mm_cmpeq_epi16(chunk, cr), _mm_cmpeq_epi16(chunk, lf)));
+        }
+        alignas(16) qint16 sums[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(sums), lanes);
+        for (const qint16 sum : sums)
+            count += sum;
+    }
+#endif
+    for (; i < size; ++i)
+        count += data[i] == u'\r' || data[i] == u'\n';
+    return count;
+}
+
+} // namespace
 
 QStringList SplitTextLines(const QString& text)
 {
@@ -153,19 +207,14 @@ void IniDocument::loadText(QString text)
     };
     // Room for every line at once, so that a long reply's lines are not copied as they grow: one more line than
     // there are line breaks, a CR LF counted twice.
-    m_lines.reserve(1 + std::count_if(data, data + size, [](char16_t c) { return c == u'\n' || c == u'\r'; }));
+    m_lines.reserve(1 + CountBreaks(data, size));
     AdviseLargePages(m_lines.data(), m_lines.capacity() * qsizetype(sizeof(Line)));
     // One pass: each line is found, trimmed and judged where it lies; nothing of it is copied.
     qint32 lineStart = 0;
     while (lineStart < size) {
-        // The characters that end a line are all below 14, so one comparison per character finds where to look.
-        qint32 lineEnd = lineStart;
-        for (;; ++lineEnd) {
-            while (lineEnd < size && data[lineEnd] > 13)
-                ++lineEnd;
-            if (lineEnd == size || data[lineEnd] == u'\r' || data[lineEnd] == u'\n' || data[lineEnd] == 0)
-                break;
-        }
+        qint32 lineEnd = NextControl(data, lineStart, size);
+        while (lineEnd < size && data[lineEnd] != u'\r' && data[lineEnd] != u'\n' && data[lineEnd] != 0)
+            lineEnd = NextControl(data, lineEnd + 1, size);
         qint32 begin = lineStart;
         qint32 end = lineEnd;
         trim(begin, end);
@@ -191,7 +240,6 @@ void IniDocument::loadText(QString text)
                     line = Line{begin, -1, begin, end - begin};
                 }
                 m_lines.append(line);
-                ++m_sections.last().lineCount;
             }
         }
         if (lineEnd == size || data[lineEnd] == 0)
@@ -199,6 +247,11 @@ void IniDocument::loadText(QString text)
         lineStart = lineEnd + 1;
         if (data[lineEnd] == u'\r' && lineStart < size && data[lineStart] == u'\n')
             ++lineStart;
+    }
+    // A line belongs to the last section opened before it, so each section's lines run up to the next section's.
+    for (qsizetype s = 0; s < m_sections.size(); ++s) {
+        const qsizetype next = s + 1 < m_sections.size() ? m_sections.at(s + 1).firstLine : m_lines.size();
+        m_sections[s].lineCount = static_cast<qint32>(next - m_sections.at(s).firstLine);
     }
 }
 

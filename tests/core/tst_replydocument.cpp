@@ -21,6 +21,7 @@ private slots:
     void serverStatusSetsMode();
     void numberedKeys_data();
     void numberedKeys();
+    void lineEndsAtEveryPosition();
 };
 
 void TestReplyDocument::readsKeys_data()
@@ -179,23 +180,21 @@ void TestReplyDocument::numberedKeys_data()
     QTest::addColumn<QStringList>("expected"); // "-" where no entry names the index
 
     QTest::newRow("in order") << QByteArray("[Brevant]\nFolder0=A\nFolder1=B\n") << 2 << QStringList{"A", "B"};
-    QTest::newRow("out of order") << QByteArray("[Brevant]\nFolder1=B\nFolder0=A\n") << 2
-                                  << QStringList{"A", "B"};
-    QTest::newRow("first of a repeated key wins") << QByteArray("[Brevant]\nFolder0=A\nfolder0=B\n") << 1
-                                                  << QStringList{"A"};
-    QTest::newRow("key in other case, blanks around") << QByteArray("[Brevant]\n FOLDER0 = A \n") << 1
-                                                      << QStringList{"A"};
+    QTest::newRow("out of order") << QByteArray("[Brevant]\nFolder1=B\nFolder0=A\n") << 2 << QStringList{"A", "B"};
+    QTest::newRow("first of a repeated key wins")
+        << QByteArray("[Brevant]\nFolder0=A\nfolder0=B\n") << 1 << QStringList{"A"};
+    QTest::newRow("key in other case, blanks around")
+        << QByteArray("[Brevant]\n FOLDER0 = A \n") << 1 << QStringList{"A"};
     QTest::newRow("gap and rows past the count")
         << QByteArray("[Brevant]\nFolder0=A\nFolder2=C\nFolder3=D\n") << 3 << QStringList{"A", "-", "C"};
     QTest::newRow("leading zero, sign, suffix and the count key are other keys")
-        << QByteArray("[Brevant]\nFolderCount=2\nFolder01=X\nFolder+1=X\nFolder1x=X\nFolder 1=X\nFolder1=B\n")
-        << 3 << QStringList{"-", "B", "-"};
-    QTest::newRow("bare text line and other prefix") << QByteArray("[Brevant]\nFolder0\nFile0=X\nFold0=X\n") << 1
-                                                     << QStringList{"-"};
+        << QByteArray("[Brevant]\nFolderCount=2\nFolder01=X\nFolder+1=X\nFolder1x=X\nFolder 1=X\nFolder1=B\n") << 3
+        << QStringList{"-", "B", "-"};
+    QTest::newRow("bare text line and other prefix")
+        << QByteArray("[Brevant]\nFolder0\nFile0=X\nFold0=X\n") << 1 << QStringList{"-"};
     QTest::newRow("empty value is an entry") << QByteArray("[Brevant]\nFolder0=\n") << 1 << QStringList{""};
     QTest::newRow("only the first section of the name")
-        << QByteArray("[Other]\nFolder0=X\n[brevant]\nFolder1=B\n[Brevant]\nFolder0=Y\n") << 2
-        << QStringList{"-", "B"};
+        << QByteArray("[Other]\nFolder0=X\n[brevant]\nFolder1=B\n[Brevant]\nFolder0=Y\n") << 2 << QStringList{"-", "B"};
     QTest::newRow("no section") << QByteArray("Folder0=A\n") << 1 << QStringList{"-"};
     QTest::newRow("zero and negative counts") << QByteArray("[Brevant]\nFolder0=A\n") << -3 << QStringList{};
     QTest::newRow("ten and more") << QByteArray("[Brevant]\nFolder10=K\nFolder1=B\n") << 11
@@ -219,6 +218,28 @@ void TestReplyDocument::numberedKeys()
         const QString key = QStringLiteral("Folder%1").arg(i);
         QCOMPARE(ReadReplyString(document, key, QStringLiteral("-")), expected.at(i));
     }
+}
+
+void TestReplyDocument::lineEndsAtEveryPosition()
+{
+    // Lines of every length up to a few blocks of the size the reader scans at once, with every kind of line end
+    // and control characters inside values, so that each ends at every position of a block.
+    const char* ends[] = {"\r\n", "\n", "\r", "\r\n\r\n", "\n\n"};
+    QByteArray body("[Brevant]");
+    QStringList values;
+    for (int i = 0; i < 60; ++i) {
+        const QByteArray value =
+            "x" + QByteArray(i % 19, 'v') + (i % 4 == 0 ? "\t\x01\x0b" : "") + QByteArray::number(i);
+        body +=
+            ends[i % 5] + QByteArray(i % 3, ' ') + "K" + QByteArray::number(i) + "=" + value + QByteArray(i % 2, '\t');
+        values.append(QString::fromLatin1(value));
+    }
+    IniDocument document;
+    LoadReplyDocument(document, body);
+    QCOMPARE(document.sections().size(), 1);
+    QCOMPARE(document.sections().constFirst().lineCount, 60);
+    for (int i = 0; i < 60; ++i)
+        QCOMPARE(ReadReplyString(document, QStringLiteral("K%1").arg(i), QStringLiteral("-")), values.at(i));
 }
 
 QTEST_APPLESS_MAIN(TestReplyDocument)
