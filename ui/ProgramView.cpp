@@ -36,7 +36,7 @@ int Clamped(qint64 pixels)
 
 } // namespace
 
-ProgramView::ProgramView(QWidget* parent) : QAbstractScrollArea(parent), m_runs(QFontMetricsF(font()))
+ProgramView::ProgramView(QWidget* parent) : QAbstractScrollArea(parent)
 {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(&ProgramViewAccessible::Create);
@@ -50,8 +50,14 @@ ProgramView::ProgramView(QWidget* parent) : QAbstractScrollArea(parent), m_runs(
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);
     setFont(font);
-    m_runs = LineRuns(QFontMetricsF(this->font()));
     updateScrollBars();
+}
+
+const LineRuns& ProgramView::runs() const
+{
+    if (!m_runs)
+        m_runs.emplace(QFontMetricsF(font()));
+    return *m_runs;
 }
 
 void ProgramView::setProgram(ProgramText program)
@@ -85,12 +91,18 @@ int ProgramView::lineHeight() const
 
 int ProgramView::textWidth() const
 {
-    const qint64 widest = std::max(m_plainColumns * m_runs.widestPlain(), m_seenWidth);
+    const qint64 widest = std::max(m_plainColumns * runs().widestPlain(), m_seenWidth);
     return int(std::min(CeilPixel(widest) + 2 * kMargin, kMaxTextWidth));
 }
 
 void ProgramView::updateScrollBars()
 {
+    // An empty view scrolls nowhere, and so needs nothing measured from its font.
+    if (m_program.lineCount() == 0) {
+        verticalScrollBar()->setRange(0, 0);
+        horizontalScrollBar()->setRange(0, 0);
+        return;
+    }
     const int fullLines = std::max(1, viewport()->height() / lineHeight());
     const qsizetype lineCount = m_program.lineCount();
     QScrollBar* vertical = verticalScrollBar();
@@ -105,7 +117,7 @@ void ProgramView::updateHorizontalRange()
     QScrollBar* horizontal = horizontalScrollBar();
     horizontal->setRange(0, std::max(0, textWidth() - viewport()->width()));
     horizontal->setPageStep(viewport()->width());
-    horizontal->setSingleStep(int(CeilPixel(m_runs.widestPlain())));
+    horizontal->setSingleStep(int(CeilPixel(runs().widestPlain())));
 }
 
 qsizetype ProgramView::lastLineInSight() const
@@ -130,7 +142,7 @@ qint64 ProgramView::lineWidth(qsizetype line) const
     const QStringView text = m_program.line(line);
     if (text.size() > LineRuns::kRunLimit)
         return longLine(line).width;
-    return m_runs.walk(text, 0, 0, [](qsizetype, QStringView, qint64, qint64) { return true; });
+    return runs().walk(text, 0, 0, [](qsizetype, QStringView, qint64, qint64) { return true; });
 }
 
 const ProgramView::LongLine& ProgramView::longLine(qsizetype line) const
@@ -141,7 +153,7 @@ const ProgramView::LongLine& ProgramView::longLine(qsizetype line) const
     LongLine measured;
     measured.checkpoints.push_back({0, 0});
     measured.width =
-        m_runs.walk(m_program.line(line), 0, 0, [&measured](qsizetype from, QStringView, qint64 x, qint64) {
+        runs().walk(m_program.line(line), 0, 0, [&measured](qsizetype from, QStringView, qint64 x, qint64) {
             if (from >= measured.checkpoints.back().index + LineRuns::kRunLimit)
                 measured.checkpoints.push_back({from, x});
             return true;
@@ -171,10 +183,10 @@ qint64 ProgramView::xAt(qsizetype line, qsizetype column) const
         start = *(after - 1);
     }
     qint64 found = -1;
-    const qint64 end = m_runs.walk(text, start.index, start.x, [&](qsizetype from, QStringView run, qint64 x, qint64) {
+    const qint64 end = runs().walk(text, start.index, start.x, [&](qsizetype from, QStringView run, qint64 x, qint64) {
         if (column >= from + run.size())
             return true;
-        found = column <= from ? x : x + m_runs.width(run.first(column - from));
+        found = column <= from ? x : x + runs().width(run.first(column - from));
         return false;
     });
     return found >= 0 ? found : end;
@@ -208,7 +220,7 @@ qsizetype ProgramView::offsetAt(QPoint point) const
     const qint64 target = pixel * kUnit + kUnit / 2;
     const Checkpoint start = startBefore(line, target);
     qsizetype column = -1;
-    m_runs.walk(text, start.index, start.x, [&](qsizetype from, QStringView run, qint64 x, qint64 width) {
+    runs().walk(text, start.index, start.x, [&](qsizetype from, QStringView run, qint64 x, qint64 width) {
         if (target >= x + width)
             return true;
         if (target >= x) {
@@ -217,7 +229,7 @@ qsizetype ProgramView::offsetAt(QPoint point) const
             qsizetype high = run.size() - 1;
             while (low < high) {
                 const qsizetype middle = (low + high + 1) / 2;
-                if (x + m_runs.width(run.first(middle)) <= target)
+                if (x + runs().width(run.first(middle)) <= target)
                     low = middle;
                 else
                     high = middle - 1;
@@ -242,7 +254,7 @@ void ProgramView::scrollToOffset(qsizetype offset)
     const qint64 x = xAt(line, offset - m_program.lineStart(line));
     QScrollBar* horizontal = horizontalScrollBar();
     const qint64 shownFrom = qint64(horizontal->value()) * kUnit;
-    if (x < shownFrom || x + m_runs.widestPlain() > shownFrom + (viewport()->width() - 2 * kMargin) * kUnit)
+    if (x < shownFrom || x + runs().widestPlain() > shownFrom + (viewport()->width() - 2 * kMargin) * kUnit)
         horizontal->setValue(int(std::min<qint64>(FloorPixel(x), INT_MAX)));
 }
 
@@ -257,7 +269,7 @@ void ProgramView::changeEvent(QEvent* event)
 {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        m_runs = LineRuns(QFontMetricsF(font()));
+        m_runs.reset();
         m_seenWidth = 0;
         m_longLines.clear();
         updateScrollBars();
@@ -289,7 +301,7 @@ void ProgramView::paintEvent(QPaintEvent* event)
     for (qsizetype i = first; i <= last; ++i) {
         const int y = int(i - top) * height + ascent;
         const Checkpoint start = startBefore(i, left);
-        m_runs.walk(m_program.line(i), start.index, start.x, [&](qsizetype, QStringView run, qint64 x, qint64 width) {
+        runs().walk(m_program.line(i), start.index, start.x, [&](qsizetype, QStringView run, qint64 x, qint64 width) {
             if (x > right)
                 return false;
             if (x + width >= left)

@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QHash>
 
+#include <optional>
 #include <vector>
 
 // The view page's read-only program text. It keeps the program once (ProgramText: one text, lines as positions in
@@ -63,8 +64,11 @@ private:
     Checkpoint startBefore(qsizetype line, qint64 x) const;
     qint64 xAt(qsizetype line, qsizetype column) const;
 
+    // Measured from the font on first use, so that a window whose view page is not on show never loads its font.
+    const LineRuns& runs() const;
+
     ProgramText m_program;
-    LineRuns m_runs;
+    mutable std::optional<LineRuns> m_runs;
     // The widest line of plain characters and tabs, in columns; measured once per program, whatever the font.
     qint64 m_plainColumns = 0;
     // The widest line measured so far: lines with other characters are measured as they come into sight, and the
