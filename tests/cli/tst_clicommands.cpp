@@ -7,6 +7,7 @@
 #include "session/Listings.h"
 #include "settings/IniStore.h"
 #include "settings/ProductInfo.h"
+#include "support/ShortTimings.h"
 #include "support/TestSettingsFolder.h"
 
 #include <QDir>
@@ -23,16 +24,6 @@ struct CliResult {
     QString out;
     QString err;
 };
-
-Timings ShortTimings()
-{
-    Timings timings;
-    timings.notifyIntervalMs = 20;
-    timings.http.connectMs = 500;
-    timings.http.readMs = 500;
-    timings.http.totalMs = 5000;
-    return timings;
-}
 
 CliResult RunWith(const QStringList& arguments, bool terminal, const Timings& timings = ShortTimings())
 {

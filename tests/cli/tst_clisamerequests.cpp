@@ -147,7 +147,7 @@ void TestCliSameRequests::sameRequestLines()
     const ExitStatus status = RunCli(QStringList{QStringLiteral("farolin-cli"), QStringLiteral("--server"),
                                                  QStringLiteral("127.0.0.1:%1").arg(server.port())} +
                                          command,
-                                     output, WindowFixture::ShortTimings());
+                                     output, ShortTimings());
     QVERIFY2(status == ExitStatus::Done, qPrintable(err));
 
     QCOMPARE(server.requestLines(), byWindow);

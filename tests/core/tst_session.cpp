@@ -4,6 +4,7 @@
 #include "session/Session.h"
 #include "support/FakeServer.h"
 #include "support/RecordingView.h"
+#include "support/ShortTimings.h"
 #include "support/SilentListener.h"
 
 #include <QCoreApplication>
@@ -18,16 +19,6 @@ const QByteArray kMachines = CrLf("[Brevant]\nStatus=Ready\nMode=2\nMachineCount
 const QByteArray kHome = CrLf("[Brevant]\nStatus=Ready\nMode=2\nPath=C:\\NC\nFolderCount=1\nFolder0=JOBS\nMask=*.NC\n"
                               "FileCount=2\nFile0=O1000.NC;(120) 5/1/24\nFile1=O2000.NC\n");
 const QByteArray kEmptyFolder = CrLf("[Brevant]\nStatus=Ready\nMode=2\nPath=C:\\NC\\JOBS\nMask=*.NC\n");
-
-Timings ShortTimings()
-{
-    Timings timings;
-    timings.notifyIntervalMs = 20;
-    timings.http.connectMs = 500;
-    timings.http.readMs = 500;
-    timings.http.totalMs = 5000;
-    return timings;
-}
 
 QByteArray StatusReply(const QString& status, int mode)
 {

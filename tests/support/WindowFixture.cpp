@@ -9,17 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-Timings WindowFixture::ShortTimings()
-{
-    Timings timings;
-    timings.notifyIntervalMs = 20;
-    timings.slideMs = 0;
-    timings.http.connectMs = 500;
-    timings.http.readMs = 500;
-    timings.http.totalMs = 5000;
-    return timings;
-}
-
 WindowFixture::WindowFixture(const Timings& timings)
 {
     TestSettingsFolder::clear();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "state/Timings.h"
 #include "support/FakeServer.h"
 #include "support/ScriptedPrompt.h"
+#include "support/ShortTimings.h"
 #include "ui/MainForm.h"
 
 #include <memory>
@@ -10,8 +10,6 @@
 // A fresh window for one test: its dialogs answered by a script, its time-outs short, the program's private settings
 // folder emptied before it starts, and its address and port pointing at a scripted server.
 struct WindowFixture {
-    static Timings ShortTimings();
-
     explicit WindowFixture(const Timings& timings = ShortTimings());
     ~WindowFixture();
 

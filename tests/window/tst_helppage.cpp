@@ -261,7 +261,7 @@ void TestHelpPage::page_widerWindowGivesShorterParagraphs()
 
 void TestHelpPage::helpButton_slidesInThePageBuiltOnFirstUse()
 {
-    Timings timings = WindowFixture::ShortTimings();
+    Timings timings = ShortTimings();
     timings.slideMs = Timings().slideMs;
     m_window = std::make_unique<WindowFixture>(timings);
     m_form = m_window->form.get();

@@ -146,7 +146,7 @@ void TestHighDpi::folderRow_showsPicturePixelForPixel()
 
 void TestHighDpi::aboutBox_drawnAtPixelRatio()
 {
-    TAboutBox box(ProductInfo{}, BuiltInVersionResource(), WindowFixture::ShortTimings());
+    TAboutBox box(ProductInfo{}, BuiltInVersionResource(), ShortTimings());
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 

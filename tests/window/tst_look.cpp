@@ -150,7 +150,7 @@ struct RealPromptWindow {
     RealPromptWindow()
     {
         TestSettingsFolder::clear();
-        Timings timings = WindowFixture::ShortTimings();
+        Timings timings = ShortTimings();
         timings.aboutSlideMs = 100;
         form = std::make_unique<TMainForm>(nullptr, timings);
         form->show();

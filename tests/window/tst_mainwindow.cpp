@@ -264,7 +264,7 @@ void TestMainWindow::navigation()
     QFETCH(QString, button);
     QFETCH(int, page);
     QFETCH(QString, back);
-    Timings sliding = WindowFixture::ShortTimings();
+    Timings sliding = ShortTimings();
     sliding.slideMs = 60;
     WindowFixture fixture(sliding);
     TMainForm& form = *fixture.form;

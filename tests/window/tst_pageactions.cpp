@@ -165,7 +165,7 @@ void TestPageActions::fileNameCancelled()
 void TestPageActions::emptyFileNameThroughTheRealDialog()
 {
     TestSettingsFolder::clear();
-    TMainForm form(nullptr, WindowFixture::ShortTimings());
+    TMainForm form(nullptr, ShortTimings());
     form.state().SetCurrentPath(QStringLiteral("C:\\NC"));
     form.state().DefaultExt = QStringLiteral(".NC");
     form.show();
@@ -231,7 +231,7 @@ void TestPageActions::twoQuickTapsGiveOneCommand()
 {
     FakeServer server;
     server.setDefaultReply(FakeServer::Reply::Body(kListing));
-    Timings slowTimer = WindowFixture::ShortTimings();
+    Timings slowTimer = ShortTimings();
     slowTimer.folderTimerMs = 200;
     WindowFixture window(slowTimer);
     window.connectTo(server);
@@ -292,7 +292,7 @@ void TestPageActions::viewDuringTheSlideShowsTheViewPage()
 {
     FakeServer server;
     server.enqueueBody("O1000\r\nC:\\\\NC\\\\O1000.NC\r\nG0 X0\r\n");
-    Timings timings = WindowFixture::ShortTimings();
+    Timings timings = ShortTimings();
     timings.slideMs = Timings().slideMs;
     WindowFixture window(timings);
     TMainForm& form = *window.form;

@@ -28,7 +28,7 @@ namespace {
 
 Timings QuickAbout()
 {
-    Timings timings = WindowFixture::ShortTimings();
+    Timings timings = ShortTimings();
     timings.aboutTurnMs = 200;
     timings.aboutBlurMs = 100;
     timings.aboutSlideMs = 50;

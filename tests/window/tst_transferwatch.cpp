@@ -121,7 +121,7 @@ void TestTransferWatch::limitEndsWatch()
 
 void TestTransferWatch::unreachableServerShowsPreviousStatus()
 {
-    Timings timings = WindowFixture::ShortTimings();
+    Timings timings = ShortTimings();
     timings.notifyPollLimit = 3;
     auto server = std::make_unique<FakeServer>();
     server->enqueueBody(StatusReply(QStringLiteral("Sending O1000"), 1));
