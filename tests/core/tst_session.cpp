@@ -65,6 +65,7 @@ private slots:
     void statusFillsMachines();
     void refusedMachinePickGoesBackToTheServersMachine();
     void browseDownAndUp();
+    void rowsReadTheTextTheyCameFrom();
     void viewShowsProgram_data();
     void viewShowsProgram();
     void sendWatchedToTheEnd();
@@ -193,6 +194,26 @@ void TestSession::browseDownAndUp()
     session.OpenTappedFolder();
     QVERIFY(server.lastRequestLine().startsWith(QStringLiteral("GET /?command=uplevel&")));
     QCOMPARE(Texts(session.rows()), (QStringList{"JOBS", "O1000.NC", "O2000.NC"}));
+}
+
+void TestSession::rowsReadTheTextTheyCameFrom()
+{
+    // Rows are positions in the text they came from: the placeholder row in its own, the files in their reply's,
+    // which the rows keep after the next reply has replaced it in the document.
+    FakeServer server;
+    Headless headless(server);
+    Session& session = headless.session;
+    session.state().ReplyDocument.loadText(QStringLiteral("[Brevant]\nFolderCount=0\n"));
+    session.LoadFolderList();
+    session.state().ReplyDocument.loadText(
+        QStringLiteral("[Brevant]\nFileCount=2\nFile0=O1.NC;(1) a\nFile1=LONGER.NC\n"));
+    session.LoadFileList();
+    session.state().ReplyDocument.loadText(QStringLiteral("[Brevant]\nStatus=Ready\n"));
+
+    QCOMPARE(Texts(session.rows()), (QStringList{kNoSubfolders, "O1.NC", "LONGER.NC"}));
+    QCOMPARE(session.rows().detail(1), QStringLiteral("(1) a"));
+    QCOMPARE(session.rows().detail(2), QStringLiteral("LONGER.NC"));
+    QCOMPARE(Texts(headless.view.rows), Texts(session.rows()));
 }
 
 void TestSession::viewShowsProgram_data()
