@@ -30,7 +30,8 @@ qint32 NextControl(const char16_t* data, qint32 from, qint32 size)
     return from;
 }
 
-// How many CR and LF characters the text holds: one more than that is the most lines it can have.
+// How many line breaks the text holds, a CR LF counted once: one more than that is the most lines it can have.
+// The room reserved for the lines is then what they fill, with no untouched tail for the system to make resident.
 qsizetype CountBreaks(const char16_t* data, qint32 size)
 {
     qsizetype count = 0;
@@ -39,13 +40,15 @@ qsizetype CountBreaks(const char16_t* data, qint32 size)
     const __m128i cr = _mm_set1_epi16(u'\r');
     const __m128i lf = _mm_set1_epi16(u'\n');
     // Each of the eight lanes counts its own breaks (a match is -1, so it is subtracted) and is added up before it
-    // could overflow.
+    // could overflow. A break is an LF, or a CR the next character of which is not an LF.
     constexpr qint32 kChunksPerSum = 32767;
-    while (i + 8 <= size) {
+    while (i + 9 <= size) {
         __m128i lanes = _mm_setzero_si128();
-        for (qint32 chunks = 0; chunks < kChunksPerSum && i + 8 <= size; ++chunks, i += 8) {
+        for (qint32 chunks = 0; chunks < kChunksPerSum && i + 9 <= size; ++chunks, i += 8) {
             const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-            lanes = _mm_sub_epi16(lanes, _mm_or_si128(_mm_cmpeq_epi16(chunk, cr), _mm_cmpeq_epi16(chunk, lf)));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
+            const __m128i loneCr = _mm_andnot_si128(_mm_cmpeq_epi16(next, lf), _mm_cmpeq_epi16(chunk, cr));
+            lanes = _mm_sub_epi16(lanes, _mm_or_si128(loneCr, _mm_cmpeq_epi16(chunk, lf)));
         }
         alignas(16) qint16 sums[8];
         _mm_store_si128(reinterpret_cast<__m128i*>(sums), lanes);
@@ -54,7 +57,7 @@ qsizetype CountBreaks(const char16_t* data, qint32 size)
     }
 #endif
     for (; i < size; ++i)
-        count += data[i] == u'\r' || data[i] == u'\n';
+        count += data[i] == u'\n' || (data[i] == u'\r' && (i + 1 == size || data[i + 1] != u'\n'));
     return count;
 }
 
@@ -205,9 +208,9 @@ void IniDocument::loadText(QString text)
         while (end > begin && data[end - 1] < 33)
             --end;
     };
-    // Room for every line at once, so that a long reply's lines are not copied as they grow: one more line than
-    // there are line breaks, a CR LF counted twice.
-    m_lines.reserve(1 + CountBreaks(data, size));
+    // Room for every line at once, so that a long reply's lines are not copied as they grow.
+    const qsizetype mostLines = 1 + CountBreaks(data, size);
+    m_lines.reserve(mostLines);
     AdviseLargePages(m_lines.data(), m_lines.capacity() * qsizetype(sizeof(Line)));
     // One pass: each line is found, trimmed and judged where it lies; nothing of it is copied.
     qint32 lineStart = 0;
@@ -248,6 +251,7 @@ void IniDocument::loadText(QString text)
         if (data[lineEnd] == u'\r' && lineStart < size && data[lineStart] == u'\n')
             ++lineStart;
     }
+    Q_ASSERT(m_lines.size() <= mostLines);
     // A line belongs to the last section opened before it, so each section's lines run up to the next section's.
     for (qsizetype s = 0; s < m_sections.size(); ++s) {
         const qsizetype next = s + 1 < m_sections.size() ? m_sections.at(s + 1).firstLine : m_lines.size();
