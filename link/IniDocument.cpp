@@ -191,15 +191,16 @@ bool ParseIniInteger(QStringView text, int& value)
 
 void IniDocument::clear()
 {
-    m_text.clear();
-    m_lines.clear();
-    m_sections.clear();
+    // Dropped, not only emptied: the room a million-line reply took is not kept for the short replies after it.
+    m_text = QString();
+    m_lines = QVector<Line>();
+    m_sections = QVector<Section>();
 }
 
 void IniDocument::loadText(QString text)
 {
-    clear();
     m_text = std::move(text);
+    m_sections.clear();
     const char16_t* data = reinterpret_cast<const char16_t*>(m_text.constData());
     const qint32 size = static_cast<qint32>(std::min<qsizetype>(m_text.size(), std::numeric_limits<qint32>::max()));
     auto trim = [data](qint32& begin, qint32& end) {
@@ -208,8 +209,14 @@ void IniDocument::loadText(QString text)
         while (end > begin && data[end - 1] < 33)
             --end;
     };
-    // Room for every line at once, so that a long reply's lines are not copied as they grow.
+    // Room for every line at once, so that a long reply's lines are not copied as they grow. The last reply's room
+    // serves again when it fits without being far larger: memory used again costs nothing to touch, but the room of
+    // a million-line reply is not kept for the short replies after it.
+    constexpr qsizetype kSmallRoom = 64 * 1024;
     const qsizetype mostLines = 1 + CountBreaks(data, size);
+    if (m_lines.capacity() < mostLines || m_lines.capacity() > 2 * mostLines + kSmallRoom)
+        m_lines = QVector<Line>();
+    m_lines.clear();
     m_lines.reserve(mostLines);
     AdviseLargePages(m_lines.data(), m_lines.capacity() * qsizetype(sizeof(Line)));
     // One pass: each line is found, trimmed and judged where it lies; nothing of it is copied.
