@@ -21,8 +21,9 @@ cmake --build "$build" --target fuzzers -j 2
 ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=0}
 export ASAN_OPTIONS
 
-failed=""
-for harness in reply view urlencode mask settings; do
+# One harness runs per processor at a time, so that each still gets its whole time on one processor.
+fuzz_one() {
+    harness=$1
     corpus="$build/corpus/$harness"
     artifacts="$build/artifacts/$harness"
     mkdir -p "$corpus" "$artifacts"
@@ -33,12 +34,32 @@ for harness in reply view urlencode mask settings; do
     fi
     # libFuzzer reports every new input; the log keeps that, the run shows the totals, or the end of a finding.
     log="$build/logs/fuzz_$harness.log"
-    mkdir -p "$build/logs"
     if "$build/fuzz/fuzz_$harness" "$@" "$corpus" "$root/fuzz/corpus/$harness" >"$log" 2>&1; then
         echo "fuzz_$harness: $(grep -E '^Done [0-9]+ runs' "$log")"
     else
         echo "fuzz_$harness: FAILED, see $log"
         tail -n 40 "$log"
+        touch "$build/logs/fuzz_$harness.failed"
+    fi
+}
+
+mkdir -p "$build/logs"
+rm -f "$build"/logs/*.failed
+processors=$(nproc)
+running=0
+for harness in reply view urlencode mask settings; do
+    fuzz_one "$harness" &
+    running=$((running + 1))
+    if [ "$running" -ge "$processors" ]; then
+        wait
+        running=0
+    fi
+done
+wait
+
+failed=""
+for harness in reply view urlencode mask settings; do
+    if [ -e "$build/logs/fuzz_$harness.failed" ]; then
         failed="$failed $harness"
     fi
 done
