@@ -3,6 +3,7 @@
 // The pictures are what the window draws itself (no title bar), so the program runs offscreen as well as on a screen.
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
+#include "support/ModalDialog.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
 #include "ui/FileRowsView.h"
@@ -54,20 +55,7 @@ public:
     void modal(const QString& name, const QString& typed, const std::function<void()>& open)
     {
         QImage picture;
-        QTimer watch;
-        watch.setInterval(20);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            watch.stop();
-            if (auto* entry = dialog->findChild<QLineEdit*>())
-                QTest::keyClicks(entry, typed);
-            picture = dialog->grab().toImage();
-            dialog->reject();
-        });
-        watch.start();
-        open();
+        WhileModalDialogShows(open, typed, [&](QDialog* dialog) { picture = dialog->grab().toImage(); });
         save(picture, name);
     }
 

@@ -1,6 +1,7 @@
 // How the window reads as an operator meets it: dialogs, menus and the About box rendered by the real widgets and
 // measured from their pixels, the sizes the fonts really take, the touch areas and what a screen reader names.
 #include "app/AboutBox.h"
+#include "support/ModalDialog.h"
 #include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
@@ -128,20 +129,7 @@ void VerifyReadable(const QList<Reading>& readings)
 QList<Reading> ReadModalDialog(const std::function<void()>& open)
 {
     QList<Reading> readings;
-    QTimer watch;
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        watch.stop();
-        if (auto* entry = dialog->findChild<QLineEdit*>())
-            QTest::keyClicks(entry, QStringLiteral("JOB12.NC"));
-        readings = ReadControls(dialog);
-        dialog->reject();
-    });
-    watch.start();
-    open();
+    WhileModalDialogShows(open, QStringLiteral("JOB12.NC"), [&](QDialog* dialog) { readings = ReadControls(dialog); });
     return readings;
 }
 
