@@ -3,10 +3,16 @@
 #include "link/LargePages.h"
 #include "session/Listings.h"
 
+namespace {
+
+// How far a folder row's text stands in from the row's left edge, past the folder picture.
+constexpr int kFolderTextOffset = 40;
+
+} // namespace
+
 void ListRows::clear()
 {
-    m_rows.clear();
-    m_rows.squeeze();
+    m_rows = QVector<Row>();
     m_texts.clear();
 }
 

@@ -6,7 +6,5 @@
 constexpr int kMaxListRows = 1000000;
 // The tag of every row whose tap moves to another folder.
 constexpr int FolderRowTag = 999;
-// How far a folder row's text stands in from the row's left edge, past the folder picture.
-constexpr int kFolderTextOffset = 40;
 // The one row of a folder without subfolders; its tap goes up a level instead.
 inline const QString kNoSubfolders = QStringLiteral("No Subfolders");

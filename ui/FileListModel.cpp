@@ -1,7 +1,5 @@
 #include "ui/FileListModel.h"
 
-#include "session/Listings.h"
-
 void FileListModel::clear()
 {
     if (m_count == 0) {
@@ -34,23 +32,23 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_count)
         return {};
-    const int row = index.row();
-    const bool folder = m_rows->isFolder(row);
+    // Only rows in sight are asked for, so making the whole row for each question costs nothing that shows.
+    const ListRow row = m_rows->at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return m_rows->text(row);
+        return row.text;
     case Qt::AccessibleDescriptionRole:
     case DetailRole:
-        return m_rows->detail(row);
+        return row.detail;
     case TagRole:
-        return folder ? FolderRowTag : 0;
+        return row.tag;
     case TextOffsetRole:
-        return folder ? kFolderTextOffset : 0;
+        return row.textOffset;
     case HasPictureRole:
-        return folder;
+        return row.hasPicture;
     case Qt::DecorationRole:
-        return folder ? QVariant(m_picture) : QVariant();
+        return row.hasPicture ? QVariant(m_picture) : QVariant();
     default:
         return {};
     }
