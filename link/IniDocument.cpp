@@ -146,9 +146,10 @@ bool ParseIniInteger(QStringView text, int& value)
     const bool hex =
         (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X')) || text.startsWith(u'$');
     if (hex) {
-        // Hexadecimal values carry no sign and read as the 32-bit pattern they spell, so "$FFFFFFFF" is -1.
+        // Hexadecimal values carry no sign and read as the 32-bit pattern they spell, so "$FFFFFFFF" is -1. Leading
+        // zeros add nothing, so only a value whose significant digits need more than 32 bits is refused.
         digits = digits.mid(text[0] == u'$' ? 1 : 2);
-        if (digits.isEmpty() || digits.size() > 8)
+        if (digits.isEmpty())
             return false;
         quint32 bits = 0;
         for (const QChar c : digits) {
@@ -160,7 +161,7 @@ bool ParseIniInteger(QStringView text, int& value)
                 d = u - u'a' + 10;
             else if (u >= u'A' && u <= u'F')
                 d = u - u'A' + 10;
-            if (d < 0)
+            if (d < 0 || bits > 0x0FFFFFFFu)
                 return false;
             bits = bits * 16 + static_cast<quint32>(d);
         }

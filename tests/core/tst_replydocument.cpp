@@ -85,6 +85,12 @@ void TestReplyDocument::integers_data()
     QTest::newRow("0x hex") << "0x10" << 16;
     QTest::newRow("0X hex") << "0X1f" << 31;
     QTest::newRow("dollar hex") << "$10" << 16;
+    QTest::newRow("0x hex, leading zeros") << "0x000000010" << 16;
+    QTest::newRow("dollar hex, leading zeros") << "$0000000FF" << 255;
+    QTest::newRow("all 32 bits") << "$FFFFFFFF" << -1;
+    QTest::newRow("leading zeros before all 32 bits") << "0x000FFFFFFFF" << -1;
+    QTest::newRow("hex beyond 32 bits") << "0x100000000" << -99;
+    QTest::newRow("hex beyond 32 bits after zeros") << "$00100000000" << -99;
     QTest::newRow("bare 0x is not a number") << "0x" << -99;
     QTest::newRow("letters") << "abc" << -99;
     QTest::newRow("trailing garbage") << "12a" << -99;
