@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Whether a line opens a section, judged as IniDocument judges it, and the section's name.
@@ -33,6 +35,28 @@ bool SameSection(const QString& line, const QString& section)
 {
     QString name;
     return OpensSection(line, &name) && name.compare(section, Qt::CaseInsensitive) == 0;
+}
+
+// A CR, LF or NUL would end the line early and let the rest be read as another key or section.
+bool BreaksALine(const QString& text)
+{
+    return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(0));
+}
+
+QFileDevice::Permissions PermissionsOf(mode_t mode)
+{
+    // Owner, group and others only: Qt's "user" bits say what this process may do, which for root is everything.
+    QFileDevice::Permissions permissions;
+    const std::pair<mode_t, QFileDevice::Permission> bits[] = {
+        {S_IRUSR, QFileDevice::ReadOwner}, {S_IWUSR, QFileDevice::WriteOwner}, {S_IXUSR, QFileDevice::ExeOwner},
+        {S_IRGRP, QFileDevice::ReadGroup}, {S_IWGRP, QFileDevice::WriteGroup}, {S_IXGRP, QFileDevice::ExeGroup},
+        {S_IROTH, QFileDevice::ReadOther}, {S_IWOTH, QFileDevice::WriteOther}, {S_IXOTH, QFileDevice::ExeOther},
+    };
+    for (const auto& [bit, permission] : bits) {
+        if (mode & bit)
+            permissions |= permission;
+    }
+    return permissions;
 }
 
 } // namespace
@@ -77,8 +101,17 @@ QString IniStore::readString(const QString& section, const QString& key, const Q
     return document.readString(section, key, defaultValue);
 }
 
+void IniStore::refuseLineBreaks(std::initializer_list<const QString*> texts) const
+{
+    for (const QString* text : texts) {
+        if (BreaksALine(*text))
+            throw FarolinError(QStringLiteral("Unable to write to ") + m_fileName);
+    }
+}
+
 void IniStore::writeString(const QString& section, const QString& key, const QString& value)
 {
+    refuseLineBreaks({&section, &key, &value});
     QStringList lines = readableLines();
     const QString entry = key + u'=' + value;
     const qsizetype header =
@@ -106,6 +139,9 @@ void IniStore::writeString(const QString& section, const QString& key, const QSt
 
 void IniStore::replaceSection(const QString& section, const Entries& entries)
 {
+    refuseLineBreaks({&section});
+    for (const auto& [key, value] : entries)
+        refuseLineBreaks({&key, &value});
     const QStringList lines = readableLines();
     QStringList kept;
     bool erasing = false;
@@ -130,8 +166,16 @@ void IniStore::writeLines(const QStringList& lines)
         bytes += line.toUtf8() + '\n';
     // Unbuffered, so that a full disk fails the write itself: QSaveFile would otherwise commit a file whose buffered
     // bytes never reached the disk.
+    // The replacement keeps the mode of the file it replaces (through a link, of the link's target). A file that
+    // nobody may write is left alone even by root, who could otherwise replace it.
+    struct stat existing = {};
+    const bool replacing = ::stat(QFile::encodeName(m_fileName).constData(), &existing) == 0;
+    if (replacing && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        throw FarolinError(QStringLiteral("Unable to write to ") + m_fileName);
     QSaveFile file(m_fileName);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size();
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                         (!replacing || file.setPermissions(PermissionsOf(existing.st_mode))) &&
+                         file.write(bytes) == bytes.size();
     if (!written || !file.commit()) {
         file.cancelWriting();
         throw FarolinError(QStringLiteral("Unable to write to ") + m_fileName);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -25,7 +26,9 @@ public:
 
     using Entries = QList<std::pair<QString, QString>>;
 
-    // Both throw FarolinError("Unable to write to " + fileName) when the file cannot be read or written in full.
+    // Both throw FarolinError("Unable to write to " + fileName) when the file cannot be read or written in full, when
+    // nobody may write it, or when a section, key or value holds a line break or NUL that would add lines of its own.
+    // A replaced file keeps its mode.
     void writeString(const QString& section, const QString& key, const QString& value);
     // Removes every copy of the section and writes it anew at the end of the file with these keys and values, in
     // one replace of the file; no entries leave no section. Nothing is written when the file would not change.
@@ -36,6 +39,7 @@ private:
     std::optional<QStringList> readLines() const;
     QStringList readableLines() const;
     void writeLines(const QStringList& lines);
+    void refuseLineBreaks(std::initializer_list<const QString*> texts) const;
 
     QString m_fileName;
 };

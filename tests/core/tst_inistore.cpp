@@ -60,6 +60,11 @@ private slots:
     void refusedWriteNamesTheFile();
     void unreadableFileIsNeverReplaced_data();
     void unreadableFileIsNeverReplaced();
+    void lineBreaksAreRefused_data();
+    void lineBreaksAreRefused();
+    void replacedFileKeepsItsMode_data();
+    void replacedFileKeepsItsMode();
+    void fileNobodyMayWriteIsNeverReplaced();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("Farolin.ini")); }
@@ -283,6 +288,115 @@ void TestIniStore::unreadableFileIsNeverReplaced()
         QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(contents(), original);
     }
+}
+
+void TestIniStore::lineBreaksAreRefused_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("history");
+
+    const QString farolin = QStringLiteral("Farolin");
+    const QString port = QStringLiteral("Port");
+    QTest::newRow("pasted section and key") << farolin << port << "81\n[Farolin]\nIPAddress=other" << false;
+    QTest::newRow("trailing line break") << farolin << port << "192.168.1.20\r\n" << false;
+    QTest::newRow("carriage return alone") << farolin << port << "81\rIPAddress=other" << false;
+    QTest::newRow("NUL") << farolin << port << QString(QStringLiteral("81") + QChar(0) + QStringLiteral("x")) << false;
+    QTest::newRow("in a key") << farolin << "Port\nIPAddress" << "81" << false;
+    QTest::newRow("in a section") << "Farolin]\n[Other" << port << "81" << false;
+    QTest::newRow("in a history value") << "IPAddressList" << "Address1" << "10.0.0.1\n[Farolin]" << true;
+    QTest::newRow("in a history key") << "IPAddressList" << "Address1\nPort" << "81" << true;
+}
+
+void TestIniStore::lineBreaksAreRefused()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, history);
+    const QByteArray original("[Farolin]\nIPAddress=10.0.0.7\nPort=8081\n[IPAddressList]\nAddress0=10.0.0.7\n");
+    writeFile(original);
+    const auto before = Identity(path());
+
+    IniStore store(path());
+    try {
+        if (history)
+            store.replaceSection(section, {{QStringLiteral("Address0"), QStringLiteral("10.0.0.7")}, {key, value}});
+        else
+            store.writeString(section, key, value);
+        QFAIL("a text that breaks a line was written");
+    } catch (const FarolinError& error) {
+        QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + path());
+    }
+    QCOMPARE(contents(), original);
+    QCOMPARE(Identity(path()), before);
+}
+
+void TestIniStore::replacedFileKeepsItsMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("throughLink");
+
+    QTest::newRow("0600") << 0600 << false;
+    QTest::newRow("0640") << 0640 << false;
+    QTest::newRow("0664") << 0664 << false;
+    QTest::newRow("0640 through a link") << 0640 << true;
+}
+
+void TestIniStore::replacedFileKeepsItsMode()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, throughLink);
+    const QString target = m_dir->filePath(QStringLiteral("dotfiles/Farolin.ini"));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("dotfiles")));
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("[Farolin]\nPort=8081\n") > 0);
+    }
+    if (throughLink)
+        QVERIFY(QFile::link(target, path()));
+    else
+        QVERIFY(QFile::rename(target, path()));
+    const QString file = throughLink ? target : path();
+    QCOMPARE(chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+
+    IniStore store(path());
+    store.writeString(QStringLiteral("Farolin"), QStringLiteral("Port"), QStringLiteral("81"));
+    store.replaceSection(QStringLiteral("IPAddressList"), {{QStringLiteral("Address0"), QStringLiteral("10.0.0.7")}});
+
+    QCOMPARE(Identity(file).second & 07777, mode_t(mode));
+    if (throughLink)
+        QVERIFY(QFileInfo(path()).isSymLink());
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(contents(), QByteArray("[Farolin]\nPort=81\n[IPAddressList]\nAddress0=10.0.0.7\n"));
+}
+
+void TestIniStore::fileNobodyMayWriteIsNeverReplaced()
+{
+    // Root may replace any file in a folder it can write; a settings file the operator made read-only stays so.
+    const QByteArray original("[Farolin]\nIPAddress=10.0.0.7\nPort=8081\n");
+    writeFile(original);
+    QCOMPARE(chmod(QFile::encodeName(path()).constData(), 0444), 0);
+    const auto before = Identity(path());
+
+    IniStore store(path());
+    const QString refusal = QStringLiteral("Unable to write to ") + path();
+    try {
+        store.writeString(QStringLiteral("Farolin"), QStringLiteral("Port"), QStringLiteral("81"));
+        QFAIL("a read-only settings file was replaced");
+    } catch (const FarolinError& error) {
+        QCOMPARE(error.message(), refusal);
+    }
+    try {
+        store.replaceSection(QStringLiteral("IPAddressList"), {{QStringLiteral("Address0"), QStringLiteral("x")}});
+        QFAIL("a read-only settings file was replaced by a history write");
+    } catch (const FarolinError& error) {
+        QCOMPARE(error.message(), refusal);
+    }
+    QCOMPARE(Identity(path()), before);
+    QCOMPARE(contents(), original);
 }
 
 QTEST_GUILESS_MAIN(TestIniStore)
