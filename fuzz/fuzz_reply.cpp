@@ -87,13 +87,15 @@ void CheckNumberedKeys(const IniDocument& reply, const QString& prefix, int coun
 {
     const int bound = ListBound(reply, count);
     const QVector<const IniDocument::Line*> entries = ReadNumberedEntries(reply, prefix, bound);
-    Require(entries.size() == std::max(bound, 0), "one entry slot per index");
-    for (int i = 0; i < entries.size(); ++i) {
+    Require(entries.size() <= std::max(bound, 0), "no entry slot past the count");
+    Require(entries.isEmpty() || entries.constLast() != nullptr, "the slots end at the last entry the reply holds");
+    for (int i = 0; i < std::max(bound, 0); ++i) {
+        const IniDocument::Line* entry = i < entries.size() ? entries.at(i) : nullptr;
         const QString key = prefix + QString::number(i);
-        Require((entries.at(i) != nullptr) == reply.hasKey(kReplySection, key),
+        Require((entry != nullptr) == reply.hasKey(kReplySection, key),
                 "a numbered key is found exactly when a lookup finds it");
-        if (entries.at(i))
-            Require(reply.value(*entries.at(i)) == ReadReplyString(reply, key, QString()),
+        if (entry)
+            Require(reply.value(*entry) == ReadReplyString(reply, key, QString()),
                     "a numbered key reads as a lookup of it");
     }
 }

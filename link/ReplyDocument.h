@@ -15,7 +15,8 @@ void LoadReplyDocument(IniDocument& document, QByteArrayView body);
 QString ReadServerStatus(const IniDocument& document, int& serverMode);
 
 // The entries "<prefix>0" to "<prefix><count - 1>", each the entry a lookup of that key finds, or null where there
-// is none; read in one walk over the reply, however the server ordered them.
+// is none; read in one walk over the reply, however the server ordered them. The list stops at the last index the
+// reply holds, so a count larger than the reply makes no empty entries past its end.
 QVector<const IniDocument::Line*> ReadNumberedEntries(const IniDocument& reply, QStringView prefix, int count);
 
 inline QString ReadReplyString(const IniDocument& document, const QString& key, const QString& defaultValue)

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+#include <sys/resource.h>
+
 namespace {
 
 struct CliResult {
@@ -74,10 +76,13 @@ private slots:
     void badArguments();
     void serverNotThere();
     void addressFromSettingsFile();
+    void countsPastTheReplyMakeNoRows_data();
+    void countsPastTheReplyMakeNoRows();
 
 private:
     void startSimulator(const QString& speed);
-    CliResult runCli(const QStringList& arguments, bool withServer = true);
+    // A data limit of the child's own, where one can be set, bounds what the command may take.
+    CliResult runCli(const QStringList& arguments, bool withServer = true, rlim_t dataLimit = RLIM_INFINITY);
     QString workshop() const { return m_dir->path() + QStringLiteral("/workshop"); }
     QString logPath() const { return m_dir->path() + QStringLiteral("/sim.log"); }
 
@@ -110,9 +115,13 @@ void TestCliEndToEnd::startSimulator(const QString& speed)
     m_port = m_sim->port();
 }
 
-CliResult TestCliEndToEnd::runCli(const QStringList& arguments, bool withServer)
+CliResult TestCliEndToEnd::runCli(const QStringList& arguments, bool withServer, rlim_t dataLimit)
 {
     QProcess cli;
+    cli.setChildProcessModifier([dataLimit] {
+        const rlimit limit{dataLimit, dataLimit};
+        setrlimit(RLIMIT_DATA, &limit);
+    });
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // Its own settings folder, so that the real user's Farolin.ini is never read.
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
@@ -350,6 +359,42 @@ void TestCliEndToEnd::addressFromSettingsFile()
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out, QStringLiteral("Ready\n"));
     QVERIFY(ReadAll(logPath()).contains(" GET /?command=status&version=1&machine=&mask=*.NC&filename= -> 200"));
+}
+
+void TestCliEndToEnd::countsPastTheReplyMakeNoRows_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("counts and no rows") << QByteArray("[Brevant]\r\nStatus=Ready\r\nFolderCount=2000000\r\n"
+                                                      "FileCount=2000000\r\n")
+                                        << QStringList{};
+    // A key missing between two that are there still gives its empty row.
+    QTest::newRow("counts, a gap and two rows")
+        << QByteArray("[Brevant]\r\nStatus=Ready\r\nFolderCount=2000000\r\nFolder0=JOBS\r\nFileCount=2000000\r\n"
+                      "File1=O1.NC\r\n")
+        << QStringList{"JOBS\\", "", "O1.NC"};
+}
+
+void TestCliEndToEnd::countsPastTheReplyMakeNoRows()
+{
+    // A 60-byte reply that claims two million folders and two million files: the command must not build rows the
+    // reply does not hold. The rows it built before took over 700 MB; the program itself needs a few dozen.
+    QFETCH(QByteArray, reply);
+    QFETCH(QStringList, names);
+    FakeServer server;
+    server.setDefaultReply(FakeServer::Reply::Body(reply));
+    m_port = server.port();
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's shadow memory alone is larger than any limit that would show the fault.
+    const rlim_t limit = RLIM_INFINITY;
+#else
+    const rlim_t limit = rlim_t(200) << 20;
+#endif
+    const CliResult result = runCli({QStringLiteral("ls")}, true, limit);
+    QCOMPARE(result.exitCode, 0);
+    // The first line is the folder and mask.
+    QCOMPARE(Lines(result.out).size(), names.size() + 1);
+    QCOMPARE(Names(result.out).mid(1), names);
 }
 
 QTEST_GUILESS_MAIN(TestCliEndToEnd)

@@ -191,17 +191,20 @@ void TestReplyDocument::numberedKeys_data()
         << QByteArray("[Brevant]\nFolder0=A\nfolder0=B\n") << 1 << QStringList{"A"};
     QTest::newRow("key in other case, blanks around")
         << QByteArray("[Brevant]\n FOLDER0 = A \n") << 1 << QStringList{"A"};
-    QTest::newRow("gap and rows past the count")
+    QTest::newRow("gap, and rows past the count")
         << QByteArray("[Brevant]\nFolder0=A\nFolder2=C\nFolder3=D\n") << 3 << QStringList{"A", "-", "C"};
     QTest::newRow("leading zero, sign, suffix and the count key are other keys")
         << QByteArray("[Brevant]\nFolderCount=2\nFolder01=X\nFolder+1=X\nFolder1x=X\nFolder 1=X\nFolder1=B\n") << 3
-        << QStringList{"-", "B", "-"};
+        << QStringList{"-", "B"};
     QTest::newRow("bare text line and other prefix")
-        << QByteArray("[Brevant]\nFolder0\nFile0=X\nFold0=X\n") << 1 << QStringList{"-"};
+        << QByteArray("[Brevant]\nFolder0\nFile0=X\nFold0=X\n") << 1 << QStringList{};
     QTest::newRow("empty value is an entry") << QByteArray("[Brevant]\nFolder0=\n") << 1 << QStringList{""};
     QTest::newRow("only the first section of the name")
         << QByteArray("[Other]\nFolder0=X\n[brevant]\nFolder1=B\n[Brevant]\nFolder0=Y\n") << 2 << QStringList{"-", "B"};
-    QTest::newRow("no section") << QByteArray("Folder0=A\n") << 1 << QStringList{"-"};
+    QTest::newRow("no section") << QByteArray("Folder0=A\n") << 1 << QStringList{};
+    QTest::newRow("count far past the last entry")
+        << QByteArray("[Brevant]\nFolder0=A\nFolder2=C\n") << 2000000 << QStringList{"A", "-", "C"};
+    QTest::newRow("count with no entry at all") << QByteArray("[Brevant]\nFolderCount=9\n") << 9 << QStringList{};
     QTest::newRow("zero and negative counts") << QByteArray("[Brevant]\nFolder0=A\n") << -3 << QStringList{};
     QTest::newRow("ten and more") << QByteArray("[Brevant]\nFolder10=K\nFolder1=B\n") << 11
                                   << QStringList{"-", "B", "-", "-", "-", "-", "-", "-", "-", "-", "K"};
