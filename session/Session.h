@@ -121,16 +121,18 @@ public:
     // that the list is not rebuilt inside its own tap; a file row becomes the chosen file.
     enum class TappedRow { None, Folder, File };
     TappedRow RowTapped(int row);
-    // The deferred command of a folder-row tap.
+    // The deferred command of a folder-row tap. A tap still pending when another command has started is dropped:
+    // that command's steps let pending events run, and a folder command inside its listing would mix two replies'
+    // rows in one list.
     void OpenTappedFolder();
     // The view's machine selection changed.
     void MachinePicked(int index);
     // A pick made while a command held the session was refused: the selection goes back to the machine the server
     // named last, whose position this gives.
     int RevertMachinePick();
-    // The address text as it stands, and the list of earlier addresses, at every change.
+    // The address text as it stands, at every change. The list of earlier addresses is the session's own; the view
+    // only shows it.
     void AddressEdited(const QString& text) { m_address = text; }
-    void AddressListEdited(const QStringList& history) { m_addressHistory = history; }
     // The address text was committed; keeps the history.
     void AddressCommitted(const QString& text);
     void AddressPicked(int index);
@@ -163,6 +165,8 @@ private:
     // The position of the machine the server named last.
     int m_serverMachine = -1;
     ListRows m_rows;
+    // Commands running now: one, or more while a command's steps let another start.
+    int m_commandsRunning = 0;
     QString m_lastStatus;
     FailureKind m_lastFailure = FailureKind::None;
 };

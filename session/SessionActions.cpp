@@ -66,6 +66,8 @@ Session::TappedRow Session::RowTapped(int row)
 
 void Session::OpenTappedFolder()
 {
+    if (m_commandsRunning > 0)
+        return;
     MyCommand(m_state.DownFolder == kNoSubfolders ? CommandType::UpLevel : CommandType::DownLevel);
 }
 

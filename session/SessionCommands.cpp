@@ -7,8 +7,12 @@
 #include "link/ServerNames.h"
 #include "session/SessionView.h"
 
+#include <QScopeGuard>
+
 void Session::MyCommand(CommandType command_type)
 {
+    ++m_commandsRunning;
+    const auto ended = qScopeGuard([this] { --m_commandsRunning; });
     QString command;
     switch (command_type) {
     case CommandType::Reset:

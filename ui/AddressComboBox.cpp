@@ -1,6 +1,27 @@
 #include "ui/AddressComboBox.h"
 
+#include "ui/SingleLineValidator.h"
+
 #include <QLineEdit>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// The rows of the address list are 19 px high, whatever the font and style would make of them.
+class AddressRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
+    }
+
+    static constexpr int kRowHeight = 19;
+};
+
+} // namespace
 
 AddressComboBox::AddressComboBox(QWidget* parent) : QComboBox(parent)
 {
@@ -10,6 +31,8 @@ AddressComboBox::AddressComboBox(QWidget* parent) : QComboBox(parent)
     // listed "192.168.1.20", and an address in other letter case would be swapped for the listed spelling. The
     // operator's own text is what counts; the list stays open to a pick.
     setCompleter(nullptr);
+    SingleLineValidator::install(lineEdit());
+    setItemDelegate(new AddressRowDelegate(this));
     connect(lineEdit(), &QLineEdit::editingFinished, this, &AddressComboBox::commit);
     connect(this, &QComboBox::textActivated, this, &AddressComboBox::commit);
 }

@@ -11,6 +11,7 @@
 #include "ui/HelpContent.h"
 #include "ui/ProgramView.h"
 #include "ui/Prompt.h"
+#include "ui/SingleLineValidator.h"
 #include "ui/SlidingTabControl.h"
 #include "ui/Theme.h"
 #include "ui/TouchButton.h"
@@ -362,6 +363,7 @@ void TMainForm::buildSettingsTab()
     PortNumber->setFixedSize(213, 31);
     PortNumber->setFont(PixelFont(16));
     PortNumber->setInputMethodHints(Qt::ImhPreferNumbers);
+    SingleLineValidator::install(PortNumber);
     panel->addWidget(PortNumber, 0, Qt::AlignHCenter);
     panel->addStretch();
     ConnectionButton =
@@ -556,17 +558,6 @@ void TMainForm::connectHandlers()
     connect(FolderTimer, &QTimer::timeout, this, guarded(&TMainForm::FolderTimerTimer));
     connect(IPAddressCombo->lineEdit(), &QLineEdit::textChanged, this,
             [this](const QString& text) { m_session->AddressEdited(text); });
-    auto listEdited = [this] {
-        QStringList history;
-        for (int i = 0; i < IPAddressCombo->count(); ++i)
-            history.append(IPAddressCombo->itemText(i));
-        m_session->AddressListEdited(history);
-    };
-    QAbstractItemModel* addresses = IPAddressCombo->model();
-    connect(addresses, &QAbstractItemModel::rowsInserted, this, listEdited);
-    connect(addresses, &QAbstractItemModel::rowsRemoved, this, listEdited);
-    connect(addresses, &QAbstractItemModel::dataChanged, this, listEdited);
-    connect(addresses, &QAbstractItemModel::modelReset, this, listEdited);
     connect(IPAddressCombo, &AddressComboBox::addressChanged, this, guarded(&TMainForm::IPAddressComboChange));
     connect(IPAddressCombo, &AddressComboBox::popupClosed, this, guarded(&TMainForm::IPAddressComboClosePopup));
     connect(PortNumber, &QLineEdit::textChanged, this, guarded(&TMainForm::PortNumberChange));

@@ -2,6 +2,7 @@
 #include "ui/MainForm.h"
 
 #include "ui/AddressComboBox.h"
+#include "ui/CommandInputGuard.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -31,6 +32,10 @@ void TMainForm::SettingsBackButtonClick()
 
 void TMainForm::ConnectionButtonClick()
 {
+    // Guarded as a command is: the pause below lets a double click's second click through, which would check twice.
+    if (state().Busy)
+        return;
+    const CommandInputGuard::Scope command(*m_commandInput);
     ConnectionLabel->setText(QStringLiteral("\r\nChecking for Brevant....."));
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     ConnectionLabel->setText(m_session->CheckConnection());

@@ -1,6 +1,9 @@
 #include "ui/Prompt.h"
 
+#include "ui/SingleLineValidator.h"
+
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 void DialogPrompt::ShowMessage(const QString& text)
@@ -12,9 +15,15 @@ void DialogPrompt::ShowMessage(const QString& text)
 
 bool DialogPrompt::InputQuery(const QString& caption, const QString& prompt, QString& value)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, value, &ok);
-    if (ok)
-        value = answer;
-    return ok;
+    QInputDialog dialog(m_parent);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    // A file name or a mask is one line; a pasted line break would end up in a request or the settings file.
+    SingleLineValidator::install(dialog.findChild<QLineEdit*>());
+    dialog.setTextValue(value);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    value = dialog.textValue();
+    return true;
 }

@@ -11,6 +11,7 @@
 #include "ui/Prompt.h"
 #include "ui/SlidingTabControl.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -125,6 +126,11 @@ int main(int argc, char* argv[])
     shooter.page(0, QStringLiteral("main-page"));
     shooter.page(1, QStringLiteral("help-page"));
     shooter.page(2, QStringLiteral("settings-page"));
+    form.IPAddressCombo->showPopup();
+    QWidget* addressList = form.IPAddressCombo->view()->window();
+    shooter.expect(QTest::qWaitFor([&] { return addressList->isVisible(); }), "the address list opened");
+    shooter.save(addressList->grab().toImage(), QStringLiteral("address-list"));
+    form.IPAddressCombo->hidePopup();
     form.setPageIndex(0);
     form.ViewFileButton->click();
     shooter.expect(form.pageIndex() == 4, "the file was shown");

@@ -1,10 +1,12 @@
 // The operator's input around a running command: what arrives while the window is blocked, and where the keyboard
 // focus is when the command is over.
 #include "support/WindowFixture.h"
+#include "ui/FileRowsView.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -70,8 +72,9 @@ class TestCommandInput : public QObject
 
 private slots:
     void cleanup();
-    void inputDuringASendIsDropped_data();
-    void inputDuringASendIsDropped();
+    void inputDuringACommandIsDropped_data();
+    void inputDuringACommandIsDropped();
+    void folderTapDueDuringARefreshIsDropped();
     void focusStaysWhereTheOperatorLeftIt_data();
     void focusStaysWhereTheOperatorLeftIt();
 
@@ -92,54 +95,105 @@ void TestCommandInput::showActive(TMainForm& form)
     QTRY_VERIFY(form.isActiveWindow());
 }
 
-void TestCommandInput::inputDuringASendIsDropped_data()
+void TestCommandInput::inputDuringACommandIsDropped_data()
 {
     QTest::addColumn<QString>("input");
-    QTest::newRow("second click of a double click") << "click";
-    QTest::newRow("Space pressed again") << "Space";
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QStringList>("commands"); // what one press sends, to the end of what it starts
+    const QStringList send{"send", "notify", "notify"};
+    QTest::newRow("second click of a double click on Send") << "click"
+                                                            << "SendButton" << send;
+    QTest::newRow("Space pressed again on Send") << "Space"
+                                                 << "SendButton" << send;
+    QTest::newRow("second click of a double click on Check Connection") << "click"
+                                                                        << "ConnectionButton" << QStringList{"status"};
 }
 
-void TestCommandInput::inputDuringASendIsDropped()
+void TestCommandInput::inputDuringACommandIsDropped()
 {
     QFETCH(QString, input);
+    QFETCH(QString, pressed);
+    QFETCH(QStringList, commands);
     FakeServer server;
     WindowFixture window;
     TMainForm& form = *window.form;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
     form.state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    auto* button = form.findChild<QPushButton*>(pressed);
+    QVERIFY(button);
+    if (button == form.ConnectionButton)
+        form.setPageIndex(2);
     showActive(form);
 
-    QList<QEvent*> second = PressAndRelease(input, form.SendButton);
+    QList<QEvent*> second = PressAndRelease(input, button);
     std::atomic<bool> queued{false};
     const auto unposted = qScopeGuard([&] {
         if (!queued.exchange(true))
             qDeleteAll(second);
     });
-    QPushButton* sendButton = form.SendButton;
+    const QString first = commands.constFirst();
     server.setResponder([&](const QString& target) {
         const QString command = CommandOf(target);
-        // The second press arrives while the window waits for the send's reply.
-        if (command == QLatin1String("send") && !queued.exchange(true)) {
+        // The second press arrives while the window waits for the reply.
+        if (command == first && !queued.exchange(true)) {
             for (QEvent* event : std::as_const(second))
-                QCoreApplication::postEvent(sendButton, event);
+                QCoreApplication::postEvent(button, event);
         }
         return Workshop(command);
     });
+    const auto pressedToTheEnd = [&] {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(!form.NotificationTimer->isActive());
+        if (button == form.ConnectionButton)
+            QVERIFY2(form.ConnectionLabel->text().contains(QStringLiteral("Connected to")),
+                     qPrintable(form.ConnectionLabel->text()));
+        else
+            QCOMPARE(form.StatusLabel->text(), QStringLiteral("Finished"));
+    };
 
-    QTest::mouseClick(form.SendButton, Qt::LeftButton);
-
+    pressedToTheEnd();
     QVERIFY(queued);
-    QTRY_VERIFY(!form.NotificationTimer->isActive());
-    QCOMPARE(form.StatusLabel->text(), QStringLiteral("Finished"));
-    // The send, its first poll and the one tick of the watch that sees the end.
-    QCOMPARE(Commands(server), (QStringList{"send", "notify", "notify"}));
+    QCOMPARE(Commands(server), commands);
     QVERIFY(ButtonsUsable(form));
 
     // Input after the command is acted on as always.
-    QTest::mouseClick(form.SendButton, Qt::LeftButton);
-    QTRY_VERIFY(!form.NotificationTimer->isActive());
-    QCOMPARE(Commands(server), (QStringList{"send", "notify", "notify", "send", "notify", "notify"}));
+    pressedToTheEnd();
+    QCOMPARE(Commands(server), commands + commands);
+}
+
+void TestCommandInput::folderTapDueDuringARefreshIsDropped()
+{
+    // A tap on a folder row runs its command a moment later. When a Refresh has started in that moment, the tap's
+    // command would run inside the Refresh's listing and fill the list with two replies' rows.
+    FakeServer server;
+    server.setResponder([](const QString& target) {
+        const QString command = CommandOf(target);
+        return Body(CrLf("[Brevant]\nStatus=Ready\nPath=C:\\NC\nFolderCount=2\nFolder0=JOBS\nFolder1=OLD\nMask=*\n"
+                         "FileCount=1\nFile0=O1000.NC\n"),
+                    command == QLatin1String("folders") ? 100 : 0);
+    });
+    WindowFixture window;
+    TMainForm& form = *window.form;
+    window.connectTo(server);
+    form.setPageIndex(3);
+    showActive(form);
+    QTest::mouseClick(form.RefreshFoldersButton, Qt::LeftButton);
+    QCOMPARE(form.FileListView->model()->rowCount(), 3);
+
+    QListView* list = form.FileListView;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(list->model()->index(0, 0)).center());
+    QVERIFY(form.FolderTimer->isActive());
+    QTest::mouseClick(form.RefreshFoldersButton, Qt::LeftButton);
+
+    QTRY_VERIFY(!form.FolderTimer->isActive());
+    QCOMPARE(Commands(server), (QStringList{"folders", "folders"}));
+    QStringList rows;
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        rows.append(list->model()->index(i, 0).data().toString());
+    QCOMPARE(rows, (QStringList{"JOBS", "OLD", "O1000.NC"}));
+    QVERIFY(ButtonsUsable(form));
 }
 
 void TestCommandInput::focusStaysWhereTheOperatorLeftIt_data()

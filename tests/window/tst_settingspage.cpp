@@ -7,6 +7,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -32,6 +35,11 @@ private slots:
     void typedAddressIsKeptAsTyped_data();
     void typedAddressIsKeptAsTyped();
     void closingTheWindowSavesNothing();
+    void pastedLineBreaksAreDropped_data();
+    void pastedLineBreaksAreDropped();
+    void filterDialogDropsPastedLineBreaks();
+    void historyIsTheSessionsOwn();
+    void addressListRowsAre19High();
 
 private:
     QByteArray contents() const;
@@ -39,6 +47,7 @@ private:
     void type(QWidget* box, const QString& text);
     void pick(int row);
     void clearAddress();
+    void paste(QWidget* box, const QString& text);
 
     ScriptedPrompt m_prompt;
     std::unique_ptr<TMainForm> m_window;
@@ -102,6 +111,16 @@ void TestSettingsPage::clearAddress()
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void TestSettingsPage::paste(QWidget* box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 void TestSettingsPage::typingPickingClearingAndBack()
@@ -194,9 +213,9 @@ void TestSettingsPage::typedAddressIsKeptAsTyped()
     FakeServer server;
     server.setDefaultReply(FakeServer::Reply::Body("[Brevant]\r\nStatus=Ready\r\n"));
     AddressComboBox* combo = m_window->IPAddressCombo;
-    if (!listed.isEmpty())
-        combo->addItem(listed);
     openSettingsPage();
+    if (!listed.isEmpty())
+        type(combo->lineEdit(), listed);
     type(m_window->PortNumber, QString::number(server.port()));
 
     type(combo->lineEdit(), typed);
@@ -231,6 +250,135 @@ void TestSettingsPage::closingTheWindowSavesNothing()
     // Only the address history, which is written as soon as it changes.
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), "[IPAddressList]\nAddress0=" + kDemo + "\nAddress1=10.0.0.7\n");
+}
+
+void TestSettingsPage::pastedLineBreaksAreDropped_data()
+{
+    QTest::addColumn<bool>("intoPort");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a section and a key pasted into the port")
+        << true << "81\n[Farolin]\nIPAddress=other" << "81[Farolin]IPAddress=other";
+    QTest::newRow("a port copied with its line break") << true << "%1\r\n"
+                                                       << "%1";
+    QTest::newRow("an address copied with its line break") << false << "%1\r\n"
+                                                           << "%1";
+}
+
+void TestSettingsPage::pastedLineBreaksAreDropped()
+{
+    QFETCH(bool, intoPort);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    FakeServer server;
+    server.setDefaultReply(FakeServer::Reply::Body("[Brevant]\r\nStatus=Ready\r\n"));
+    const QString port = QString::number(server.port());
+    // "%1" stands for what the fake server listens on.
+    const QString own = intoPort ? port : server.address();
+    const auto filled = [&own](const QString& text) { return text.contains(u'%') ? text.arg(own) : text; };
+    pasted = filled(pasted);
+    kept = filled(kept);
+    openSettingsPage();
+    if (intoPort) {
+        type(m_window->IPAddressCombo->lineEdit(), server.address());
+        paste(m_window->PortNumber, pasted);
+        QCOMPARE(m_window->PortNumber->text(), kept);
+    } else {
+        type(m_window->PortNumber, port);
+        paste(m_window->IPAddressCombo->lineEdit(), pasted);
+        QCOMPARE(m_window->IPAddressCombo->currentText(), kept);
+    }
+    QTest::mouseClick(m_window->SettingsBackButton, Qt::LeftButton);
+    QTRY_COMPARE(m_window->pageIndex(), 0);
+
+    // One line a key, and no section but the program's own.
+    const QList<QByteArray> lines = contents().split('\n');
+    QStringList sections;
+    for (const QByteArray& line : lines) {
+        if (line.startsWith('['))
+            sections.append(QString::fromUtf8(line));
+    }
+    QCOMPARE(sections, (QStringList{"[IPAddressList]", "[Farolin]"}));
+    QVERIFY2(lines.contains("Port=" + (intoPort ? kept : port).toUtf8()), contents().constData());
+    QVERIFY2(lines.contains("IPAddress=" + server.address().toUtf8()), contents().constData());
+
+    // A copied address or port just works.
+    if (kept != own)
+        return;
+    QTest::mouseClick(m_window->StatusButton, Qt::LeftButton);
+    QCOMPARE(server.requestCount(), 1);
+    QCOMPARE(m_window->StatusLabel->text(), QStringLiteral("Ready"));
+}
+
+void TestSettingsPage::filterDialogDropsPastedLineBreaks()
+{
+    // The real dialog, not the scripted prompt: its entry is a box of its own.
+    FakeServer server;
+    server.setDefaultReply(FakeServer::Reply::Body("[Brevant]\r\nStatus=Ready\r\nPath=C:\\NC\r\n"));
+    m_window.reset();
+    Timings timings;
+    timings.slideMs = 0;
+    m_window = std::make_unique<TMainForm>(nullptr, timings);
+    m_window->IPAddressCombo->setAddressText(server.address());
+    m_window->PortNumber->setText(QString::number(server.port()));
+    m_window->setPageIndex(3);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        answer.stop();
+        paste(dialog->findChild<QLineEdit*>(), QStringLiteral("*.NC\r\n"));
+    });
+    answer.start();
+    QTest::mouseClick(m_window->FolderSearchButton, Qt::LeftButton);
+
+    QCOMPARE(server.requestCount(), 1);
+    QVERIFY2(server.lastRequestLine().contains(QStringLiteral("&mask=*.NC&")), qPrintable(server.lastRequestLine()));
+}
+
+void TestSettingsPage::historyIsTheSessionsOwn()
+{
+    AddressComboBox* combo = m_window->IPAddressCombo;
+    openSettingsPage();
+    type(combo->lineEdit(), QStringLiteral("10.0.0.7"));
+    const QStringList history{kDemonstrationHost, QStringLiteral("10.0.0.7")};
+    QCOMPARE(m_window->session().addressHistory(), history);
+    const auto shown = [combo] {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items.append(combo->itemText(i));
+        return items;
+    };
+    QCOMPARE(shown(), history);
+
+    // What the list shows never changes what the session holds.
+    combo->clear();
+    combo->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    QCOMPARE(m_window->session().addressHistory(), history);
+
+    // Shown anew from the session's own list, the whole list is refilled from it.
+    m_window->showAddressHistory(m_window->session().addressHistory());
+    QCOMPARE(shown(), history);
+    QCOMPARE(m_window->session().addressHistory(), history);
+}
+
+void TestSettingsPage::addressListRowsAre19High()
+{
+    AddressComboBox* combo = m_window->IPAddressCombo;
+    openSettingsPage();
+    type(combo->lineEdit(), QStringLiteral("10.0.0.7"));
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    for (int row = 0; row < combo->count(); ++row)
+        QCOMPARE(list->visualRect(list->model()->index(row, 0)).height(), 19);
+    combo->hidePopup();
+    QTRY_VERIFY(!list->isVisible());
 }
 
 QTEST_MAIN(TestSettingsPage)
