@@ -200,9 +200,11 @@ QRect ProgramView::characterRect(qsizetype offset) const
     const qsizetype column = offset - m_program.lineStart(line);
     const qint64 left = xAt(line, column);
     const qint64 right = column < m_program.line(line).size() ? xAt(line, column + 1) : left;
-    // The pixels the character touches.
-    const qint64 origin = (kMargin - qint64(horizontalScrollBar()->value())) * kUnit;
-    const int x = Clamped(FloorPixel(origin + left));
+    // The pixels whose middles lie in the character, where offsetAt finds it: a character that ends a fraction into
+    // a pixel leaves that pixel to the next one, so neighbours meet without overlapping, and its glyph, which Qt
+    // draws up to a quarter pixel back from its place, barely reaches that pixel.
+    const qint64 origin = (kMargin - qint64(horizontalScrollBar()->value())) * kUnit - kUnit / 2;
+    const int x = Clamped(CeilPixel(origin + left));
     const int y = Clamped((line - verticalScrollBar()->value()) * lineHeight());
     return QRect(QPoint(x, y), QPoint(std::max(x, Clamped(CeilPixel(origin + right)) - 1), y + lineHeight() - 1));
 }
