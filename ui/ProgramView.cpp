@@ -47,6 +47,7 @@ ProgramView::ProgramView(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setFocusPolicy(Qt::NoFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The system's fixed-pitch face; the theme sets no face for the view, so a font set on it is the one it draws in.
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);
     setFont(font);

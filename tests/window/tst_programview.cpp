@@ -70,6 +70,26 @@ int RightmostLit(ProgramView& view)
     return right;
 }
 
+// Each monospace face the viewer is checked in, at the sizes it is checked at; the test command installs the faces.
+// Most sizes give a face a fractional advance (7.22 px at 12 px, 7.81 at 13), some an integral one, and the
+// fractions differ from face to face (7.1875 px at 12 px in Liberation Mono and Noto Sans Mono).
+QList<std::pair<QString, QFont>> Fonts()
+{
+    QList<std::pair<QString, QFont>> fonts;
+    for (const QString& family :
+         {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"), QStringLiteral("Noto Sans Mono")}) {
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setFamily(family);
+        for (const int pixels : {11, 12, 13, 15}) {
+            font.setPixelSize(pixels);
+            fonts.append({QStringLiteral("%1, %2 px").arg(family).arg(pixels), font});
+        }
+        font.setPointSizeF(10);
+        fonts.append({QStringLiteral("%1, 10 pt").arg(family), font});
+    }
+    return fonts;
+}
+
 QAccessibleTextInterface* TextInterface(ProgramView* view)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
@@ -100,6 +120,10 @@ private slots:
     void accessibleLineAtOffset();
 
 private:
+    // Shows the program in the font; fails when the view would draw in another face or size, as it would if the
+    // face were not installed.
+    void showInFont(const QFont& font, ProgramText program);
+
     std::unique_ptr<WindowFixture> m_window;
     ProgramView* m_view = nullptr;
 };
@@ -116,6 +140,15 @@ void TestProgramView::init()
 void TestProgramView::cleanup()
 {
     m_window.reset();
+}
+
+void TestProgramView::showInFont(const QFont& font, ProgramText program)
+{
+    m_view->setFont(font);
+    const QFontInfo shown(m_view->font());
+    QCOMPARE(shown.family(), font.family());
+    QCOMPARE(shown.pixelSize(), QFontInfo(font).pixelSize());
+    m_view->setProgram(std::move(program));
 }
 
 void TestProgramView::scrollBarsAndFocus()
@@ -248,17 +281,6 @@ void TestProgramView::lineEndInSightAtFontSize_data()
 {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QString>("line");
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    QList<std::pair<QString, QFont>> fonts;
-    // Most sizes give a monospace face a fractional advance (7.22 px at 12 px, 7.81 at 13), some an integral one.
-    for (const int pixels : {11, 12, 13, 15}) {
-        QFont font = fixed;
-        font.setPixelSize(pixels);
-        fonts.append({QStringLiteral("%1 px").arg(pixels), font});
-    }
-    QFont pointFont = fixed;
-    pointFont.setPointSizeF(10);
-    fonts.append({QStringLiteral("10 pt"), pointFont});
     // Long enough that a sixty-fourth of a pixel per character adds up to more than a character.
     const QList<std::pair<QString, QString>> lines{
         {QStringLiteral("plain"), QStringLiteral("G1 X12.5 Y7 ").repeated(100) + QStringLiteral("MMMM")},
@@ -266,7 +288,7 @@ void TestProgramView::lineEndInSightAtFontSize_data()
         {QStringLiteral("Chinese characters"), QStringLiteral("G1 \u6c34 X5 ").repeated(150) + QStringLiteral("MMMM")},
         {QStringLiteral("long plain line"), QStringLiteral("G1 X12.5 Y7 ").repeated(300) + QStringLiteral("MMMM")},
     };
-    for (const auto& [fontName, font] : fonts) {
+    for (const auto& [fontName, font] : Fonts()) {
         for (const auto& [lineName, line] : lines)
             QTest::addRow("%s, %s", qPrintable(fontName), qPrintable(lineName)) << font << line;
     }
@@ -276,9 +298,9 @@ void TestProgramView::lineEndInSightAtFontSize()
 {
     QFETCH(QFont, font);
     QFETCH(QString, line);
-    m_view->setFont(font);
-    QCOMPARE(QFontInfo(m_view->font()).pixelSize(), QFontInfo(font).pixelSize());
-    m_view->setProgram(Program({line}));
+    showInFont(font, Program({line}));
+    if (QTest::currentTestFailed())
+        return;
     QScrollBar* horizontal = m_view->horizontalScrollBar();
     horizontal->setValue(horizontal->maximum());
     QCOMPARE(LitLines(*m_view), QList<int>{0});
