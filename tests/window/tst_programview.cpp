@@ -115,6 +115,8 @@ private slots:
     void wideLineEndInSight();
     void lineEndInSightAtFontSize_data();
     void lineEndInSightAtFontSize();
+    void characterRectsMeet_data();
+    void characterRectsMeet();
     void accessibleTextRanges();
     void accessibleLineAtOffset_data();
     void accessibleLineAtOffset();
@@ -318,6 +320,41 @@ void TestProgramView::lineEndInSightAtFontSize()
     const QRect rect(m_view->viewport()->mapFromGlobal(global.topLeft()), global.size());
     QVERIFY2(std::abs(rect.right() - right) <= 1, qPrintable(QStringLiteral("%1 vs %2").arg(rect.right()).arg(right)));
     QCOMPARE(text->offsetAtPoint(m_view->viewport()->mapToGlobal(rect.center())), last);
+}
+
+void TestProgramView::characterRectsMeet_data()
+{
+    QTest::addColumn<QFont>("font");
+    for (const auto& [name, font] : Fonts())
+        QTest::newRow(qPrintable(name)) << font;
+}
+
+void TestProgramView::characterRectsMeet()
+{
+    QFETCH(QFont, font);
+    // Plain characters at fractional advances, two tabs in a row, a character from another face, a tab at the end.
+    const QString line = QStringLiteral("N10\t\tG1 X12.5 \u6c34 Y7\t");
+    showInFont(font, Program({line}));
+    if (QTest::currentTestFailed())
+        return;
+    QAccessibleTextInterface* text = TextInterface(m_view);
+    QVERIFY(text);
+    QRect before;
+    for (int i = 0; i < line.size(); ++i) {
+        const QRect rect = text->characterRect(i);
+        const QString where = QStringLiteral("character %1 at %2..%3, the one before ends at %4")
+                                  .arg(i)
+                                  .arg(rect.left())
+                                  .arg(rect.right())
+                                  .arg(before.right());
+        // Each character's rectangle starts where the one before it ends: no pixel is claimed twice, none skipped.
+        QVERIFY2(!rect.isEmpty() && (i == 0 || rect.left() == before.right() + 1), qPrintable(where));
+        // A screen reader pointing anywhere in the rectangle, up to its edges, finds that character.
+        for (const int x : {rect.left(), rect.right()})
+            QVERIFY2(text->offsetAtPoint(QPoint(x, rect.center().y())) == i, qPrintable(where));
+        before = rect;
+    }
+    QCOMPARE(text->offsetAtPoint(QPoint(before.right() + 1, before.center().y())), -1);
 }
 
 void TestProgramView::accessibleTextRanges()
