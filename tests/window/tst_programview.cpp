@@ -289,6 +289,8 @@ void TestProgramView::lineEndInSightAtFontSize_data()
         {QStringLiteral("tabs"), QStringLiteral("N10\tG1\tX5").repeated(150) + QStringLiteral("MMMM")},
         {QStringLiteral("Chinese characters"), QStringLiteral("G1 \u6c34 X5 ").repeated(150) + QStringLiteral("MMMM")},
         {QStringLiteral("long plain line"), QStringLiteral("G1 X12.5 Y7 ").repeated(300) + QStringLiteral("MMMM")},
+        // A Latin-1 character that a line shows as nothing.
+        {QStringLiteral("soft hyphens"), QStringLiteral("G1\u00adX5 ").repeated(150) + QStringLiteral("MMMM")},
     };
     for (const auto& [fontName, font] : Fonts()) {
         for (const auto& [lineName, line] : lines)
