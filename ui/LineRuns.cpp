@@ -6,9 +6,10 @@
 
 namespace {
 
+// The soft hyphen is left out: its glyph has a width of its own, but a line draws it as nothing.
 bool IsPlain(char16_t c)
 {
-    return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF);
+    return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF && c != 0xAD);
 }
 
 } // namespace

@@ -19,9 +19,9 @@ public:
 
     explicit LineRuns(const QFontMetricsF& metrics);
 
-    // The columns the line takes when it holds only plain characters (printable Latin-1) and tabs, each plain
-    // character one column; -1 when it holds any other character. Drawn, the line is at most this many widest
-    // plain characters wide, and exactly that in a font whose plain characters are all alike.
+    // The columns the line takes when it holds only plain characters (printable Latin-1 but the soft hyphen) and tabs,
+    // each plain character one column; -1 when it holds any other character. Drawn, the line is at most this many
+    // widest plain characters wide, and exactly that in a font whose plain characters are all alike.
     static qint64 PlainColumns(QStringView line);
 
     qint64 widestPlain() const { return m_widestPlain; }

@@ -47,6 +47,7 @@ ProgramView::ProgramView(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setFocusPolicy(Qt::NoFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The system's fixed-pitch face; the theme sets no face for the view, so a font set on it is the one it draws in.
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);
     setFont(font);
@@ -182,14 +183,25 @@ qint64 ProgramView::xAt(qsizetype line, qsizetype column) const
                              [](qsizetype value, const Checkpoint& point) { return value < point.index; });
         start = *(after - 1);
     }
+    // Where the last run walked past ends; the tabs after it each reach the next stop.
+    Checkpoint end = start;
     qint64 found = -1;
-    const qint64 end = runs().walk(text, start.index, start.x, [&](qsizetype from, QStringView run, qint64 x, qint64) {
-        if (column >= from + run.size())
-            return true;
-        found = column <= from ? x : x + runs().width(run.first(column - from));
-        return false;
+    runs().walk(text, start.index, start.x, [&](qsizetype from, QStringView run, qint64 x, qint64 width) {
+        if (column < from)
+            return false;
+        if (column < from + run.size()) {
+            found = column == from ? x : x + runs().width(run.first(column - from));
+            return false;
+        }
+        end = {from + run.size(), x + width};
+        return true;
     });
-    return found >= 0 ? found : end;
+    if (found >= 0)
+        return found;
+    qint64 x = end.x;
+    for (qsizetype i = end.index; i < column; ++i)
+        x = runs().nextTabStop(x);
+    return x;
 }
 
 QRect ProgramView::characterRect(qsizetype offset) const
@@ -200,9 +212,11 @@ QRect ProgramView::characterRect(qsizetype offset) const
     const qsizetype column = offset - m_program.lineStart(line);
     const qint64 left = xAt(line, column);
     const qint64 right = column < m_program.line(line).size() ? xAt(line, column + 1) : left;
-    // The pixels the character touches.
-    const qint64 origin = (kMargin - qint64(horizontalScrollBar()->value())) * kUnit;
-    const int x = Clamped(FloorPixel(origin + left));
+    // The pixels whose middles lie in the character, where offsetAt finds it: a character that ends a fraction into
+    // a pixel leaves that pixel to the next one, so neighbours meet without overlapping, and its glyph, which Qt
+    // draws up to a quarter pixel back from its place, barely reaches that pixel.
+    const qint64 origin = (kMargin - qint64(horizontalScrollBar()->value())) * kUnit - kUnit / 2;
+    const int x = Clamped(CeilPixel(origin + left));
     const int y = Clamped((line - verticalScrollBar()->value()) * lineHeight());
     return QRect(QPoint(x, y), QPoint(std::max(x, Clamped(CeilPixel(origin + right)) - 1), y + lineHeight() - 1));
 }
@@ -219,10 +233,14 @@ qsizetype ProgramView::offsetAt(QPoint point) const
     // The character drawn at the pixel's middle.
     const qint64 target = pixel * kUnit + kUnit / 2;
     const Checkpoint start = startBefore(line, target);
+    // Where the last run walked past ends; the tabs after it each reach the next stop.
+    Checkpoint end = start;
     qsizetype column = -1;
     runs().walk(text, start.index, start.x, [&](qsizetype from, QStringView run, qint64 x, qint64 width) {
-        if (target >= x + width)
+        if (target >= x + width) {
+            end = {from + run.size(), x + width};
             return true;
+        }
         if (target >= x) {
             // The last character whose left edge is at or before the point.
             qsizetype low = 0;
@@ -235,11 +253,16 @@ qsizetype ProgramView::offsetAt(QPoint point) const
                     high = middle - 1;
             }
             column = from + low;
-        } else {
-            column = from - 1; // on the tab before the run
         }
         return false;
     });
+    // Else on one of the tabs before that run, or after the line's last run, or past the line's end.
+    qint64 x = end.x;
+    for (qsizetype i = end.index; column < 0 && i < text.size(); ++i) {
+        x = runs().nextTabStop(x);
+        if (target < x)
+            column = i;
+    }
     return column < 0 ? -1 : m_program.lineStart(line) + column;
 }
 

@@ -27,7 +27,8 @@ public:
     const QString& toPlainText() const { return m_program.text(); }
     void clear();
 
-    // Where the character at the text offset is drawn, in viewport coordinates.
+    // Where the character at the text offset is drawn, in viewport coordinates: the pixels whose middles lie in it,
+    // the pixels at which offsetAt finds it.
     QRect characterRect(qsizetype offset) const;
     // The text offset of the character drawn at the viewport point, or -1 off the text.
     qsizetype offsetAt(QPoint point) const;

@@ -144,7 +144,7 @@ QComboBox:focus, QLineEdit:focus { border: 2px solid #ffc857; }
 QComboBox QAbstractItemView { color: white; background: #1c1f24; selection-background-color: #2a4a6a; }
 QListView { background: #1c1f24; border: none; outline: none; }
 QListView:focus { border: 1px solid #ffc857; }
-ProgramView { color: white; background: #101215; border: none; font-family: monospace; }
+ProgramView { color: white; background: #101215; border: none; }
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }
 QScrollBar:vertical { background: #1a1d21; width: 12px; margin: 12px 0; }

@@ -70,6 +70,26 @@ int RightmostLit(ProgramView& view)
     return right;
 }
 
+// Each monospace face the viewer is checked in, at the sizes it is checked at; the test command installs the faces.
+// Most sizes give a face a fractional advance (7.22 px at 12 px, 7.81 at 13), some an integral one, and the
+// fractions differ from face to face (7.1875 px at 12 px in Liberation Mono and Noto Sans Mono).
+QList<std::pair<QString, QFont>> Fonts()
+{
+    QList<std::pair<QString, QFont>> fonts;
+    for (const QString& family :
+         {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"), QStringLiteral("Noto Sans Mono")}) {
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setFamily(family);
+        for (const int pixels : {11, 12, 13, 15}) {
+            font.setPixelSize(pixels);
+            fonts.append({QStringLiteral("%1, %2 px").arg(family).arg(pixels), font});
+        }
+        font.setPointSizeF(10);
+        fonts.append({QStringLiteral("%1, 10 pt").arg(family), font});
+    }
+    return fonts;
+}
+
 QAccessibleTextInterface* TextInterface(ProgramView* view)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
@@ -95,11 +115,17 @@ private slots:
     void wideLineEndInSight();
     void lineEndInSightAtFontSize_data();
     void lineEndInSightAtFontSize();
+    void characterRectsMeet_data();
+    void characterRectsMeet();
     void accessibleTextRanges();
     void accessibleLineAtOffset_data();
     void accessibleLineAtOffset();
 
 private:
+    // Shows the program in the font; fails when the view would draw in another face or size, as it would if the
+    // face were not installed.
+    void showInFont(const QFont& font, ProgramText program);
+
     std::unique_ptr<WindowFixture> m_window;
     ProgramView* m_view = nullptr;
 };
@@ -116,6 +142,15 @@ void TestProgramView::init()
 void TestProgramView::cleanup()
 {
     m_window.reset();
+}
+
+void TestProgramView::showInFont(const QFont& font, ProgramText program)
+{
+    m_view->setFont(font);
+    const QFontInfo shown(m_view->font());
+    QCOMPARE(shown.family(), font.family());
+    QCOMPARE(shown.pixelSize(), QFontInfo(font).pixelSize());
+    m_view->setProgram(std::move(program));
 }
 
 void TestProgramView::scrollBarsAndFocus()
@@ -248,25 +283,16 @@ void TestProgramView::lineEndInSightAtFontSize_data()
 {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QString>("line");
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    QList<std::pair<QString, QFont>> fonts;
-    // Most sizes give a monospace face a fractional advance (7.22 px at 12 px, 7.81 at 13), some an integral one.
-    for (const int pixels : {11, 12, 13, 15}) {
-        QFont font = fixed;
-        font.setPixelSize(pixels);
-        fonts.append({QStringLiteral("%1 px").arg(pixels), font});
-    }
-    QFont pointFont = fixed;
-    pointFont.setPointSizeF(10);
-    fonts.append({QStringLiteral("10 pt"), pointFont});
     // Long enough that a sixty-fourth of a pixel per character adds up to more than a character.
     const QList<std::pair<QString, QString>> lines{
         {QStringLiteral("plain"), QStringLiteral("G1 X12.5 Y7 ").repeated(100) + QStringLiteral("MMMM")},
         {QStringLiteral("tabs"), QStringLiteral("N10\tG1\tX5").repeated(150) + QStringLiteral("MMMM")},
         {QStringLiteral("Chinese characters"), QStringLiteral("G1 \u6c34 X5 ").repeated(150) + QStringLiteral("MMMM")},
         {QStringLiteral("long plain line"), QStringLiteral("G1 X12.5 Y7 ").repeated(300) + QStringLiteral("MMMM")},
+        // A Latin-1 character that a line shows as nothing.
+        {QStringLiteral("soft hyphens"), QStringLiteral("G1\u00adX5 ").repeated(150) + QStringLiteral("MMMM")},
     };
-    for (const auto& [fontName, font] : fonts) {
+    for (const auto& [fontName, font] : Fonts()) {
         for (const auto& [lineName, line] : lines)
             QTest::addRow("%s, %s", qPrintable(fontName), qPrintable(lineName)) << font << line;
     }
@@ -276,9 +302,9 @@ void TestProgramView::lineEndInSightAtFontSize()
 {
     QFETCH(QFont, font);
     QFETCH(QString, line);
-    m_view->setFont(font);
-    QCOMPARE(QFontInfo(m_view->font()).pixelSize(), QFontInfo(font).pixelSize());
-    m_view->setProgram(Program({line}));
+    showInFont(font, Program({line}));
+    if (QTest::currentTestFailed())
+        return;
     QScrollBar* horizontal = m_view->horizontalScrollBar();
     horizontal->setValue(horizontal->maximum());
     QCOMPARE(LitLines(*m_view), QList<int>{0});
@@ -296,6 +322,41 @@ void TestProgramView::lineEndInSightAtFontSize()
     const QRect rect(m_view->viewport()->mapFromGlobal(global.topLeft()), global.size());
     QVERIFY2(std::abs(rect.right() - right) <= 1, qPrintable(QStringLiteral("%1 vs %2").arg(rect.right()).arg(right)));
     QCOMPARE(text->offsetAtPoint(m_view->viewport()->mapToGlobal(rect.center())), last);
+}
+
+void TestProgramView::characterRectsMeet_data()
+{
+    QTest::addColumn<QFont>("font");
+    for (const auto& [name, font] : Fonts())
+        QTest::newRow(qPrintable(name)) << font;
+}
+
+void TestProgramView::characterRectsMeet()
+{
+    QFETCH(QFont, font);
+    // Plain characters at fractional advances, two tabs in a row, a character from another face, a tab at the end.
+    const QString line = QStringLiteral("N10\t\tG1 X12.5 \u6c34 Y7\t");
+    showInFont(font, Program({line}));
+    if (QTest::currentTestFailed())
+        return;
+    QAccessibleTextInterface* text = TextInterface(m_view);
+    QVERIFY(text);
+    QRect before;
+    for (int i = 0; i < line.size(); ++i) {
+        const QRect rect = text->characterRect(i);
+        const QString where = QStringLiteral("character %1 at %2..%3, the one before ends at %4")
+                                  .arg(i)
+                                  .arg(rect.left())
+                                  .arg(rect.right())
+                                  .arg(before.right());
+        // Each character's rectangle starts where the one before it ends: no pixel is claimed twice, none skipped.
+        QVERIFY2(!rect.isEmpty() && (i == 0 || rect.left() == before.right() + 1), qPrintable(where));
+        // A screen reader pointing anywhere in the rectangle, up to its edges, finds that character.
+        for (const int x : {rect.left(), rect.right()})
+            QVERIFY2(text->offsetAtPoint(QPoint(x, rect.center().y())) == i, qPrintable(where));
+        before = rect;
+    }
+    QCOMPARE(text->offsetAtPoint(QPoint(before.right() + 1, before.center().y())), -1);
 }
 
 void TestProgramView::accessibleTextRanges()
