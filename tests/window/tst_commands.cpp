@@ -1,4 +1,3 @@
-#include "session/Listings.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
 #include "ui/FileRowsView.h"
@@ -221,14 +220,14 @@ void TestCommands::emptyFolderListsPlaceholder()
 void TestCommands::countsBeyondTheKeys()
 {
     WindowFixture window;
-    window.loadReply("[Brevant]\nFolderCount=3\nFolder0=ONE\nFileCount=2147483647\n");
+    window.loadReply("[Brevant]\nFolderCount=4\nFolder0=ONE\nFolder2=THREE\nFileCount=2147483647\nFile0=A.NC\n");
     window.form->session().LoadFolderList();
     window.form->session().LoadFileList();
     const FileListModel& rows = *window.form->FileListRows;
-    // Missing keys still give rows, but a count no folder could have is not believed beyond the cap.
-    QCOMPARE(rows.rowCount(), 3 + kMaxListRows);
-    QCOMPARE(rows.row(2).text, QString());
-    QCOMPARE(rows.row(2).tag, FolderRowTag);
+    // A key missing between two that are there still gives its row; none is made past the last one.
+    QCOMPARE(RowTexts(*window.form), (QStringList{"ONE", "", "THREE", "A.NC"}));
+    QCOMPARE(rows.row(1).tag, FolderRowTag);
+    QCOMPARE(rows.row(3).tag, 0);
 }
 
 void TestCommands::downLevelEncodesFolder_data()

@@ -247,7 +247,6 @@ void TestSettingsFile::historyRewriteIsAllOrNothing()
     writeSettings(old);
     restart();
     const QString longAddress = QStringLiteral("workshop-pc-") + QString(200, u'x') + QStringLiteral(".example");
-    m_window->IPAddressCombo->addItem(longAddress);
 
     {
         // A disk that takes the file without its history but nothing more: a rewrite in steps would get as far as
@@ -261,13 +260,10 @@ void TestSettingsFile::historyRewriteIsAllOrNothing()
             setrlimit(RLIMIT_FSIZE, &saved);
             std::signal(SIGXFSZ, oldHandler);
         });
-        try {
-            m_window->session().SaveAddressHistory();
-            QFAIL("the rewrite did not fail on the full disk");
-        } catch (const FarolinError& error) {
-            QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + settingsFile());
-        }
+        // A new address, committed as the operator does: the history grows and is rewritten at once.
+        m_window->IPAddressCombo->setAddressText(longAddress);
     }
+    QCOMPARE(m_prompt.messages, QStringList{QStringLiteral("Unable to write to ") + settingsFile()});
     QCOMPARE(contents(), old);
 
     m_window->session().SaveAddressHistory();
