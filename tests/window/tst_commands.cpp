@@ -1,3 +1,4 @@
+#include "session/Listings.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
 #include "ui/FileRowsView.h"
