@@ -38,6 +38,7 @@ public:
     void lockButtons() override {}
     void unlockButtons() override {}
     void paintNow() override {}
+    void showWaiting(bool) override {}
 
     void clearRows() override {}
     void rowsAppended(const ListRows&, int) override {}

@@ -73,6 +73,8 @@ bool CommandRun::exchangeSucceeded(const QString& shownStatus)
         return fail(ExitStatus::Refused, QStringLiteral("the server's reply could not be read: ") + status);
     case FailureKind::EmptyReply:
         return fail(ExitStatus::Refused, QStringLiteral("the server sent an empty reply"));
+    case FailureKind::Cancelled:
+        return fail(ExitStatus::Interrupted, status);
     }
     return true;
 }

@@ -26,6 +26,8 @@ bool MeansServerNotFound(const std::exception& error)
 
 QString ExchangeFailureReport(const std::exception& error)
 {
+    if (KindOf(error) == FarolinError::Kind::Cancelled)
+        return ErrorMessage(error);
     return MeansServerNotFound(error) ? QStringLiteral("Server Not Found")
                                       : QStringLiteral("Error: ") + ErrorMessage(error);
 }

@@ -10,7 +10,8 @@ QString ErrorMessage(const std::exception& error);
 // A connect time-out means the server was not found.
 bool MeansServerNotFound(const std::exception& error);
 
-// What the labels show for a failed exchange: "Server Not Found", or "Error: " and the message.
+// What the labels show for a failed exchange: "Server Not Found", the cancel's own message, or "Error: " and the
+// message.
 QString ExchangeFailureReport(const std::exception& error);
 
 // The command runner's report, which also names an undecodable reply as "Bad File Format".

@@ -14,6 +14,7 @@ public:
         Network,         // refused, unreachable, a read time-out, a broken or oversized reply, no TLS
         HttpStatus,      // the server answered with an error status
         Undecodable,     // a reply that cannot be decoded
+        Cancelled,       // the request was given up before it ended
     };
 
     explicit FarolinError(const QString& message, Kind kind = Kind::Other)

@@ -75,10 +75,50 @@ HttpClient::~HttpClient()
 
 void HttpClient::disconnect()
 {
+    const std::lock_guard<std::mutex> lock(m_multiLock);
+    if (m_multi && m_curl)
+        curl_multi_remove_handle(static_cast<CURLM*>(m_multi), static_cast<CURL*>(m_curl));
     if (m_curl)
         curl_easy_cleanup(static_cast<CURL*>(m_curl));
+    if (m_multi)
+        curl_multi_cleanup(static_cast<CURLM*>(m_multi));
     m_curl = nullptr;
+    m_multi = nullptr;
     m_connected = false;
+}
+
+void HttpClient::wakeUp()
+{
+    const std::lock_guard<std::mutex> lock(m_multiLock);
+    if (m_multi)
+        curl_multi_wakeup(static_cast<CURLM*>(m_multi));
+}
+
+int HttpClient::perform(const std::atomic<bool>* stop)
+{
+    auto* multi = static_cast<CURLM*>(m_multi);
+    auto* curl = static_cast<CURL*>(m_curl);
+    const auto stopped = [stop] { return stop && stop->load(); };
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    const auto removed = qScopeGuard([&] { curl_multi_remove_handle(multi, curl); });
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
+                return message->data.result;
+        }
+        if (stopped())
+            return CURLE_ABORTED_BY_CALLBACK;
+        // The time-outs are libcurl's own; the wait only bounds how long a time-out may go unnoticed.
+        if (curl_multi_poll(multi, nullptr, 0, 100, nullptr) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+        if (stopped())
+            return CURLE_ABORTED_BY_CALLBACK;
+    }
 }
 
 QString HttpClient::NormaliseUrl(const QString& url)
@@ -166,12 +206,16 @@ QString HttpClient::failureMessage(int curlCode, bool connected, bool readTimedO
     return detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : detail;
 }
 
-QByteArray HttpClient::get(const QString& url)
+QByteArray HttpClient::get(const QString& url, const std::atomic<bool>* stop)
 {
+    if (!m_multi) {
+        const std::lock_guard<std::mutex> lock(m_multiLock);
+        m_multi = curl_multi_init();
+    }
     if (!m_curl)
         m_curl = curl_easy_init();
     CURL* curl = static_cast<CURL*>(m_curl);
-    if (!curl)
+    if (!curl || !m_multi)
         throw FarolinError(QStringLiteral("Could not create the HTTP client"), FarolinError::Kind::Network);
 
     Transfer transfer;
@@ -208,7 +252,8 @@ QByteArray HttpClient::get(const QString& url)
     options.set(CURLOPT_NOPROGRESS, 0L);
     // Run only when every option took: without the pre-request callback a read time-out would pass for a connect
     // time-out, and without the proxy options the request could go anywhere.
-    const CURLcode code = options.failure() == CURLE_OK ? curl_easy_perform(curl) : CURLE_OK;
+    const CURLcode code = options.failure() == CURLE_OK ? static_cast<CURLcode>(perform(stop)) : CURLE_OK;
+    const bool cancelled = options.failure() == CURLE_OK && stop && stop->load();
     // Nothing of this call may outlive it inside the reused handle; a handle that does not let go is dropped.
     OptionSetter release(curl);
     release.set(CURLOPT_ERRORBUFFER, nullptr);
@@ -227,6 +272,11 @@ QByteArray HttpClient::get(const QString& url)
                                     QString::fromUtf8(curl_easy_strerror(options.failure()))));
     }
 
+    if (cancelled) {
+        // A connection left half-way through a request is in no state to carry the next one.
+        disconnect();
+        throw FarolinError(QStringLiteral("Cancelled by the operator"), FarolinError::Kind::Cancelled);
+    }
     if (code != CURLE_OK) {
         const QString message = failureMessage(code, transfer.connected, transfer.readTimedOut, transfer.tooLarge,
                                                target.startsWith("https:"), errorText);

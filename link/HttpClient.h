@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
 
 struct HttpTimeouts {
     int connectMs = 7000;
@@ -14,11 +16,13 @@ struct HttpTimeouts {
     int totalMs = 60000;
 };
 
-// The one blocking HTTP client. Failures are thrown as FarolinError with the messages the program shows and their
-// kind: "Connect timed out." (ConnectTimedOut), the reply's status line for an error status (HttpStatus), and as
-// Network "Read timed out.", a socket error text for a refused or unreachable connection, "Could not load SSL
-// library." when TLS is unavailable, "Could not set up the request ..." when the libcurl at hand refuses an option.
-// It goes to the server directly whatever proxy the environment names, and speaks HTTP/1.1 on every scheme.
+// The one HTTP client; get() blocks the thread that calls it, which is never the window's (see RequestThread).
+// Failures are thrown as FarolinError with the messages the program shows and their kind: "Connect timed out."
+// (ConnectTimedOut), the reply's status line for an error status (HttpStatus), and as Network "Read timed out.", a
+// socket error text for a refused or unreachable connection, "Could not load SSL library." when TLS is unavailable,
+// "Could not set up the request ..." when the libcurl at hand refuses an option; a request given up through its stop
+// flag throws Cancelled. It goes to the server directly whatever proxy the environment names, and speaks HTTP/1.1 on every
+// scheme.
 class HttpClient
 {
 public:
@@ -32,8 +36,11 @@ public:
     void setUserAgent(const QString& userAgent) { m_userAgent = userAgent; }
     const HttpTimeouts& timeouts() const { return m_timeouts; }
 
-    // GET the URL and return the whole body. Backslashes before the "?" are sent as "/"; nothing is encoded.
-    QByteArray get(const QString& url);
+    // GET the URL and return the whole body. Backslashes before the "?" are sent as "/"; nothing is encoded. The
+    // request ends with a Cancelled failure as soon as stop is set and wakeUp() called.
+    QByteArray get(const QString& url, const std::atomic<bool>* stop = nullptr);
+    // From any thread: makes the request under way look at its stop flag now rather than at its next poll.
+    void wakeUp();
 
     bool isConnected() const { return m_connected; }
     void disconnect();
@@ -51,7 +58,14 @@ private:
     QString failureMessage(int curlCode, bool connected, bool readTimedOut, bool tooLarge, bool secure,
                            const char* errorText) const;
 
+    // Runs the transfer of the easy handle until it ends, or until stop is set.
+    int perform(const std::atomic<bool>* stop);
+
     void* m_curl = nullptr;
+    // The easy handle runs inside a multi handle, whose wait another thread can wake at once; it also keeps the
+    // connection. The lock keeps a wake-up off a handle that is being dropped.
+    void* m_multi = nullptr;
+    std::mutex m_multiLock;
     HttpTimeouts m_timeouts;
     QString m_userAgent;
     bool m_connected = false;

@@ -11,3 +11,4 @@ inline const QString kUserAgent =
 
 // The one command whose reply is the text of a file rather than a reply document.
 inline const QString kViewFileCommand = QStringLiteral("command=viewfile");
+inline const QString kNotifyCommand = QStringLiteral("command=notify");

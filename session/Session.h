@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 class HttpClient;
 class SessionView;
@@ -22,12 +23,15 @@ enum class FailureKind {
     Unreachable, // no connection, a time-out, an error status of the server
     BadReply,    // a reply that could not be decoded
     EmptyReply,  // a reply without a byte
+    Cancelled,   // the operator gave the request up
 };
 
 // One conversation with Brevant, without any window: the working state and the reply document, the HTTP client,
 // the server address, port and address history, the machines and the selected one, the listing rows, the last
 // status, and the procedures that act on them. What is to be shown goes to the view; the view's controls come back
-// through the handlers below. Everything runs on the thread that owns the session; requests block it.
+// through the handlers below. Everything runs on the thread that owns the session. A request runs on a thread of its
+// own while this one goes on handling its events, so the procedures read as one sequence but events (the view's
+// controls, timers) can run at every request; one request at a time is kept here, not by a frozen thread.
 class Session
 {
 public:
@@ -70,6 +74,10 @@ public:
 
     // Server exchange and connection check.
     bool http_get(const QString& command);
+    // Gives up the request under way, if any: the operator's Esc, or the window closing. A command's request fails
+    // with "Cancelled by the operator" and its after-steps do not run.
+    void CancelRequest();
+    bool requestUnderWay() const { return m_inFlight != nullptr; }
     QString CheckConnection();
     void CreateHttpClient();
     void DisconnectHttpClient();
@@ -144,6 +152,18 @@ public:
     void setServer(const QString& address, const QString& port);
 
 private:
+    // Who waits for a request: the operator (a command, or the first poll of the watch a command starts), or nobody
+    // (a poll of the watch's timer). A poll may be given up for another request, since the next tick polls again.
+    enum class RequestKind { Command, Poll, BackgroundPoll };
+    enum class Exchange { Done, Failed, Abandoned };
+    struct InFlight;
+    // http_get for a request of this kind; a poll given up for another request is Abandoned and has shown nothing.
+    Exchange exchange(const QString& command, RequestKind kind);
+    // Runs one request while this thread's events go on; nothing when the request was given up for another one.
+    std::optional<QByteArray> fetch(const QString& url, RequestKind kind);
+    // Gives up the poll under way, if there is one: any poll, or only the timer's (BackgroundPoll).
+    void AbandonPoll(RequestKind which);
+
     // The start of every request URL: the demonstration host over TLS when the address names the server word (the
     // host is then written back into the address), else the address and port.
     QString BaseUrl();
@@ -167,6 +187,8 @@ private:
     ListRows m_rows;
     // Commands running now: one, or more while a command's steps let another start.
     int m_commandsRunning = 0;
+    // The request under way, on the stack of the call that waits for it.
+    InFlight* m_inFlight = nullptr;
     QString m_lastStatus;
     FailureKind m_lastFailure = FailureKind::None;
 };

@@ -6,8 +6,11 @@
 #include "link/HttpClient.h"
 #include "link/QueryText.h"
 #include "link/ReplyDocument.h"
+#include "link/RequestThread.h"
 #include "link/ServerNames.h"
 #include "session/SessionView.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -15,10 +18,60 @@ const QString kLineBreak = QStringLiteral("\r\n");
 
 } // namespace
 
+struct Session::InFlight {
+    RequestThread& request;
+    RequestKind kind;
+    bool abandoned = false;
+};
+
 FailureKind Session::FailureKindOf(const std::exception& error)
 {
     const auto* known = dynamic_cast<const FarolinError*>(&error);
+    if (known && known->kind() == FarolinError::Kind::Cancelled)
+        return FailureKind::Cancelled;
     return known && known->kind() == FarolinError::Kind::Undecodable ? FailureKind::BadReply : FailureKind::Unreachable;
+}
+
+std::optional<QByteArray> Session::fetch(const QString& url, RequestKind kind)
+{
+    // Events run while a request waits, so a second request can be asked for; only a poll gives way to it.
+    if (m_inFlight && m_inFlight->kind == RequestKind::Command)
+        throw FarolinError(QStringLiteral("A request to the server is already under way"));
+    AbandonPoll(RequestKind::Poll);
+    m_httpClient->setUserAgent(kUserAgent);
+    RequestThread request(*m_httpClient, url);
+    InFlight inFlight{request, kind};
+    m_inFlight = &inFlight;
+    const bool operatorWaits = kind != RequestKind::BackgroundPoll;
+    if (operatorWaits)
+        m_view.showWaiting(true);
+    const auto ended = qScopeGuard([this, operatorWaits] {
+        m_inFlight = nullptr;
+        if (operatorWaits)
+            m_view.showWaiting(false);
+    });
+    try {
+        return request.wait();
+    } catch (const FarolinError& error) {
+        if (inFlight.abandoned && error.kind() == FarolinError::Kind::Cancelled)
+            return std::nullopt;
+        throw;
+    }
+}
+
+void Session::AbandonPoll(RequestKind upTo)
+{
+    if (!m_inFlight || m_inFlight->kind == RequestKind::Command || (upTo == RequestKind::BackgroundPoll &&
+                                                                     m_inFlight->kind != RequestKind::BackgroundPoll))
+        return;
+    m_inFlight->abandoned = true;
+    m_inFlight->request.cancel();
+}
+
+void Session::CancelRequest()
+{
+    if (m_inFlight)
+        m_inFlight->request.cancel();
 }
 
 QString Session::BaseUrl()
@@ -45,11 +98,16 @@ void Session::DisconnectHttpClient()
 
 bool Session::http_get(const QString& command)
 {
+    return exchange(command, command == kNotifyCommand ? RequestKind::Poll : RequestKind::Command) == Exchange::Done;
+}
+
+Session::Exchange Session::exchange(const QString& command, RequestKind kind)
+{
     if (m_address.isEmpty()) {
         SetFailure(FailureKind::NoAddress);
         SetStatus(QStringLiteral("Need IP Address in Settings"));
         SetPathLabel(QStringLiteral("Need IP Address in Settings"));
-        return false;
+        return Exchange::Failed;
     }
     if (m_port.isEmpty()) {
         m_port = QStringLiteral("80");
@@ -60,22 +118,23 @@ bool Session::http_get(const QString& command)
                         BuildQuerySuffix(command, GetSelectedMachine(), m_state.GetFileMask(), m_state.GetFileName());
 
     try {
-        m_httpClient->setUserAgent(kUserAgent);
-        const QByteArray body = m_httpClient->get(url);
+        const std::optional<QByteArray> body = fetch(url, kind);
+        if (!body)
+            return Exchange::Abandoned;
         // Routed by the command itself: a folder or file name may hold the same letters.
         if (command == kViewFileCommand)
-            ShowViewReply(body);
+            ShowViewReply(*body);
         else
-            LoadReplyDocument(m_state.ReplyDocument, body);
-        SetFailure(body.isEmpty() ? FailureKind::EmptyReply : FailureKind::None);
-        return !body.isEmpty();
+            LoadReplyDocument(m_state.ReplyDocument, *body);
+        SetFailure(body->isEmpty() ? FailureKind::EmptyReply : FailureKind::None);
+        return body->isEmpty() ? Exchange::Failed : Exchange::Done;
     } catch (const std::exception& error) {
         SetFailure(FailureKindOf(error));
         const QString report = u'*' + ExchangeFailureReport(error);
         enable_buttons();
         SetStatus(report);
         SetPathLabel(report);
-        return false;
+        return Exchange::Failed;
     }
 }
 
@@ -91,8 +150,8 @@ QString Session::CheckConnection()
 
     QString report;
     try {
-        m_httpClient->setUserAgent(kUserAgent);
-        const QByteArray body = m_httpClient->get(url);
+        // A check never waits behind a poll, so it is never given up for one.
+        const QByteArray body = fetch(url, RequestKind::Command).value_or(QByteArray());
         LoadReplyDocument(m_state.ReplyDocument, body);
         SetFailure(FailureKind::None);
         report = kLineBreak + QStringLiteral("Connected to ") + m_address + kLineBreak + QStringLiteral("Status: ") +
@@ -103,6 +162,8 @@ QString Session::CheckConnection()
         enable_buttons();
         if (MeansServerNotFound(error))
             message = QStringLiteral("Server Not Found");
+        if (lastFailure() == FailureKind::Cancelled)
+            return kLineBreak + u'*' + message;
         report =
             kLineBreak + QStringLiteral("Error: ") + message + kLineBreak + QStringLiteral("Cannot Connect to Brevant");
     }

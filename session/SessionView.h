@@ -30,8 +30,11 @@ public:
     // The command buttons, locked while a command runs.
     virtual void lockButtons() = 0;
     virtual void unlockButtons() = 0;
-    // Lets pending events run, so that what was just shown is painted before the next request blocks.
+    // Lets pending events run, so that what was just shown is painted before the next step.
     virtual void paintNow() = 0;
+    // The operator waits for a request: from its start to its end. A poll of the transfer watch's timer is not waited
+    // for.
+    virtual void showWaiting(bool waiting) = 0;
 
     // The folder page's list.
     virtual void clearRows() = 0;

@@ -1,6 +1,7 @@
 #include "session/TransferWatch.h"
 
 #include "link/ReplyDocument.h"
+#include "link/ServerNames.h"
 #include "session/Session.h"
 
 bool StatusEndsTransfer(const QString& status)
@@ -15,7 +16,10 @@ bool StatusEndsTransfer(const QString& status)
 void Session::WatchTransfer()
 {
     StopNotifyPolling();
-    http_get(QStringLiteral("command=notify"));
+    // A poll the operator gave up with Esc ends the command there; one given up for another command leaves the watch
+    // to that command.
+    if (exchange(kNotifyCommand, RequestKind::Poll) == Exchange::Abandoned || m_lastFailure == FailureKind::Cancelled)
+        return;
     PollNotification();
     StartNotifyPolling();
 }
@@ -29,6 +33,8 @@ void Session::StartNotifyPolling()
 void Session::StopNotifyPolling()
 {
     m_notificationTimer.stop();
+    // A poll of the timer's that is still waiting would start the timer again when its reply came.
+    AbandonPoll(RequestKind::BackgroundPoll);
 }
 
 bool Session::PollNotification()
@@ -51,8 +57,13 @@ bool Session::PollNotification()
 
 void Session::NotificationTimerTimer()
 {
+    // A tick while another request waits (a folder tap's command, which leaves the watch running) polls at the next.
+    if (m_inFlight)
+        return;
     m_notificationTimer.stop();
-    http_get(QStringLiteral("command=notify"));
+    // Given up for an operator's command: that command decides what becomes of the watch.
+    if (exchange(kNotifyCommand, RequestKind::BackgroundPoll) == Exchange::Abandoned)
+        return;
     // Re-armed only after this tick's work, so the next poll comes a full interval after this one was handled.
     if (PollNotification())
         m_notificationTimer.start();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace {
@@ -28,7 +29,10 @@ bool IsOperatorInput(QEvent::Type type)
 
 } // namespace
 
-CommandInputGuard::CommandInputGuard(QWidget* window) : QObject(window), m_window(window) {}
+CommandInputGuard::CommandInputGuard(QWidget* window, std::function<void()> giveUp)
+    : QObject(window), m_window(window), m_giveUp(std::move(giveUp))
+{
+}
 
 void CommandInputGuard::begin()
 {
@@ -63,7 +67,10 @@ void CommandInputGuard::restoreFocus()
 bool CommandInputGuard::eventFilter(QObject* watched, QEvent* event)
 {
     // Only the window's own controls: a dialog or an open drop-down list is a window of its own and keeps working.
-    if (IsOperatorInput(event->type()) && watched->isWidgetType())
-        return static_cast<QWidget*>(watched)->window() == m_window;
-    return false;
+    if (!IsOperatorInput(event->type()) || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != m_window)
+        return false;
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        m_giveUp();
+    return true;
 }

@@ -153,7 +153,7 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
 
     SystemMenu = new QMenu(this);
     SystemMenu->setObjectName(QStringLiteral("SystemMenu"));
-    m_commandInput = new CommandInputGuard(this);
+    m_commandInput = new CommandInputGuard(this, [this] { m_session->CancelRequest(); });
 
     connectHandlers();
     setKeyboardOrder();
@@ -166,6 +166,10 @@ TMainForm::~TMainForm()
 {
     // The list reads the session's rows, and the session goes before the list's model does.
     FileListRows->clear();
+    // The session also goes before the controls: a window destroyed while shown hides them afterwards, and the box
+    // that loses the focus then would hand its text to a session that is gone.
+    for (QObject* control : findChildren<QObject*>())
+        control->disconnect(this);
     FormDestroy();
 }
 
@@ -608,6 +612,14 @@ void TMainForm::paintNow()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void TMainForm::showWaiting(bool waiting)
+{
+    if (waiting)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
 void TMainForm::showStatus(const QString& text, StatusColour colour)
 {
     StatusLabel->setText(text);
@@ -812,6 +824,10 @@ bool TMainForm::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
+    // A window closed while a request waits closes at once: the request is given up, and the program ends as soon as
+    // the command that waited has unwound.
+    if (event->type() == QEvent::Close)
+        m_session->CancelRequest();
     // Qt 6.4 has no event of its own for a changed pixel ratio; it comes with showing and with a change of screen.
     if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
         refreshPictures();

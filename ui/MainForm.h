@@ -94,6 +94,7 @@ public:
     void lockButtons() override;
     void unlockButtons() override;
     void paintNow() override;
+    void showWaiting(bool waiting) override;
     void clearRows() override;
     void rowsAppended(const ListRows& rows, int first) override;
     void repaintRows() override;

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+
+#include <csignal>
 
 #include <sys/resource.h>
 
@@ -77,6 +81,8 @@ private slots:
     void serverNotThere();
     void addressFromSettingsFile();
     void countsPastTheReplyMakeNoRows_data();
+    void ctrlCEndsAnyWait_data();
+    void ctrlCEndsAnyWait();
     void countsPastTheReplyMakeNoRows();
 
 private:
@@ -395,6 +401,43 @@ void TestCliEndToEnd::countsPastTheReplyMakeNoRows()
     // The first line is the folder and mask.
     QCOMPARE(Lines(result.out).size(), names.size() + 1);
     QCOMPARE(Names(result.out).mid(1), names);
+}
+
+void TestCliEndToEnd::ctrlCEndsAnyWait_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("requestsBeforeTheWait");
+    QTest::newRow("status") << QStringList{"status"} << 1;
+    QTest::newRow("check") << QStringList{"check"} << 1;
+    QTest::newRow("ls, at its listing") << QStringList{"ls"} << 2;
+}
+
+void TestCliEndToEnd::ctrlCEndsAnyWait()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, requestsBeforeTheWait);
+    FakeServer server;
+    std::atomic<int> requests{0};
+    server.setResponder([&](const QString&) {
+        return ++requests < requestsBeforeTheWait ? FakeServer::Reply::Body(CrLf("[Brevant]\nStatus=Ready\n"))
+                                                  : FakeServer::Reply::Silent();
+    });
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(FAROLIN_CLI_PATH),
+              QStringList{QStringLiteral("--server"), QStringLiteral("127.0.0.1:%1").arg(server.port())} + arguments);
+    QVERIFY(cli.waitForStarted());
+    QTRY_COMPARE(server.requestCount(), requestsBeforeTheWait);
+
+    QElapsedTimer sinceInterrupt;
+    sinceInterrupt.start();
+    QCOMPARE(::kill(pid_t(cli.processId()), SIGINT), 0);
+    QVERIFY(cli.waitForFinished(5000));
+    QVERIFY2(sinceInterrupt.elapsed() < 1000, qPrintable(QString::number(sinceInterrupt.elapsed())));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 130);
 }
 
 QTEST_GUILESS_MAIN(TestCliEndToEnd)

@@ -72,6 +72,7 @@ private slots:
     void failingExchange_data();
     void failingExchange();
     void noAddressSendsNothing();
+    void oneRequestAtATime();
     void settingsFileGivesTheServer();
 };
 
@@ -335,6 +336,34 @@ void TestSession::failingExchange()
     headless.session.CommandClick(CommandType::Folders);
     QCOMPARE(headless.session.lastFailure(), FailureKind::None);
     QCOMPARE(headless.session.lastStatus(), QStringLiteral("Ready"));
+}
+
+void TestSession::oneRequestAtATime()
+{
+    // Events run while a request waits. Whatever they ask of the session then, no second request starts: a second
+    // command's exchange is refused, and a tick of the watch's timer leaves its poll to the next tick.
+    FakeServer server;
+    server.setDefaultReply(FakeServer::Reply::Stalled(kHome, 100));
+    Headless headless(server);
+    Session& session = headless.session;
+    session.notificationTimer().start();
+    bool nestedRefused = false;
+    headless.view.onceWaiting = [&] {
+        QVERIFY(session.requestUnderWay());
+        QVERIFY(headless.view.waiting);
+        session.NotificationTimerTimer();
+        QVERIFY(session.notificationTimer().isActive());
+        nestedRefused = !session.http_get(QStringLiteral("command=status"));
+    };
+
+    session.MyCommand(CommandType::Folders);
+
+    QVERIFY(nestedRefused);
+    QCOMPARE(server.requestCount(), 1);
+    QVERIFY(server.lastRequestLine().startsWith(QStringLiteral("GET /?command=folders&")));
+    QVERIFY(headless.view.statuses.contains(QStringLiteral("*Error: A request to the server is already under way")));
+    QVERIFY(!session.requestUnderWay());
+    QVERIFY(!headless.view.waiting);
 }
 
 void TestSession::noAddressSendsNothing()

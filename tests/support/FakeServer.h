@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 // A scripted HTTP server for tests: listens on 127.0.0.1 at an ephemeral port, serves from its own thread, records
@@ -32,6 +33,8 @@ public:
         {
             return Reply{200, body, {}, stallMs, 0, afterBytes};
         }
+        // Accepts the request and never answers it, until the server stops.
+        static Reply Silent() { return Stalled(QByteArray(), std::numeric_limits<int>::max()); }
         // A 200 reply whose body comes one byte at a time with this pause after each byte.
         static Reply Trickled(const QByteArray& body, int pauseMs) { return Reply{200, body, {}, 0, pauseMs, -1}; }
         // The same reply with one more header.

@@ -5,6 +5,9 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
 // A view without widgets that writes down, in order, everything a session asks it to show, answers the session's
 // prompts from a script, and keeps the rows, machines and program text it was given.
 class RecordingView : public SessionView
@@ -43,6 +46,13 @@ public:
     void lockButtons() override { record(QStringLiteral("lock")); }
     void unlockButtons() override { record(QStringLiteral("unlock")); }
     void paintNow() override { record(QStringLiteral("paint")); }
+    // Kept apart from the calls, so that the sequences of the other steps read as before.
+    void showWaiting(bool on) override
+    {
+        waiting = on;
+        if (on && onceWaiting)
+            std::exchange(onceWaiting, nullptr)();
+    }
     void clearRows() override
     {
         record(QStringLiteral("clear rows"));
@@ -86,6 +96,9 @@ public:
     QStringList machines;
     QVector<ListRow> rows;
     ScriptedPrompt prompt;
+    bool waiting = false;
+    // Runs once, as the next wait for a request begins: what it asks of the session, it asks while a request waits.
+    std::function<void()> onceWaiting;
 
 private:
     void record(const QString& call) { calls.append(call); }
