@@ -55,7 +55,7 @@ QString CliUsage()
         "  --machine NAME             Pick this machine first, as the window's drop-down does\n"
         "  --json                     One JSON object per result\n"
         "  --help, --version\n"
-        "\nExit status: 0 done, 1 refused or transfer not finished, 2 bad usage, 3 server not reached.\n");
+        "\nExit status: 0 done, 1 refused or transfer not finished, 2 bad usage, 3 server not reached, 130 Ctrl+C.\n");
     return text;
 }
 
