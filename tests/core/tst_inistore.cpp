@@ -70,6 +70,8 @@ private:
     QString path() const { return m_dir->filePath(QStringLiteral("Farolin.ini")); }
     QByteArray contents() const;
     void writeFile(const QByteArray& bytes) const;
+    // Both kinds of write fail with the store's message, and neither throws anything else.
+    void verifyBothWritesRefused(IniStore& store) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -84,6 +86,23 @@ QByteArray TestIniStore::contents() const
 {
     QFile file(path());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void TestIniStore::verifyBothWritesRefused(IniStore& store) const
+{
+    const QString refusal = QStringLiteral("Unable to write to ") + path();
+    try {
+        store.writeString(QStringLiteral("Farolin"), QStringLiteral("Port"), QStringLiteral("81"));
+        QFAIL("a key was written to a file that must not be replaced");
+    } catch (const FarolinError& error) {
+        QCOMPARE(error.message(), refusal);
+    }
+    try {
+        store.replaceSection(QStringLiteral("IPAddressList"), {{QStringLiteral("Address0"), QStringLiteral("x")}});
+        QFAIL("the history was rewritten in a file that must not be replaced");
+    } catch (const FarolinError& error) {
+        QCOMPARE(error.message(), refusal);
+    }
 }
 
 void TestIniStore::writeFile(const QByteArray& bytes) const
@@ -267,19 +286,7 @@ void TestIniStore::unreadableFileIsNeverReplaced()
     IniStore store(path());
     QCOMPARE(store.readString(QStringLiteral("Farolin"), QStringLiteral("Port"), QStringLiteral("80")),
              QStringLiteral("80"));
-    const QString refusal = QStringLiteral("Unable to write to ") + path();
-    try {
-        store.writeString(QStringLiteral("Farolin"), QStringLiteral("Port"), QStringLiteral("80"));
-        QFAIL("a write replaced a file it could not read");
-    } catch (const FarolinError& error) {
-        QCOMPARE(error.message(), refusal);
-    }
-    try {
-        store.replaceSection(QStringLiteral("IPAddressList"), {{QStringLiteral("Address0"), QStringLiteral("x")}});
-        QFAIL("a history rewrite replaced a file it could not read");
-    } catch (const FarolinError& error) {
-        QCOMPARE(error.message(), refusal);
-    }
+    verifyBothWritesRefused(store);
 
     QCOMPARE(Identity(path()), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
@@ -382,19 +389,7 @@ void TestIniStore::fileNobodyMayWriteIsNeverReplaced()
     const auto before = Identity(path());
 
     IniStore store(path());
-    const QString refusal = QStringLiteral("Unable to write to ") + path();
-    try {
-        store.writeString(QStringLiteral("Farolin"), QStringLiteral("Port"), QStringLiteral("81"));
-        QFAIL("a read-only settings file was replaced");
-    } catch (const FarolinError& error) {
-        QCOMPARE(error.message(), refusal);
-    }
-    try {
-        store.replaceSection(QStringLiteral("IPAddressList"), {{QStringLiteral("Address0"), QStringLiteral("x")}});
-        QFAIL("a read-only settings file was replaced by a history write");
-    } catch (const FarolinError& error) {
-        QCOMPARE(error.message(), refusal);
-    }
+    verifyBothWritesRefused(store);
     QCOMPARE(Identity(path()), before);
     QCOMPARE(contents(), original);
 }
