@@ -4,9 +4,10 @@ set -e
 PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev xvfb xauth"
 # The test run also builds the fuzzers, which need clang's libFuzzer, checks the desktop entry and the Debian package,
 # and shows a program line of Chinese characters, which needs a font that has them. The program viewer is checked in
-# each monospace face a Debian desktop is likely to pick for it, whichever the machine itself prefers.
+# each monospace face a Debian desktop is likely to pick for it, whichever the machine itself prefers. The desktop
+# notifier's tests start a session bus of their own with dbus-run-session.
 [ "${1:-}" = "--test" ] && PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev desktop-file-utils lintian fonts-wqy-microhei \
-    fonts-dejavu-core fonts-liberation2 fonts-noto-mono"
+    fonts-dejavu-core fonts-liberation2 fonts-noto-mono dbus-daemon"
 MISSING=""
 for package in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || MISSING="$MISSING $package"
