@@ -39,6 +39,7 @@ public:
     void unlockButtons() override {}
     void paintNow() override {}
     void showWaiting(bool) override {}
+    void transferEnded(const QString&) override {}
 
     void clearRows() override {}
     void rowsAppended(const ListRows&, int) override {}

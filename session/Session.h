@@ -163,6 +163,8 @@ private:
     std::optional<QByteArray> fetch(const QString& url, RequestKind kind);
     // Gives up the poll under way, if there is one: any poll, or only the timer's (BackgroundPoll).
     void AbandonPoll(RequestKind which);
+    // Tells the view that the watched transfer has ended, once a watch.
+    void ReportTransferEnd();
 
     // The start of every request URL: the demonstration host over TLS when the address names the server word (the
     // host is then written back into the address), else the address and port.
@@ -187,6 +189,7 @@ private:
     ListRows m_rows;
     // Commands running now: one, or more while a command's steps let another start.
     int m_commandsRunning = 0;
+    bool m_transferEndReported = false;
     // The request under way, on the stack of the call that waits for it.
     InFlight* m_inFlight = nullptr;
     QString m_lastStatus;

@@ -36,6 +36,10 @@ public:
     // for.
     virtual void showWaiting(bool waiting) = 0;
 
+    // A watched transfer has ended: the server reported its end, or the watch gave up polling. The status is the
+    // last one shown.
+    virtual void transferEnded(const QString& status) = 0;
+
     // The folder page's list.
     virtual void clearRows() = 0;
     // Rows from first to the end of rows are new; rows is the session's own list and outlives the view's use of it.

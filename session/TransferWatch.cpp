@@ -3,6 +3,9 @@
 #include "link/ReplyDocument.h"
 #include "link/ServerNames.h"
 #include "session/Session.h"
+#include "session/SessionView.h"
+
+#include <utility>
 
 bool StatusEndsTransfer(const QString& status)
 {
@@ -13,9 +16,17 @@ bool StatusEndsTransfer(const QString& status)
     return false;
 }
 
+void Session::ReportTransferEnd()
+{
+    // The watch polls once more after a first poll that already saw the end; the end is reported once.
+    if (!std::exchange(m_transferEndReported, true))
+        m_view.transferEnded(m_lastStatus);
+}
+
 void Session::WatchTransfer()
 {
     StopNotifyPolling();
+    m_transferEndReported = false;
     // A poll the operator gave up with Esc ends the command there; one given up for another command leaves the watch
     // to that command.
     if (exchange(kNotifyCommand, RequestKind::Poll) == Exchange::Abandoned || m_lastFailure == FailureKind::Cancelled)
@@ -43,6 +54,7 @@ bool Session::PollNotification()
     if (m_state.NotifyPollCount > m_timings.notifyPollLimit) {
         enable_buttons();
         SetStatus(QStringLiteral("---"));
+        ReportTransferEnd();
         return false;
     }
     const QString status = ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode);
@@ -50,6 +62,7 @@ bool Session::PollNotification()
     SetStatus(status);
     if (ended) {
         enable_buttons();
+        ReportTransferEnd();
         return false;
     }
     return true;

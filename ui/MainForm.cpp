@@ -5,6 +5,7 @@
 #include "session/Session.h"
 #include "ui/AddressComboBox.h"
 #include "ui/CommandInputGuard.h"
+#include "ui/DesktopNotifier.h"
 #include "ui/FileListDelegate.h"
 #include "ui/FileListModel.h"
 #include "ui/FileRowsView.h"
@@ -154,6 +155,7 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
     SystemMenu = new QMenu(this);
     SystemMenu->setObjectName(QStringLiteral("SystemMenu"));
     m_commandInput = new CommandInputGuard(this, [this] { m_session->CancelRequest(); });
+    m_notifier = new DesktopNotifier(this);
 
     connectHandlers();
     setKeyboardOrder();
@@ -610,6 +612,14 @@ void TMainForm::disable_file_buttons()
 void TMainForm::paintNow()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TMainForm::transferEnded(const QString& status)
+{
+    // An operator who looks at the window sees the end there; one who has turned to another window is told.
+    if (isActiveWindow())
+        return;
+    m_notifier->notify(QStringLiteral("Farolin"), status + u'\n' + m_session->GetSelectedMachine());
 }
 
 void TMainForm::showWaiting(bool waiting)

@@ -30,6 +30,7 @@ class QScrollArea;
 class QTimer;
 class AddressComboBox;
 class CommandInputGuard;
+class DesktopNotifier;
 
 // The one window: five pages without a tab strip, the command buttons and their lock, the status labels, and the
 // handlers of every page. The handlers hand their events to the session, which runs the conversation with the server
@@ -95,6 +96,7 @@ public:
     void unlockButtons() override;
     void paintNow() override;
     void showWaiting(bool waiting) override;
+    void transferEnded(const QString& status) override;
     void clearRows() override;
     void rowsAppended(const ListRows& rows, int first) override;
     void repaintRows() override;
@@ -246,6 +248,7 @@ private:
     bool m_activated = false;
     qreal m_pictureRatio = 0;
     CommandInputGuard* m_commandInput = nullptr;
+    DesktopNotifier* m_notifier = nullptr;
 };
 
 // The tag of a command control: the number of its command.

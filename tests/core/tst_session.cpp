@@ -277,6 +277,7 @@ void TestSession::sendWatchedToTheEnd()
                                                   "Sending O1000 10%", "Sending O1000 60%", "Finished Sending"}));
     QCOMPARE(headless.view.take().last(2), (QStringList{"status Finished Sending (lime)", "unlock"}));
     QCOMPARE(session.lastStatus(), QStringLiteral("Finished Sending"));
+    QCOMPARE(headless.view.endedTransfers, QStringList{QStringLiteral("Finished Sending")});
     QVERIFY(!session.state().Busy);
 }
 

@@ -65,6 +65,8 @@ public:
             rows.append(all.at(i));
     }
     void repaintRows() override { record(QStringLiteral("repaint rows")); }
+    // Kept apart from the calls, as the waits are.
+    void transferEnded(const QString& status) override { endedTransfers.append(status); }
     void showMachines(const QStringList& list, int selected) override
     {
         record(QStringLiteral("machines %1 [%2]").arg(list.join(u',')).arg(selected));
@@ -97,6 +99,7 @@ public:
     QVector<ListRow> rows;
     ScriptedPrompt prompt;
     bool waiting = false;
+    QStringList endedTransfers;
     // Runs once, as the next wait for a request begins: what it asks of the session, it asks while a request waits.
     std::function<void()> onceWaiting;
 

@@ -1,3 +1,4 @@
+#include "support/WindowFixture.h"
 #include "ui/DesktopNotifier.h"
 
 #include <QDBusConnection>
@@ -7,6 +8,9 @@
 #include <QDBusPendingCallWatcher>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -114,6 +118,8 @@ private slots:
     void notify_reachesTheServiceWithoutWaitingForIt();
     void notify_afterTheServiceLeft_printsNothing();
     void notify_withoutSessionBus_printsNothing();
+    void transferEnd_notifiedWhenTheWindowIsNotInFront_data();
+    void transferEnd_notifiedWhenTheWindowIsNotInFront();
 };
 
 void TestDesktopNotifier::notify_reachesTheServiceWithoutWaitingForIt()
@@ -184,6 +190,57 @@ void TestDesktopNotifier::notify_withoutSessionBus_printsNothing()
     // Whatever notify() left for the event loop has its turn before the check.
     QCoreApplication::processEvents();
     QCOMPARE(capture.messages(), QStringList());
+}
+
+void TestDesktopNotifier::transferEnd_notifiedWhenTheWindowIsNotInFront_data()
+{
+    QTest::addColumn<bool>("inFront");
+    QTest::newRow("another window in front") << false;
+    QTest::newRow("the window in front") << true;
+}
+
+void TestDesktopNotifier::transferEnd_notifiedWhenTheWindowIsNotInFront()
+{
+    QFETCH(bool, inFront);
+    FakeNotifications service;
+    QVERIFY2(service.isRegistered(), "needs a session bus of its own: run it under dbus-run-session");
+    FakeServer server;
+    server.setResponder([](const QString& target) {
+        return FakeServer::Reply::Body(target.contains(QLatin1String("command=send"))
+                                           ? CrLf("[Brevant]\nStatus=Sending O1000\nMode=1\n")
+                                           : CrLf("[Brevant]\nStatus=Finished Sending\nMode=2\n"));
+    });
+    WindowFixture window;
+    TMainForm& form = *window.form;
+    window.connectTo(server);
+    window.setMachines({QStringLiteral("MILL1")}, 0);
+    form.state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget other;
+    QWidget* front = &form;
+    if (!inFront) {
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        front = &other;
+    }
+    front->activateWindow();
+    QTRY_VERIFY(front->isActiveWindow());
+
+    QTest::mouseClick(form.SendButton, Qt::LeftButton);
+    QTRY_VERIFY(!form.NotificationTimer->isActive());
+    QCOMPARE(form.StatusLabel->text(), QStringLiteral("Finished Sending"));
+
+    // A last notification of the test's own: the bus keeps one connection's calls in order, so once it is there, any
+    // the window sent before it is there too.
+    DesktopNotifier().notify(QStringLiteral("test"), QStringLiteral("last"));
+    QTRY_VERIFY(!service.shown().isEmpty() && service.shown().constLast().body == QLatin1String("last"));
+    QStringList bodies;
+    for (const ShownNotification& shown : service.shown())
+        bodies.append(shown.summary + u':' + shown.body);
+    const QStringList expected = inFront ? QStringList{"test:last"}
+                                         : QStringList{"Farolin:Finished Sending\nMILL1", "test:last"};
+    QCOMPARE(bodies.join(u'|'), expected.join(u'|'));
 }
 
 QTEST_MAIN(TestDesktopNotifier)
