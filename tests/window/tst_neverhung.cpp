@@ -168,11 +168,12 @@ void TestNeverHung::escapeGivesTheCommandUp()
     std::atomic<bool> pressed{false};
     TMainForm* target = &form;
     server.setResponder([&](const QString&) {
-        // Esc as the operator presses it, while the window waits for this very request.
+        // Esc as the operator presses it, while the window waits for this very request; the clock runs from the
+        // moment the key is on its way.
+        sinceEscape.start();
         QMetaObject::invokeMethod(
             target,
             [&] {
-                sinceEscape.start();
                 pressed = true;
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             },
@@ -221,13 +222,8 @@ void TestNeverHung::clickDuringAHungPollIsActedOnAtOnce()
             return FakeServer::Reply::Body(CrLf("[Brevant]\nStatus=Sending\nMode=1\n"));
         if (command == QLatin1String("notify")) {
             // The watch's poll hangs; the operator clicks Status meanwhile.
-            QMetaObject::invokeMethod(
-                statusButton,
-                [&] {
-                    sinceClick.start();
-                    PostClick(statusButton);
-                },
-                Qt::QueuedConnection);
+            sinceClick.start();
+            QMetaObject::invokeMethod(statusButton, [statusButton] { PostClick(statusButton); }, Qt::QueuedConnection);
             return FakeServer::Reply::Silent();
         }
         statusAfterMs = sinceClick.elapsed();
@@ -262,13 +258,8 @@ void TestNeverHung::closingTheWindowDuringAWaitEndsTheProgram()
     QElapsedTimer sinceClose;
     TMainForm* target = &form;
     server.setResponder([&](const QString&) {
-        QMetaObject::invokeMethod(
-            target,
-            [&] {
-                sinceClose.start();
-                target->close();
-            },
-            Qt::QueuedConnection);
+        sinceClose.start();
+        QMetaObject::invokeMethod(target, [target] { target->close(); }, Qt::QueuedConnection);
         return FakeServer::Reply::Silent();
     });
 
