@@ -104,7 +104,9 @@ void Session::MyCommand(CommandType command_type)
         RefreshPathLabel();
         break;
     }
-    SetStatus(ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode));
+    // A watch's first poll that the operator gave up leaves the word of that on show.
+    if (m_lastFailure != FailureKind::Cancelled)
+        SetStatus(ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode));
 }
 
 bool Session::RunServerCommand(CommandType command_type, const QString& command)

@@ -150,7 +150,7 @@ QString Session::CheckConnection()
 
     QString report;
     try {
-        // A check never waits behind a poll, so it is never given up for one.
+        // Only a poll is ever given up for another request, so a check always has its body or its failure.
         const QByteArray body = fetch(url, RequestKind::Command).value_or(QByteArray());
         LoadReplyDocument(m_state.ReplyDocument, body);
         SetFailure(FailureKind::None);

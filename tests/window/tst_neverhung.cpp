@@ -94,6 +94,7 @@ private slots:
     void cleanup();
     void windowAnswersThroughTheWholeWait_data();
     void windowAnswersThroughTheWholeWait();
+    void escapeGivesTheCommandUp_data();
     void escapeGivesTheCommandUp();
     void clickDuringAHungPollIsActedOnAtOnce();
     void closingTheWindowDuringAWaitEndsTheProgram();
@@ -156,42 +157,59 @@ void TestNeverHung::windowAnswersThroughTheWholeWait()
     QVERIFY(ButtonsUsable(form));
 }
 
+void TestNeverHung::escapeGivesTheCommandUp_data()
+{
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("hangsAt");
+    QTest::newRow("Status") << "StatusButton"
+                            << "status";
+    QTest::newRow("the first poll of a Send") << "SendButton"
+                                              << "notify";
+}
+
 void TestNeverHung::escapeGivesTheCommandUp()
 {
+    QFETCH(QString, pressed);
+    QFETCH(QString, hangsAt);
     FakeServer server;
     WindowFixture window(RealTimeouts());
     TMainForm& form = *window.form;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
+    form.state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
     showActive(form);
+    auto* button = form.findChild<QPushButton*>(pressed);
     QElapsedTimer sinceEscape;
-    std::atomic<bool> pressed{false};
+    std::atomic<bool> escaped{false};
     TMainForm* target = &form;
-    server.setResponder([&](const QString&) {
+    server.setResponder([&](const QString& requestTarget) {
+        if (CommandOf(requestTarget) != hangsAt)
+            return FakeServer::Reply::Body(CrLf("[Brevant]\nStatus=Starting\nMode=1\n"));
         // Esc as the operator presses it, while the window waits for this very request; the clock runs from the
         // moment the key is on its way.
         sinceEscape.start();
         QMetaObject::invokeMethod(
             target,
             [&] {
-                pressed = true;
+                escaped = true;
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             },
             Qt::QueuedConnection);
         return FakeServer::Reply::Silent();
     });
 
-    QTest::mouseClick(form.StatusButton, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
 
-    QVERIFY(pressed);
+    QVERIFY(escaped);
     QVERIFY2(sinceEscape.elapsed() <= 250, qPrintable(QString::number(sinceEscape.elapsed())));
     QCOMPARE(form.StatusLabel->text(), QStringLiteral("*Cancelled by the operator"));
     QCOMPARE(form.PathLabel->text(), QStringLiteral("*Cancelled by the operator"));
     // The after-steps did not run: the machine list is the one from before.
     QCOMPARE(form.MachineComboBox->count(), 1);
     QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!form.NotificationTimer->isActive());
     QVERIFY(ButtonsUsable(form));
-    QCOMPARE(server.requestCount(), 1);
+    QCOMPARE(server.requestCount(), hangsAt == QLatin1String("status") ? 1 : 2);
 
     // The next command goes out as always.
     server.setResponder([](const QString&) { return FakeServer::Reply::Body(CrLf("[Brevant]\nStatus=Ready\n")); });
