@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 WindowFixture::WindowFixture(const Timings& timings)
 {
@@ -66,4 +67,12 @@ void AddListRows(TMainForm& form, const QStringList& folders, const QStringList&
     form.session().LoadFileList();
     form.state() = saved;
     form.PathLabel->setText(pathLabel);
+}
+
+void ShowActive(QWidget& window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
 }

@@ -29,5 +29,8 @@ struct WindowFixture {
 // rest of the window as it was: the working state and the path label.
 void AddListRows(TMainForm& form, const QStringList& folders, const QStringList& files);
 
+// Shows the window in front, where the operator's keys go; fails the test when it does not get there.
+void ShowActive(QWidget& window);
+
 // Whether every button of the unlock set is enabled and takes clicks.
 bool ButtonsUsable(const TMainForm& form);

@@ -77,22 +77,11 @@ private slots:
     void folderTapDueDuringARefreshIsDropped();
     void focusStaysWhereTheOperatorLeftIt_data();
     void focusStaysWhereTheOperatorLeftIt();
-
-private:
-    void showActive(TMainForm& form);
 };
 
 void TestCommandInput::cleanup()
 {
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-}
-
-void TestCommandInput::showActive(TMainForm& form)
-{
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.activateWindow();
-    QTRY_VERIFY(form.isActiveWindow());
 }
 
 void TestCommandInput::inputDuringACommandIsDropped_data()
@@ -124,7 +113,7 @@ void TestCommandInput::inputDuringACommandIsDropped()
     QVERIFY(button);
     if (button == form.ConnectionButton)
         form.setPageIndex(2);
-    showActive(form);
+    ShowActive(form);
 
     QList<QEvent*> second = PressAndRelease(input, button);
     std::atomic<bool> queued{false};
@@ -177,7 +166,7 @@ void TestCommandInput::folderTapDueDuringARefreshIsDropped()
     TMainForm& form = *window.form;
     window.connectTo(server);
     form.setPageIndex(3);
-    showActive(form);
+    ShowActive(form);
     QTest::mouseClick(form.RefreshFoldersButton, Qt::LeftButton);
     QCOMPARE(form.FileListView->model()->rowCount(), 3);
 
@@ -233,7 +222,7 @@ void TestCommandInput::focusStaysWhereTheOperatorLeftIt()
     window.setMachines({QStringLiteral("MILL1"), QStringLiteral("LATHE")}, 0);
     form.state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
     form.setPageIndex(page);
-    showActive(form);
+    ShowActive(form);
     auto* button = form.findChild<QPushButton*>(pressed);
     button->setFocus();
     QCOMPARE(QApplication::focusWidget(), button);

@@ -98,22 +98,11 @@ private slots:
     void escapeGivesTheCommandUp();
     void clickDuringAHungPollIsActedOnAtOnce();
     void closingTheWindowDuringAWaitEndsTheProgram();
-
-private:
-    static void showActive(TMainForm& form);
 };
 
 void TestNeverHung::cleanup()
 {
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-}
-
-void TestNeverHung::showActive(TMainForm& form)
-{
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.activateWindow();
-    QTRY_VERIFY(form.isActiveWindow());
 }
 
 void TestNeverHung::windowAnswersThroughTheWholeWait_data()
@@ -138,7 +127,7 @@ void TestNeverHung::windowAnswersThroughTheWholeWait()
         unanswered = std::make_unique<SilentListener>();
         form.PortNumber->setText(QString::number(unanswered->port()));
     }
-    showActive(form);
+    ShowActive(form);
 
     Heartbeat heartbeat(&form);
     QElapsedTimer waited;
@@ -177,7 +166,7 @@ void TestNeverHung::escapeGivesTheCommandUp()
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
     form.state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
-    showActive(form);
+    ShowActive(form);
     auto* button = form.findChild<QPushButton*>(pressed);
     QElapsedTimer sinceEscape;
     std::atomic<bool> escaped{false};
@@ -227,7 +216,7 @@ void TestNeverHung::clickDuringAHungPollIsActedOnAtOnce()
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
     form.state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
-    showActive(form);
+    ShowActive(form);
     std::atomic<int> notifies{0};
     QElapsedTimer sinceClick;
     std::atomic<qint64> statusAfterMs{-1};
@@ -272,7 +261,7 @@ void TestNeverHung::closingTheWindowDuringAWaitEndsTheProgram()
     QVERIFY(settings.open(QIODevice::ReadOnly));
     const QByteArray saved = settings.readAll();
     settings.close();
-    showActive(form);
+    ShowActive(form);
     QElapsedTimer sinceClose;
     TMainForm* target = &form;
     server.setResponder([&](const QString&) {
