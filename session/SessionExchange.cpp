@@ -59,10 +59,11 @@ std::optional<QByteArray> Session::fetch(const QString& url, RequestKind kind)
     }
 }
 
-void Session::AbandonPoll(RequestKind upTo)
+void Session::AbandonPoll(RequestKind which)
 {
-    if (!m_inFlight || m_inFlight->kind == RequestKind::Command || (upTo == RequestKind::BackgroundPoll &&
-                                                                     m_inFlight->kind != RequestKind::BackgroundPoll))
+    if (!m_inFlight || m_inFlight->kind == RequestKind::Command)
+        return;
+    if (which == RequestKind::BackgroundPoll && m_inFlight->kind == RequestKind::Poll)
         return;
     m_inFlight->abandoned = true;
     m_inFlight->request.cancel();

@@ -101,17 +101,16 @@ QString IniStore::readString(const QString& section, const QString& key, const Q
     return document.readString(section, key, defaultValue);
 }
 
-void IniStore::refuseLineBreaks(std::initializer_list<const QString*> texts) const
+void IniStore::refuseLineBreaks(const QString& text) const
 {
-    for (const QString* text : texts) {
-        if (BreaksALine(*text))
-            throw FarolinError(QStringLiteral("Unable to write to ") + m_fileName);
-    }
+    if (BreaksALine(text))
+        throw FarolinError(QStringLiteral("Unable to write to ") + m_fileName);
 }
 
 void IniStore::writeString(const QString& section, const QString& key, const QString& value)
 {
-    refuseLineBreaks({&section, &key, &value});
+    for (const QString* text : {&section, &key, &value})
+        refuseLineBreaks(*text);
     QStringList lines = readableLines();
     const QString entry = key + u'=' + value;
     const qsizetype header =
@@ -139,9 +138,11 @@ void IniStore::writeString(const QString& section, const QString& key, const QSt
 
 void IniStore::replaceSection(const QString& section, const Entries& entries)
 {
-    refuseLineBreaks({&section});
-    for (const auto& [key, value] : entries)
-        refuseLineBreaks({&key, &value});
+    refuseLineBreaks(section);
+    for (const auto& [key, value] : entries) {
+        refuseLineBreaks(key);
+        refuseLineBreaks(value);
+    }
     const QStringList lines = readableLines();
     QStringList kept;
     bool erasing = false;

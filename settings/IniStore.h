@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -39,7 +38,7 @@ private:
     std::optional<QStringList> readLines() const;
     QStringList readableLines() const;
     void writeLines(const QStringList& lines);
-    void refuseLineBreaks(std::initializer_list<const QString*> texts) const;
+    void refuseLineBreaks(const QString& text) const;
 
     QString m_fileName;
 };
