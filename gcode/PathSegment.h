@@ -8,6 +8,10 @@ struct Point3f {
     float x = 0;
     float y = 0;
     float z = 0;
+
+    // Axis 0 is x, 1 is y, 2 is z.
+    float operator[](int axis) const { return axis == 0 ? x : axis == 1 ? y : z; }
+    float& operator[](int axis) { return axis == 0 ? x : axis == 1 ? y : z; }
 };
 
 // How the tool went along a segment.
