@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 // Something the picture shows differently from the machine, said once per kind at the first line it happens on.
 struct PathNote {
@@ -18,4 +18,7 @@ struct PathNote {
 
     quint32 line = 0; // 1-based, the first line it happened on
     Kind kind = Kind::CutterCompensation;
+
+    // One sentence for the operator.
+    static QString describe(Kind kind);
 };

@@ -22,4 +22,7 @@ struct SkippedLine {
     quint32 line = 0; // 1-based
     Reason reason = Reason::Unreadable;
     QString text;
+
+    // A few words for the operator.
+    static QString describe(Reason reason);
 };

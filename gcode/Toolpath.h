@@ -44,6 +44,8 @@ public:
     double estimatedSeconds() const { return estimatedSeconds(m_rapidRate); }
     // The same estimate for another rapid rate, without reading again.
     double estimatedSeconds(double rapidRate) const;
+    // The rapid rate the reader was given, mm/min.
+    double rapidRate() const { return m_rapidRate; }
 
     // Lines not followed, in line order: the first kMaxListedSkips of them.
     const std::vector<SkippedLine>& skippedLines() const { return m_skipped; }
