@@ -1,12 +1,14 @@
 #include "gcode/ToolpathBuilder.h"
 
+#include "link/LargePages.h"
+
 #include <cmath>
 
 namespace {
 
 // Most programs make about one segment per line and a line takes twenty-odd characters; a reserve from the text's
-// size saves most of the growing and copying of the segments on the way.
-constexpr qsizetype kCharactersPerSegment = 24;
+// size saves the growing and copying of the segments on the way for most of them.
+constexpr qsizetype kCharactersPerSegment = 20;
 
 Point3f ToPoint(const double p[3])
 {
@@ -18,7 +20,9 @@ Point3f ToPoint(const double p[3])
 ToolpathBuilder::ToolpathBuilder(double rapidRate, qsizetype textSize)
 {
     m_path.m_rapidRate = rapidRate;
-    m_path.m_segments.reserve(size_t(textSize / kCharactersPerSegment));
+    std::vector<PathSegment>& segments = m_path.m_segments;
+    segments.reserve(size_t(textSize / kCharactersPerSegment));
+    AdviseLargePages(segments.data(), qsizetype(segments.capacity() * sizeof(PathSegment)));
 }
 
 void ToolpathBuilder::nameAxis(int axis, double value)
@@ -172,5 +176,14 @@ Toolpath ToolpathBuilder::finish(const Ending& ending)
     m_path.m_cutShort = ending.cutShort;
     m_path.m_stopped = ending.stopped;
     m_path.m_lineCount = ending.lineCount;
+    // The reserve was a guess from the text's size: the segments keep to what they need.
+    std::vector<PathSegment>& segments = m_path.m_segments;
+    if (segments.capacity() != segments.size()) {
+        std::vector<PathSegment> exact;
+        exact.reserve(segments.size());
+        AdviseLargePages(exact.data(), qsizetype(segments.size() * sizeof(PathSegment)));
+        exact.assign(segments.begin(), segments.end());
+        segments.swap(exact);
+    }
     return std::move(m_path);
 }

@@ -2,6 +2,7 @@
 // helices, units and distance modes, drilling cycles, lathe programs, the lines it skips, the time estimate, the cut
 // of a text, and the demo workshop's programs.
 #include "gcode/GCodeReader.h"
+#include "gcode/LargeProgram.h"
 #include "gcode/ToolpathSummary.h"
 #include "state/ProgramText.h"
 
@@ -79,6 +80,7 @@ private slots:
     void summary();
     void demoPrograms_data();
     void demoPrograms();
+    void largeProgram();
 };
 
 void TestGCodeReader::geometry_data()
@@ -644,6 +646,25 @@ void TestGCodeReader::demoPrograms()
     QCOMPARE(path.skippedCount(), skipped);
     QVERIFY(!path.isCutShort());
     CompareExtents(path, extents);
+}
+
+// The generated program the simulator serves and the benchmark reads: every line followed. 20000 lines make 238
+// cells of 84 lines after a 9-line header, and 5 closing lines; 12 rows of the 20-cell grid, cut 0.5 deep, holes to
+// 3.5, each cell with 4 corner arcs, 20 wave arcs and 8 holes.
+void TestGCodeReader::largeProgram()
+{
+    const QByteArray bytes = MakeLargeProgram(20000);
+    QCOMPARE(MakeLargeProgram(20000), bytes);
+    const Toolpath path = Read(QString::fromLatin1(bytes));
+    QCOMPARE(path.lineCount(), quint32(9 + 238 * 84 + 5));
+    QCOMPARE(path.skippedCount(), 0);
+    QVERIFY(!path.isCutShort());
+    QVERIFY(!path.isLathe());
+    QCOMPARE(int(path.holes().size()), 238 * 8);
+    const auto arcs = std::count_if(path.segments().begin(), path.segments().end(),
+                                    [](const PathSegment& segment) { return segment.isArc(); });
+    QCOMPARE(int(arcs), 238 * 24);
+    CompareExtents(path, {0, 995, 0, 595, -3.5, 25});
 }
 
 QTEST_APPLESS_MAIN(TestGCodeReader)
