@@ -33,18 +33,21 @@ bool IsLetter(char16_t c)
     return c < 0x80 && LetterIndex(c) < 26;
 }
 
+// No G or M code a control knows goes this high; beyond it a code is just unknown.
+constexpr double kLargestCode = 10000;
+
 // The code times ten when it has at most one decimal, else -1.
 int CodeTimesTen(double value)
 {
     const double tenfold = value * 10;
     const double rounded = std::round(tenfold);
-    return value >= 0 && std::fabs(tenfold - rounded) < 1e-6 ? int(rounded) : -1;
+    return value >= 0 && value < kLargestCode && std::fabs(tenfold - rounded) < 1e-6 ? int(rounded) : -1;
 }
 
 int WholeCode(double value)
 {
     const double rounded = std::round(value);
-    return value >= 0 && std::fabs(value - rounded) < 1e-9 ? int(rounded) : -1;
+    return value >= 0 && value < kLargestCode && std::fabs(value - rounded) < 1e-9 ? int(rounded) : -1;
 }
 
 } // namespace
