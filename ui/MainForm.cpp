@@ -14,7 +14,9 @@
 #include "ui/Prompt.h"
 #include "ui/SingleLineValidator.h"
 #include "ui/SlidingTabControl.h"
+#include "ui/TextPictureSplit.h"
 #include "ui/Theme.h"
+#include "ui/ToolpathPanel.h"
 #include "ui/TouchButton.h"
 
 #include <QAction>
@@ -44,6 +46,7 @@ constexpr QMargins kBackButtonReach(5, 5, 10, 5);
 constexpr QMargins kFilterButtonReach(10, 5, 5, 5);
 // A 35-high face in a 44-high tool bar sits 4 below the window's top edge, so only 4 of its reach upwards exist.
 constexpr QMargins kToolBarBackButtonReach(5, 4, 10, 5);
+constexpr QMargins kToolBarRightButtonReach(10, 4, 5, 5);
 
 QFont PixelFont(int pixelSize)
 {
@@ -92,7 +95,7 @@ QWidget* MakeRow(QWidget* parent, int height, QBoxLayout** layout, QWidget* back
     return row;
 }
 
-QWidget* MakeToolBar(QWidget* parent, QPushButton* left, QLabel* title, QPushButton* right)
+QWidget* MakeToolBar(QWidget* parent, QPushButton* left, QLabel* title, QWidget* right)
 {
     auto* bar = new PictureBar(parent);
     bar->setFixedHeight(44);
@@ -453,7 +456,8 @@ void TMainForm::buildViewTab()
         MakeButton(ViewTab, QStringLiteral("ViewBackButton"), QStringLiteral("Back"), 73, 35, kToolBarBackButtonReach);
     ViewBackButton->setFont(PixelFont(15));
     Label8 = MakeLabel(ViewTab, QStringLiteral("Label8"), QStringLiteral("View File"), 18);
-    column->addWidget(MakeToolBar(ViewTab, ViewBackButton, Label8, nullptr));
+    buildViewTools(ViewTab);
+    column->addWidget(MakeToolBar(ViewTab, ViewBackButton, Label8, ViewTools));
 
     auto* panel = new QWidget(ViewTab);
     panel->setFixedHeight(69);
@@ -467,8 +471,27 @@ void TMainForm::buildViewTab()
 
     ViewMemo = new ProgramView(ViewTab);
     ViewMemo->setObjectName(QStringLiteral("ViewMemo"));
-    column->addWidget(ViewMemo, 1);
+    ViewArea = new TextPictureSplit(ViewMemo, ViewTab);
+    ViewArea->setObjectName(QStringLiteral("ViewArea"));
+    column->addWidget(ViewArea, 1);
     TabControl1->addWidget(ViewTab);
+}
+
+void TMainForm::buildViewTools(QWidget* page)
+{
+    ViewTools = new QWidget(page);
+    ViewTools->setObjectName(QStringLiteral("ViewTools"));
+    auto* tools = new QHBoxLayout(ViewTools);
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(0);
+    ViewPathButton =
+        MakeButton(ViewTools, QStringLiteral("ViewPathButton"), QStringLiteral("Path"), 73, 35, kToolBarRightButtonReach);
+    ViewPathButton->setFont(PixelFont(15));
+    // Shown pressed while the picture is shown.
+    ViewPathButton->setCheckable(true);
+    ViewPathButton->setAccessibleName(QStringLiteral("Toolpath"));
+    ViewPathButton->setAccessibleDescription(QStringLiteral("Shows the program's toolpath as a picture"));
+    tools->addWidget(ViewPathButton);
 }
 
 void TMainForm::buildActions()
@@ -548,6 +571,7 @@ void TMainForm::connectHandlers()
     connect(HelpButton, &QPushButton::clicked, HelpTabAction, &QAction::trigger);
     for (QPushButton* back : {HelpBackButton, FolderBackButton, ViewBackButton})
         connect(back, &QPushButton::clicked, MainTabAction, &QAction::trigger);
+    connectViewPath();
     connect(SettingsBackButton, &QPushButton::clicked, this, guarded(&TMainForm::SettingsBackButtonClick));
     auto rowTap = [this](const QModelIndex& index) {
         runGuarded([this, index] { FileListViewItemClick(index.row()); });
@@ -656,11 +680,15 @@ void TMainForm::viewLabelChanged(const QString& text)
 void TMainForm::programCleared()
 {
     ViewMemo->clear();
+    if (ViewPath)
+        ViewPath->clear();
 }
 
 void TMainForm::programReady(ProgramText program)
 {
     ViewMemo->setProgram(std::move(program));
+    if (ViewPath)
+        ViewPath->setProgram(ViewMemo->program());
 }
 
 void TMainForm::viewReady()
