@@ -47,8 +47,10 @@ ProjectedPath::ProjectedPath(const Toolpath& path, ViewDirection direction, cons
     const double tolerance = Tolerance(path.extents());
     const std::vector<PathSegment>& segments = path.segments();
     m_ends.reserve(segments.size());
-    m_points.reserve(segments.size() + 1);
+    // Room for a few chords per arc, so that the points are rarely moved while they grow.
+    m_points.reserve(segments.size() * 3 + 1);
     add(project(path.origin()));
+    grow(m_points.back());
     for (size_t i = 0; i < segments.size(); ++i) {
         if (i % kStopCheckEvery == 0 && stop && stop->load(std::memory_order_relaxed)) {
             *this = ProjectedPath();
@@ -61,10 +63,15 @@ ProjectedPath::ProjectedPath(const Toolpath& path, ViewDirection direction, cons
         m_ends.push_back(quint32(m_points.size() - 1));
     }
     m_holes.reserve(path.holes().size());
-    for (const Hole& hole : path.holes()) {
-        const Flat top = project(hole.top);
-        m_holes.push_back(top);
-        grow(top);
+    for (const Hole& hole : path.holes())
+        m_holes.push_back(project(hole.top));
+    // The extents hold every point the tool passes through, arcs' curves included: the corners of their box,
+    // flattened, bound the picture (exactly, in every view but the oblique one) without a look at each point.
+    const Extents& extents = path.extents();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Point3f point{corner & 1 ? extents.max.x : extents.min.x, corner & 2 ? extents.max.y : extents.min.y,
+                            corner & 4 ? extents.max.z : extents.min.z};
+        grow(project(point));
     }
 }
 
@@ -76,7 +83,6 @@ QRectF ProjectedPath::bounds() const
 void ProjectedPath::add(const Flat& point)
 {
     m_points.push_back(point);
-    grow(point);
 }
 
 void ProjectedPath::grow(const Flat& point)
@@ -106,14 +112,22 @@ void ProjectedPath::addArc(const Toolpath& path, size_t segment, const Projectio
     const double step = tolerance < radius ? 2 * std::acos(1 - tolerance / radius) : M_PI / 2;
     const double most = std::ceil(std::abs(sweep) / (2 * M_PI) * kMostChordsPerTurn);
     const int chords = int(std::clamp(std::ceil(std::abs(sweep) / std::max(step, 1e-9)), 1.0, std::max(1.0, most)));
-    const double angle0 = std::atan2(sb, sa);
+    // Each chord turns the radius by the same angle: one rotation, applied again and again, in place of a sine and
+    // a cosine per point.
+    const double turn = sweep / chords;
+    const double cosTurn = std::cos(turn);
+    const double sinTurn = std::sin(turn);
+    double da = sa / std::max(r0, 1e-12);
+    double db = sb / std::max(r0, 1e-12);
     Point3f point = start;
     for (int k = 1; k < chords; ++k) {
         const double t = double(k) / chords;
-        const double angle = angle0 + sweep * t;
+        const double rotated = da * cosTurn - db * sinTurn;
+        db = da * sinTurn + db * cosTurn;
+        da = rotated;
         const double r = r0 + (r1 - r0) * t;
-        point[axes.a] = float(arc.centre[axes.a] + r * std::cos(angle));
-        point[axes.b] = float(arc.centre[axes.b] + r * std::sin(angle));
+        point[axes.a] = float(arc.centre[axes.a] + r * da);
+        point[axes.b] = float(arc.centre[axes.b] + r * db);
         point[axes.c] = float(start[axes.c] + (double(arc.end[axes.c]) - start[axes.c]) * t);
         add(project(point));
     }

@@ -41,6 +41,7 @@ public:
 private:
     void addArc(const Toolpath& path, size_t segment, const Projection& project, double tolerance);
     void add(const Flat& point);
+    // Widens the bounds to hold the point.
     void grow(const Flat& point);
 
     const Toolpath* m_path = nullptr;

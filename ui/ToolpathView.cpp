@@ -27,6 +27,8 @@ constexpr double kKeyPan = 40;
 // How far from the fitted scale the view may zoom: a micrometre fills the widget at most.
 constexpr double kLeastZoom = 1.0 / 8;
 constexpr double kMostZoom = 1e5;
+// Beyond this many moves the picture is drawn without smooth edges, which would double its time.
+constexpr size_t kMostSmoothSegments = 100 * 1000;
 
 } // namespace
 
@@ -140,8 +142,10 @@ void ToolpathView::project()
     const QSize pixels = size() * ratio;
     const quint64 generation = m_generation;
     const quint64 projection = m_projection;
-    m_job.start([this, path = m_path, direction = m_direction, style = m_style, area = QRectF(rect()), ratio, pixels,
-                 generation, projection](const std::atomic<bool>& stop) {
+    m_drawnStyle = m_style;
+    m_drawnStyle.antialiased = m_style.antialiased && m_path->segments().size() <= kMostSmoothSegments;
+    m_job.start([this, path = m_path, direction = m_direction, style = m_drawnStyle, area = QRectF(rect()), ratio,
+                 pixels, generation, projection](const std::atomic<bool>& stop) {
         auto projected = std::make_shared<const ProjectedPath>(*path, direction, &stop);
         if (stop)
             return;
@@ -164,7 +168,7 @@ void ToolpathView::redraw()
         return;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
-    m_job.start([this, projected = m_projected, transform = m_transform, style = m_style, ratio, pixels,
+    m_job.start([this, projected = m_projected, transform = m_transform, style = m_drawnStyle, ratio, pixels,
                  generation = m_generation, projection = m_projection](const std::atomic<bool>& stop) {
         QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);

@@ -85,6 +85,8 @@ private:
     std::shared_ptr<const ProjectedPath> m_projected;
     ViewDirection m_direction = ViewDirection::Top;
     DrawStyle m_style;
+    // The style the picture is drawn in: the given one, with smooth edges only where they cost little.
+    DrawStyle m_drawnStyle;
     ViewTransform m_transform;
     // The view follows the widget's size until the operator zooms or pans.
     bool m_fitted = true;
