@@ -9,19 +9,6 @@ constexpr double kTwoPi = 6.283185307179586;
 
 } // namespace
 
-PlaneAxes AxesOf(ArcPlane plane)
-{
-    switch (plane) {
-    case ArcPlane::ZX:
-        return {2, 0, 1};
-    case ArcPlane::YZ:
-        return {1, 2, 0};
-    case ArcPlane::XY:
-        break;
-    }
-    return {0, 1, 2};
-}
-
 double ArcSweep(const Point3f& start, const Point3f& end, const Point3f& centre, ArcPlane plane, bool clockwise,
                 int extraTurns)
 {
@@ -31,7 +18,7 @@ double ArcSweep(const Point3f& start, const Point3f& end, const Point3f& centre,
     const double ea = double(end[axes.a]) - double(centre[axes.a]);
     const double eb = double(end[axes.b]) - double(centre[axes.b]);
     const double chord =
-        std::hypot(double(end[axes.a]) - double(start[axes.a]), double(end[axes.b]) - double(start[axes.b]));
+        Hypot(double(end[axes.a]) - double(start[axes.a]), double(end[axes.b]) - double(start[axes.b]));
     double sweep = kTwoPi;
     if (chord >= kCoincidentMm) {
         // Counter-clockwise angle from start to end, then taken the arc's way round.
@@ -49,7 +36,7 @@ bool CentreFromRadius(double a0, double b0, double a1, double b1, double r, bool
 {
     const double da = a1 - a0;
     const double db = b1 - b0;
-    const double chord = std::hypot(da, db);
+    const double chord = Hypot(da, db);
     const double radius = std::fabs(r);
     if (chord < kCoincidentMm || radius < kCoincidentMm)
         return false;

@@ -2,6 +2,8 @@
 
 #include "gcode/PathSegment.h"
 
+#include <cmath>
+
 // The axes of an arc's plane as indices 0-2 (x, y, z): a and b span the plane, c is the axis a helix climbs.
 struct PlaneAxes {
     int a;
@@ -9,7 +11,16 @@ struct PlaneAxes {
     int c;
 };
 
-PlaneAxes AxesOf(ArcPlane plane);
+inline PlaneAxes AxesOf(ArcPlane plane)
+{
+    return plane == ArcPlane::ZX ? PlaneAxes{2, 0, 1} : plane == ArcPlane::YZ ? PlaneAxes{1, 2, 0} : PlaneAxes{0, 1, 2};
+}
+
+// sqrt(a^2 + b^2), without std::hypot's care for values beyond any length a program can write.
+inline double Hypot(double a, double b)
+{
+    return std::sqrt(a * a + b * b);
+}
 
 // Start and end closer than this in the plane make a full circle: half the least step a control takes (1 um), and
 // more than the rounding of a float coordinate within 4 m.

@@ -61,8 +61,8 @@ void BlockRunner::decide(Mode mode)
         return;
     // A lathe turns in the ZX plane and feeds per revolution unless told otherwise.
     if (!m_planeWritten)
-        m_state.plane = ArcPlane::ZX;
-    m_state.perRevolution = true;
+        m_state.modes.plane = ArcPlane::ZX;
+    m_state.modes.perRevolution = true;
 }
 
 bool BlockRunner::looksLikeLathe() const
@@ -74,10 +74,27 @@ void BlockRunner::gatherEvidence(const Block& block)
 {
     m_sawY = m_sawY || block.has('Y');
     m_sawXorZ = m_sawXorZ || block.hasAny(Bits("XZUW"));
-    m_sawMillSign = m_sawMillSign || block.has('H') || block.hasG(170) || block.hasG(190) || block.hasG(430) ||
-                    block.hasG(440) || block.hasG(490) || block.hasM(6);
-    m_sawLatheSign =
-        m_sawLatheSign || block.hasG(70) || block.hasG(960) || (block.hasG(500) && block.hasAny(Bits("SXZUW")));
+    m_sawMillSign = m_sawMillSign || block.has('H') || block.hasM(6);
+    for (int i = 0; i < block.gCount; ++i) {
+        switch (block.gCodes[i]) {
+        case 170:
+        case 190:
+        case 430:
+        case 440:
+        case 490:
+            m_sawMillSign = true;
+            break;
+        case 70:
+        case 960:
+            m_sawLatheSign = true;
+            break;
+        case 500:
+            m_sawLatheSign = m_sawLatheSign || block.hasAny(Bits("SXZUW"));
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 bool BlockRunner::run(const Block& block)
@@ -97,6 +114,8 @@ bool BlockRunner::run(const Block& block)
         return true;
     m_started = true;
     gatherEvidence(block);
+    if (runPlainMove(block))
+        return true;
     if (m_mode == Mode::Undecided) {
         bool needed = block.hasAny(kModeWords);
         for (int i = 0; i < block.gCount && !needed; ++i) {
@@ -116,18 +135,34 @@ bool BlockRunner::run(const Block& block)
         return true;
     }
 
-    State next = m_state;
+    Modes modes = m_state.modes;
     Actions actions;
     Reason reason = Reason::Unreadable;
-    if (!applyCodes(block, next, actions, reason)) {
+    if (!applyCodes(block, modes, actions, reason)) {
         skip(block, reason);
         return true;
     }
+    const bool moves =
+        !(actions.dwell || actions.dataSetting || actions.cancelShift || actions.shift || actions.localShift ||
+          actions.reference || actions.machineCoordinates || actions.fromReference);
+    const bool straight = modes.cycle == 0 && modes.motion < 2;
+    if (moves && straight && block.hasAny(kArcWords)) {
+        // Corner rounding and chamfers on straight moves ("G1 X20 R2") are not followed.
+        skip(block, Reason::Unreadable);
+        return true;
+    }
+    // An arc or a cycle may still turn out impossible; only then is the state kept to go back to.
+    if (moves && !straight)
+        m_before = m_state;
+    const bool entering = m_state.modes.cycle == 0 && modes.cycle != 0;
+    State& next = m_state;
+    next.modes = modes;
+    if (actions.cancelShift)
+        std::fill(next.shift, next.shift + 3, 0.0);
     applyWords(block, actions, next);
 
     const quint8 flags = block.blockDelete ? PathSegment::BlockDelete : 0;
-    const bool entering = m_state.cycle == 0 && next.cycle != 0;
-    if (next.cycle == 0)
+    if (next.modes.cycle == 0)
         next.cycleHasR = next.cycleHasBottom = false;
     bool followed = true;
     if (actions.dwell) {
@@ -167,20 +202,20 @@ bool BlockRunner::run(const Block& block)
             } else if (actions.machineCoordinates) {
                 moveFlags |= PathSegment::MachineCoordinates;
                 m_builder.note(PathNote::Kind::MachineCoordinates, block.line);
-                kind = next.motion == 1 ? SegmentKind::Feed : SegmentKind::Rapid;
+                kind = next.modes.motion == 1 ? SegmentKind::Feed : SegmentKind::Rapid;
             }
             line(kind, moved.end, block.line, moveFlags, next);
         }
-    } else if (next.cycle != 0) {
+    } else if (next.modes.cycle != 0) {
         followed = runCycle(block, next, entering, flags, reason);
     } else {
         followed = runMotion(block, next, flags, reason);
     }
     if (!followed) {
+        m_state = m_before;
         skip(block, reason);
         return true;
     }
-    m_state = next;
     m_planeWritten = m_planeWritten || block.hasG(170) || block.hasG(180) || block.hasG(190);
 
     if (block.blockDelete)
@@ -196,7 +231,33 @@ bool BlockRunner::run(const Block& block)
     return !m_ended;
 }
 
-bool BlockRunner::applyCodes(const Block& block, State& next, Actions& actions, Reason& reason) const
+bool BlockRunner::runPlainMove(const Block& block)
+{
+    // Most lines of a large program are this: X, Y and Z words (U and W on a lathe) and an F, after a G0 or G1 or
+    // none, in the modes in force. They take the short way; anything more goes the whole way through run().
+    if (m_mode == Mode::Undecided || block.mCount != 0 || block.blockDelete || m_state.modes.cycle != 0)
+        return false;
+    const quint32 axes = isLathe() ? kLatheAxes : kMillAxes;
+    if ((block.letters & ~(axes | Block::bit('F'))) != 0 || (block.letters & axes) == 0)
+        return false;
+    int motion = m_state.modes.motion;
+    if (block.gCount == 1 && (block.gCodes[0] == 0 || block.gCodes[0] == 10))
+        motion = block.gCodes[0] / 10;
+    else if (block.gCount != 0 || motion >= 2)
+        return false;
+    if (isLathe() && ((block.has('X') && block.has('U')) || (block.has('Z') && block.has('W'))))
+        return false;
+    m_state.modes.motion = motion;
+    if (block.has('F'))
+        m_state.feed = block.value('F') * m_state.modes.scale;
+    Target moved;
+    target(block, m_state, false, moved);
+    nameAxes(moved, m_state);
+    line(motion == 0 ? SegmentKind::Rapid : SegmentKind::Feed, moved.end, block.line, 0, m_state);
+    return true;
+}
+
+bool BlockRunner::applyCodes(const Block& block, Modes& modes, Actions& actions, Reason& reason) const
 {
     const bool lathe = isLathe();
     const bool latheAxes = block.hasAny(Bits("XZUW"));
@@ -207,15 +268,15 @@ bool BlockRunner::applyCodes(const Block& block, State& next, Actions& actions, 
         case 10:
         case 20:
         case 30:
-            next.motion = code / 10;
-            next.cycle = 0;
+            modes.motion = code / 10;
+            modes.cycle = 0;
             break;
         case 40:
             actions.dwell = true;
             break;
         case 70:
         case 80:
-            next.diameter = code == 70;
+            modes.diameter = code == 70;
             break;
         case 90:  // exact stop
         case 110: // data setting off
@@ -239,11 +300,11 @@ bool BlockRunner::applyCodes(const Block& block, State& next, Actions& actions, 
         case 170:
         case 180:
         case 190:
-            next.plane = code == 170 ? ArcPlane::XY : code == 180 ? ArcPlane::ZX : ArcPlane::YZ;
+            modes.plane = code == 170 ? ArcPlane::XY : code == 180 ? ArcPlane::ZX : ArcPlane::YZ;
             break;
         case 200:
         case 210:
-            next.scale = code == 200 ? kInch : 1.0;
+            modes.scale = code == 200 ? kInch : 1.0;
             break;
         case 280:
         case 300:
@@ -304,10 +365,10 @@ bool BlockRunner::applyCodes(const Block& block, State& next, Actions& actions, 
                 reason = Reason::UnknownCode;
                 return false;
             }
-            next.cycle = code / 10;
+            modes.cycle = code / 10;
             break;
         case 800:
-            next.cycle = 0;
+            modes.cycle = 0;
             break;
         case 810:
         case 820:
@@ -318,7 +379,7 @@ bool BlockRunner::applyCodes(const Block& block, State& next, Actions& actions, 
         case 870:
         case 880:
         case 890:
-            next.cycle = code / 10;
+            modes.cycle = code / 10;
             break;
         case 900:
         case 920:
@@ -329,36 +390,35 @@ bool BlockRunner::applyCodes(const Block& block, State& next, Actions& actions, 
                 return false;
             }
             if (code == 900)
-                next.incremental = false;
+                modes.incremental = false;
             else if (code == 920)
                 actions.shift = !lathe;
             else
-                next.perRevolution = false;
+                modes.perRevolution = false;
             break;
         case 910:
-            next.incremental = true;
+            modes.incremental = true;
             break;
         case 901:
         case 911:
-            next.centreAbsolute = code == 901;
+            modes.centreAbsolute = code == 901;
             break;
         case 921:
             actions.cancelShift = true;
-            next.shift[0] = next.shift[1] = next.shift[2] = 0;
             break;
         case 950:
-            next.perRevolution = true;
+            modes.perRevolution = true;
             break;
         case 960:
         case 970:
-            next.constantSurface = code == 960;
+            modes.constantSurface = code == 960;
             break;
         case 980:
         case 990:
             if (lathe)
-                next.perRevolution = code == 990;
+                modes.perRevolution = code == 990;
             else
-                next.returnToInitial = code == 980;
+                modes.returnToInitial = code == 980;
             break;
         default:
             reason = Reason::UnknownCode;
@@ -371,13 +431,13 @@ bool BlockRunner::applyCodes(const Block& block, State& next, Actions& actions, 
 void BlockRunner::applyWords(const Block& block, const Actions& actions, State& next) const
 {
     if (block.has('F'))
-        next.feed = block.value('F') * next.scale;
+        next.feed = block.value('F') * next.modes.scale;
     if (block.has('S')) {
         const double s = block.value('S');
         if (actions.speedClamp)
             next.speedClamp = s;
-        else if (next.constantSurface)
-            next.surfaceSpeed = next.scale == 1.0 ? s : s * kFoot;
+        else if (next.modes.constantSurface)
+            next.surfaceSpeed = next.modes.scale == 1.0 ? s : s * kFoot;
         else
             next.spindle = s;
     }
@@ -386,16 +446,16 @@ void BlockRunner::applyWords(const Block& block, const Actions& actions, State& 
 double BlockRunner::axisWord(const Block& block, int axis, const State& state, bool& written, bool& incremental) const
 {
     const bool lathe = isLathe();
-    const double toRadius = lathe && axis == 0 && state.diameter ? 0.5 : 1.0;
+    const double toRadius = lathe && axis == 0 && state.modes.diameter ? 0.5 : 1.0;
     const char letter = kAxisLetters[axis];
     written = true;
-    incremental = state.incremental;
+    incremental = state.modes.incremental;
     if (block.has(letter))
-        return block.value(letter) * state.scale * toRadius;
+        return block.value(letter) * state.modes.scale * toRadius;
     const char incrementalLetter = axis == 0 ? 'U' : axis == 2 ? 'W' : 0;
     if (lathe && incrementalLetter && block.has(incrementalLetter)) {
         incremental = true;
-        return block.value(incrementalLetter) * state.scale * toRadius;
+        return block.value(incrementalLetter) * state.modes.scale * toRadius;
     }
     written = false;
     return 0;
@@ -442,35 +502,30 @@ void BlockRunner::line(SegmentKind kind, const double end[3], quint32 line, quin
 bool BlockRunner::runMotion(const Block& block, State& next, quint8 flags, Reason& reason)
 {
     const quint32 axes = isLathe() ? kLatheAxes : kMillAxes;
-    if (next.motion >= 2)
+    if (next.modes.motion >= 2)
         return block.hasAny(axes | kArcWords) ? runArc(block, next, flags, reason) : true;
-    if (block.hasAny(kArcWords)) {
-        // Corner rounding and chamfers on straight moves ("G1 X20 R2") are not followed.
-        reason = Reason::Unreadable;
-        return false;
-    }
     if (!block.hasAny(axes))
         return true;
     Target moved;
     target(block, next, false, moved);
     nameAxes(moved, next);
-    line(next.motion == 0 ? SegmentKind::Rapid : SegmentKind::Feed, moved.end, block.line, flags, next);
+    line(next.modes.motion == 0 ? SegmentKind::Rapid : SegmentKind::Feed, moved.end, block.line, flags, next);
     return true;
 }
 
 bool BlockRunner::runArc(const Block& block, State& next, quint8 flags, Reason& reason)
 {
     reason = Reason::ImpossibleArc;
-    const bool clockwise = next.motion == 2;
-    const PlaneAxes axes = AxesOf(next.plane);
+    const bool clockwise = next.modes.motion == 2;
+    const PlaneAxes axes = AxesOf(next.modes.plane);
     Target moved;
     target(block, next, false, moved);
     const double* start = moved.start;
     const double* end = moved.end;
     double centre[3] = {start[0], start[1], start[2]};
     if (block.has('R')) {
-        if (!CentreFromRadius(start[axes.a], start[axes.b], end[axes.a], end[axes.b], block.value('R') * next.scale,
-                              clockwise, centre[axes.a], centre[axes.b]))
+        if (!CentreFromRadius(start[axes.a], start[axes.b], end[axes.a], end[axes.b],
+                              block.value('R') * next.modes.scale, clockwise, centre[axes.a], centre[axes.b]))
             return false;
     } else {
         const char letterA = kCentreLetters[axes.a];
@@ -479,11 +534,12 @@ bool BlockRunner::runArc(const Block& block, State& next, quint8 flags, Reason& 
             return false;
         for (const int axis : {axes.a, axes.b}) {
             const char letter = kCentreLetters[axis];
-            const double value = block.has(letter) ? block.value(letter) * next.scale : 0.0;
-            centre[axis] = next.centreAbsolute ? value + next.shift[axis] + next.localShift[axis] : start[axis] + value;
+            const double value = block.has(letter) ? block.value(letter) * next.modes.scale : 0.0;
+            centre[axis] =
+                next.modes.centreAbsolute ? value + next.shift[axis] + next.localShift[axis] : start[axis] + value;
         }
-        const double fromStart = std::hypot(start[axes.a] - centre[axes.a], start[axes.b] - centre[axes.b]);
-        const double fromEnd = std::hypot(end[axes.a] - centre[axes.a], end[axes.b] - centre[axes.b]);
+        const double fromStart = Hypot(start[axes.a] - centre[axes.a], start[axes.b] - centre[axes.b]);
+        const double fromEnd = Hypot(end[axes.a] - centre[axes.a], end[axes.b] - centre[axes.b]);
         // The end must lie on the circle, give or take the rounding of written coordinates.
         if (fromStart < kCoincidentMm || std::fabs(fromStart - fromEnd) > std::max(0.005, fromStart * 1e-3))
             return false;
@@ -503,7 +559,7 @@ bool BlockRunner::runArc(const Block& block, State& next, quint8 flags, Reason& 
     }
     nameAxes(moved, next);
     m_builder.nameAllAxes(next.position);
-    const double length = m_builder.addArc(end, centre, next.plane, clockwise, extraTurns, block.line, flags);
+    const double length = m_builder.addArc(end, centre, next.modes.plane, clockwise, extraTurns, block.line, flags);
     m_builder.addFeedSeconds(feedSeconds(next, length, (std::fabs(start[0]) + std::fabs(end[0])) / 2, block.line));
     std::copy(end, end + 3, next.position);
     return true;
@@ -513,7 +569,7 @@ bool BlockRunner::runCycle(const Block& block, State& next, bool entering, quint
 {
     const bool lathe = isLathe();
     // A lathe drills along its spindle, Z; a mill along the axis square to its plane.
-    const PlaneAxes axes = lathe ? PlaneAxes{0, 1, 2} : AxesOf(next.plane);
+    const PlaneAxes axes = lathe ? PlaneAxes{0, 1, 2} : AxesOf(next.modes.plane);
     const quint32 positionWords = lathe ? Bits("XUYZWR")
                                         : Block::bit(kAxisLetters[axes.a]) | Block::bit(kAxisLetters[axes.b]) |
                                               Block::bit(kAxisLetters[axes.c]) | Block::bit('R');
@@ -524,15 +580,16 @@ bool BlockRunner::runCycle(const Block& block, State& next, bool entering, quint
     // The drilling axis's word is the bottom, not a place to go: the tool starts where it is, or at R when the
     // program has not yet said where that is.
     const bool levelKnown = m_builder.isNamed(axes.c);
-    const double rWord = block.has('R') ? block.value('R') * next.scale : 0.0;
+    const double rWord = block.has('R') ? block.value('R') * next.modes.scale : 0.0;
     const double rOffset = next.shift[axes.c] + next.localShift[axes.c];
-    const double level = levelKnown || !block.has('R') || next.incremental ? next.position[axes.c] : rWord + rOffset;
+    const double level =
+        levelKnown || !block.has('R') || next.modes.incremental ? next.position[axes.c] : rWord + rOffset;
     moved.start[axes.c] = level;
     moved.written[axes.c] = moved.written[axes.c] || !levelKnown;
     if (entering)
         next.initialLevel = level;
     if (block.has('R')) {
-        next.cycleR = next.incremental ? next.initialLevel + rWord : rWord + rOffset;
+        next.cycleR = next.modes.incremental ? next.initialLevel + rWord : rWord + rOffset;
         next.cycleHasR = true;
     } else if (!next.cycleHasR) {
         next.cycleR = level;
@@ -548,7 +605,7 @@ bool BlockRunner::runCycle(const Block& block, State& next, bool entering, quint
         return false;
     }
     if (block.has('Q'))
-        next.peck = std::fabs(block.value('Q')) * next.scale;
+        next.peck = std::fabs(block.value('Q')) * next.modes.scale;
     if (block.has('P'))
         next.cycleDwell = dwellSeconds(block, 'P');
 
@@ -587,8 +644,9 @@ bool BlockRunner::runCycle(const Block& block, State& next, bool entering, quint
     }
     const double r = next.cycleR;
     const double bottom = next.cycleBottom;
-    const double retract = lathe || next.returnToInitial ? next.initialLevel : r;
-    const bool feedsOut = next.cycle == 74 || next.cycle == 84 || next.cycle == 85 || next.cycle == 89;
+    const double retract = lathe || next.modes.returnToInitial ? next.initialLevel : r;
+    const bool feedsOut =
+        next.modes.cycle == 74 || next.modes.cycle == 84 || next.modes.cycle == 85 || next.modes.cycle == 89;
     const quint8 cycleFlags = flags | PathSegment::DrillingCycle;
     const double depth = std::fabs(r - bottom);
     for (int hole = 0; hole < int(repeats); ++hole) {
@@ -607,7 +665,7 @@ bool BlockRunner::runCycle(const Block& block, State& next, bool entering, quint
         down[axes.c] = bottom;
         line(SegmentKind::Feed, down, block.line, cycleFlags, next);
         m_builder.addFeedSeconds(next.cycleDwell);
-        if ((next.cycle == 83) && next.peck > 0 && next.peck < depth) {
+        if ((next.modes.cycle == 83) && next.peck > 0 && next.peck < depth) {
             // Each peck but the last goes back up to R and down again to where it stopped.
             const double pecks = std::ceil(depth / next.peck);
             m_builder.addUnseenLength(SegmentKind::Rapid, next.peck * pecks * (pecks - 1));
@@ -630,9 +688,9 @@ double BlockRunner::feedSeconds(const State& state, double length, double radius
     if (length <= 0)
         return 0;
     double rate = state.feed;
-    if (state.perRevolution) {
+    if (state.modes.perRevolution) {
         double rpm = state.spindle;
-        if (state.constantSurface) {
+        if (state.modes.constantSurface) {
             rpm = state.surfaceSpeed * 1000 / (2 * kPi * std::max(radius, kSmallestRadius));
             if (state.speedClamp > 0)
                 rpm = std::min(rpm, state.speedClamp);

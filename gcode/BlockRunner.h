@@ -27,12 +27,11 @@ public:
     bool looksLikeLathe() const;
 
 private:
-    struct State {
-        double position[3] = {0, 0, 0};
-        double shift[3] = {0, 0, 0};      // G92, or G50 with axes on a lathe
-        double localShift[3] = {0, 0, 0}; // G52
-        int motion = 0;                   // G0-G3
-        int cycle = 0;                    // the drilling cycle in force, 0 for none
+    // The modes a block's G codes set, apart from the rest of the state so that a block is read into a copy of
+    // them cheaply and they take effect only when the block can be followed.
+    struct Modes {
+        int motion = 0; // G0-G3
+        int cycle = 0;  // the drilling cycle in force, 0 for none
         ArcPlane plane = ArcPlane::XY;
         double scale = 1; // mm per program unit
         bool incremental = false;
@@ -41,10 +40,16 @@ private:
         bool constantSurface = false;
         bool diameter = true;
         bool returnToInitial = true;
-        double feed = 0;         // mm/min, or mm/rev
-        double spindle = 0;      // rpm
-        double surfaceSpeed = 0; // m/min, under G96
-        double speedClamp = 0;   // rpm, from G50 S on a lathe
+    };
+    struct State {
+        Modes modes;
+        double position[3] = {0, 0, 0};
+        double shift[3] = {0, 0, 0};      // G92, or G50 with axes on a lathe
+        double localShift[3] = {0, 0, 0}; // G52
+        double feed = 0;                  // mm/min, or mm/rev
+        double spindle = 0;               // rpm
+        double surfaceSpeed = 0;          // m/min, under G96
+        double speedClamp = 0;            // rpm, from G50 S on a lathe
         double initialLevel = 0;
         double cycleR = 0;
         double cycleBottom = 0;
@@ -77,7 +82,7 @@ private:
     bool isLathe() const { return m_mode == Mode::Lathe; }
     void gatherEvidence(const Block& block);
     void decide(Mode mode);
-    bool applyCodes(const Block& block, State& next, Actions& actions, SkippedLine::Reason& reason) const;
+    bool applyCodes(const Block& block, Modes& modes, Actions& actions, SkippedLine::Reason& reason) const;
     void applyWords(const Block& block, const Actions& actions, State& next) const;
     // The end point of the block's axis words; machine coordinates are absolute and unshifted.
     void target(const Block& block, const State& state, bool machine, Target& target) const;
@@ -85,6 +90,9 @@ private:
     // Names the axes the target writes and moves the state's position onto their starts.
     void nameAxes(const Target& target, State& state);
 
+    // Follows a block that is only a straight move in the modes in force, the most common by far; false for any
+    // other, which run() then follows in full.
+    bool runPlainMove(const Block& block);
     bool runMotion(const Block& block, State& next, quint8 flags, SkippedLine::Reason& reason);
     bool runArc(const Block& block, State& next, quint8 flags, SkippedLine::Reason& reason);
     bool runCycle(const Block& block, State& next, bool entering, quint8 flags, SkippedLine::Reason& reason);
@@ -97,6 +105,7 @@ private:
     QStringView m_text;
     Mode m_mode;
     State m_state;
+    State m_before; // the state before a block that may yet be skipped
     bool m_planeWritten = false;
     bool m_started = false;
     bool m_ended = false;

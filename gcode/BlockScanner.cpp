@@ -1,15 +1,11 @@
 #include "gcode/BlockScanner.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
 constexpr int kMaxIntegerDigits = 9; // beyond any length, feed or code a control takes
 constexpr int kMaxSignificantDigits = 19;
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10,
-                                   1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21,
-                                   1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30};
-constexpr int kMaxFractionDigits = int(sizeof(kPowersOfTen) / sizeof(kPowersOfTen[0])) - 1;
 
 // Blanks are spaces, tabs and the other control characters that punched tape and old transfers leave in a program.
 bool IsBlank(char16_t c)
@@ -34,20 +30,16 @@ bool IsLetter(char16_t c)
 }
 
 // No G or M code a control knows goes this high; beyond it a code is just unknown.
-constexpr double kLargestCode = 10000;
+constexpr quint64 kLargestCode = 10000;
 
-// The code times ten when it has at most one decimal, else -1.
-int CodeTimesTen(double value)
+// The number's mantissa with trailing zeros after the point taken off, down to the given count of decimals.
+quint64 Trimmed(quint64 mantissa, int& fractionDigits, int keep)
 {
-    const double tenfold = value * 10;
-    const double rounded = std::round(tenfold);
-    return value >= 0 && value < kLargestCode && std::fabs(tenfold - rounded) < 1e-6 ? int(rounded) : -1;
-}
-
-int WholeCode(double value)
-{
-    const double rounded = std::round(value);
-    return value >= 0 && value < kLargestCode && std::fabs(value - rounded) < 1e-9 ? int(rounded) : -1;
+    while (fractionDigits > keep && mantissa % 10 == 0) {
+        mantissa /= 10;
+        --fractionDigits;
+    }
+    return mantissa;
 }
 
 } // namespace
@@ -57,8 +49,61 @@ BlockScanner::BlockScanner(QStringView text)
 {
 }
 
-bool BlockScanner::readNumber(double& value, bool& decimalPoint)
+inline bool BlockScanner::readNumber(Number& number)
 {
+    // The common shape first, "-12.345" with no blank inside, in two plain digit loops.
+    const char16_t* const start = m_at;
+    const char16_t* p = start;
+    const bool negative = p < m_end && *p == u'-';
+    if (p < m_end && (*p == u'-' || *p == u'+'))
+        ++p;
+    const char16_t* const digits = p;
+    while (p < m_end && *p == u'0')
+        ++p;
+    quint64 mantissa = 0;
+    const char16_t* const integer = p;
+    unsigned digit = 0;
+    while (p < m_end && (digit = unsigned(*p) - unsigned(u'0')) < 10) {
+        mantissa = mantissa * 10 + digit;
+        ++p;
+    }
+    const int integerDigits = int(p - integer);
+    int fractionDigits = 0;
+    bool decimalPoint = false;
+    if (p < m_end && *p == u'.') {
+        decimalPoint = true;
+        ++p;
+        const char16_t* const fraction = p;
+        const qsizetype room = std::max(0, kMaxSignificantDigits - integerDigits);
+        while (p < m_end && (digit = unsigned(*p) - unsigned(u'0')) < 10) {
+            if (p - fraction < room)
+                mantissa = mantissa * 10 + digit;
+            ++p;
+        }
+        fractionDigits = int(std::min<qsizetype>(p - fraction, room));
+    }
+    if (p < m_end && IsBlankOrSpace(*p)) {
+        // Blanks may go on inside the number ("X 1 0 ."): the careful reading below takes those.
+        const char16_t* after = p;
+        while (after < m_end && IsBlankOrSpace(*after))
+            ++after;
+        if (after < m_end && (unsigned(*after) - unsigned(u'0') < 10 || *after == u'.')) {
+            m_at = start;
+            return readNumberWithBlanks(number);
+        }
+    }
+    m_at = p;
+    number.mantissa = mantissa;
+    number.fractionDigits = fractionDigits;
+    number.negative = negative;
+    number.decimalPoint = decimalPoint;
+    const bool anyDigit = p - digits > (decimalPoint ? 1 : 0);
+    return anyDigit && integerDigits <= kMaxIntegerDigits;
+}
+
+bool BlockScanner::readNumberWithBlanks(Number& number)
+{
+    // Kept in locals, so that the digit loop runs in registers.
     const char16_t* p = m_at;
     bool negative = false;
     if (p < m_end && (*p == u'-' || *p == u'+')) {
@@ -66,38 +111,60 @@ bool BlockScanner::readNumber(double& value, bool& decimalPoint)
         ++p;
     }
     quint64 mantissa = 0;
-    int significant = 0;
-    int integerDigits = 0;
     int fractionDigits = 0;
+    int kept = 0;          // digits in the mantissa, leading zeros left out
+    int integerDigits = 0; // the same, before the point
+    bool decimalPoint = false;
     bool anyDigit = false;
-    decimalPoint = false;
-    for (; p < m_end; ++p) {
-        const char16_t c = *p;
-        const unsigned digit = unsigned(c) - unsigned(u'0');
-        if (digit < 10) {
+    for (;;) {
+        unsigned digit = 0;
+        while (p < m_end && (digit = unsigned(*p) - unsigned(u'0')) < 10) {
+            ++p;
             anyDigit = true;
-            if (!decimalPoint && (mantissa != 0 || digit != 0))
-                ++integerDigits;
-            if (significant < kMaxSignificantDigits) {
-                mantissa = mantissa * 10 + digit;
-                if (mantissa != 0)
-                    ++significant;
-                if (decimalPoint)
-                    ++fractionDigits;
+            if (mantissa == 0 && digit == 0) {
+                fractionDigits += decimalPoint;
+                continue;
             }
-        } else if (c == u'.' && !decimalPoint) {
+            if (kept < kMaxSignificantDigits) {
+                mantissa = mantissa * 10 + digit;
+                ++kept;
+                fractionDigits += decimalPoint;
+            }
+            integerDigits += !decimalPoint;
+        }
+        if (p == m_end)
+            break;
+        if (*p == u'.' && !decimalPoint) {
             decimalPoint = true;
-        } else if (!IsBlankOrSpace(c)) {
+            ++p;
+        } else if (IsBlankOrSpace(*p)) {
+            ++p;
+        } else {
             break;
         }
     }
     m_at = p;
-    if (!anyDigit || integerDigits > kMaxIntegerDigits)
-        return false;
-    const double magnitude =
-        fractionDigits > kMaxFractionDigits ? 0.0 : double(mantissa) / kPowersOfTen[fractionDigits];
-    value = negative ? -magnitude : magnitude;
-    return true;
+    number.mantissa = mantissa;
+    number.fractionDigits = fractionDigits;
+    number.negative = negative;
+    number.decimalPoint = decimalPoint;
+    return anyDigit && integerDigits <= kMaxIntegerDigits;
+}
+
+int BlockScanner::Number::codeTimesTen() const
+{
+    int decimals = fractionDigits;
+    const quint64 code = Trimmed(mantissa, decimals, 1);
+    if ((negative && code != 0) || decimals > 1 || code >= kLargestCode * 10)
+        return -1;
+    return int(decimals == 0 ? code * 10 : code);
+}
+
+int BlockScanner::Number::wholeCode() const
+{
+    int decimals = fractionDigits;
+    const quint64 code = Trimmed(mantissa, decimals, 0);
+    return (negative && code != 0) || decimals > 0 || code >= kLargestCode ? -1 : int(code);
 }
 
 void BlockScanner::skipToLineEnd()
@@ -141,9 +208,8 @@ bool BlockScanner::next(Block& block)
                 fail(SkippedLine::Reason::Macro);
                 continue;
             }
-            double value = 0;
-            bool decimalPoint = false;
-            if (!readNumber(value, decimalPoint)) {
+            Number number;
+            if (!readNumber(number)) {
                 fail(SkippedLine::Reason::Unreadable);
                 continue;
             }
@@ -158,7 +224,7 @@ bool BlockScanner::next(Block& block)
                     continue;
                 }
                 (letter == 'G' ? block.gCodes : block.mCodes)[count++] =
-                    letter == 'G' ? CodeTimesTen(value) : WholeCode(value);
+                    letter == 'G' ? number.codeTimesTen() : number.wholeCode();
                 continue;
             }
             const quint32 bit = 1u << index;
@@ -167,9 +233,9 @@ bool BlockScanner::next(Block& block)
                 continue;
             }
             block.letters |= bit;
-            if (decimalPoint)
+            if (number.decimalPoint)
                 block.decimals |= bit;
-            block.values[index] = value;
+            block.values[index] = number.value();
             continue;
         }
         switch (c) {

@@ -9,6 +9,9 @@ namespace {
 // Most programs make about one segment per line and a line takes twenty-odd characters; a reserve from the text's
 // size saves the growing and copying of the segments on the way for most of them.
 constexpr qsizetype kCharactersPerSegment = 20;
+// Holes come in rows of short lines ("X10. Y20."), but most programs have far fewer; their reserve is a guess that
+// costs nothing until used.
+constexpr qsizetype kCharactersPerHole = 128;
 
 Point3f ToPoint(const double p[3])
 {
@@ -23,6 +26,7 @@ ToolpathBuilder::ToolpathBuilder(double rapidRate, qsizetype textSize)
     std::vector<PathSegment>& segments = m_path.m_segments;
     segments.reserve(size_t(textSize / kCharactersPerSegment));
     AdviseLargePages(segments.data(), qsizetype(segments.capacity() * sizeof(PathSegment)));
+    m_path.m_holes.reserve(size_t(textSize / kCharactersPerHole));
 }
 
 void ToolpathBuilder::nameAxis(int axis, double value)
@@ -98,9 +102,9 @@ double ToolpathBuilder::addArc(const double end[3], const double centre[3], ArcP
     const Point3f start = ToPoint(m_last);
     const PlaneAxes axes = AxesOf(plane);
     const double sweep = ArcSweep(start, segment.end, segment.centre, plane, clockwise, extraTurns);
-    const double radius = std::hypot(double(start[axes.a]) - double(segment.centre[axes.a]),
-                                     double(start[axes.b]) - double(segment.centre[axes.b]));
-    const double length = std::hypot(radius * sweep, end[axes.c] - m_last[axes.c]);
+    const double radius = Hypot(double(start[axes.a]) - double(segment.centre[axes.a]),
+                                double(start[axes.b]) - double(segment.centre[axes.b]));
+    const double length = Hypot(radius * sweep, end[axes.c] - m_last[axes.c]);
     m_path.m_segments.push_back(segment);
     includePoint(end);
     includeArcBounds(start, segment.centre, axes, sweep);
@@ -115,7 +119,7 @@ void ToolpathBuilder::includeArcBounds(const Point3f& start, const Point3f& cent
 {
     const double ca = centre[axes.a];
     const double cb = centre[axes.b];
-    const double radius = std::hypot(double(start[axes.a]) - ca, double(start[axes.b]) - cb);
+    const double radius = Hypot(double(start[axes.a]) - ca, double(start[axes.b]) - cb);
     // Most arcs lie inside what the path already covers; only the others need their quadrant points found.
     if (ca - radius >= m_min[axes.a] && ca + radius <= m_max[axes.a] && cb - radius >= m_min[axes.b] &&
         cb + radius <= m_max[axes.b])

@@ -336,6 +336,7 @@ void TestGCodeReader::skippedLines_data()
     QTest::newRow("G71 on a mill") << mill << "G71" << int(Reason::UnknownCode);
     QTest::newRow("G12.1") << mill << "G12.1" << int(Reason::UnknownCode);
     QTest::newRow("G1.25") << mill << "G1.25 X3" << int(Reason::UnknownCode);
+    QTest::newRow("code beyond any control's") << mill << "G234567890" << int(Reason::UnknownCode);
     QTest::newRow("letter without a number") << mill << "G1 X" << int(Reason::Unreadable);
     QTest::newRow("same word twice") << mill << "G1 X10 X20" << int(Reason::Unreadable);
     QTest::newRow("stray character") << mill << "G1 X10 * Y2" << int(Reason::Unreadable);
