@@ -800,7 +800,7 @@ void TMainForm::setKeyboardOrder()
         {HelpBackButton, VertScrollBox1},
         {SettingsBackButton, IPAddressCombo, PortNumber, ConnectionButton},
         {FolderBackButton, FolderSearchButton, FileListView, UpLevelButton, HomeFolderButton, RefreshFoldersButton},
-        {ViewBackButton},
+        {ViewBackButton, ViewPathButton},
     };
     for (const QList<QWidget*>& order : pages) {
         for (qsizetype i = 1; i < order.size(); ++i)

@@ -136,9 +136,11 @@ void TestToolpathView::pathShowsThePicture()
     QCOMPARE(form.ViewPathButton->height(), 35 + 4 + 5);
     QCOMPARE(form.ViewPathButton->parentWidget()->objectName(), QStringLiteral("ViewTools"));
 
-    // Reachable by keyboard: focused and pressed with the space bar.
-    form.ViewPathButton->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form.ViewPathButton, Qt::Key_Space);
+    // Reachable by keyboard: Tab from Back, then the space bar.
+    form.ViewBackButton->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(form.ViewPathButton->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(form.ViewPath);
     ToolpathView* view = form.ViewPath->view();
     QTRY_VERIFY(view->isPictureCurrent());
