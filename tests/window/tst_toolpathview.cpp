@@ -247,6 +247,14 @@ void TestToolpathView::topLineOfTheTextIsHighlighted()
     QVERIFY(ColourNear(image, view->transform().map(100, 25), style.highlight));
     QVERIFY(!ColourNear(image, view->transform().map(0, 25), style.highlight));
     QVERIFY(FeedNear(image, view->transform().map(0, 25)));
+
+    // A tap on a line of the text chooses it: line 9 ("Y0"), the third line from the top, is the plate's left side.
+    form.ViewPathButton->click();
+    QVERIFY(form.ViewMemo->isVisible());
+    const QRect third = form.ViewMemo->characterRect(form.ViewMemo->program().lineStart(8));
+    QTest::mouseClick(form.ViewMemo->viewport(), Qt::LeftButton, {}, third.center());
+    QCOMPARE(view->highlightedLine(), 9u);
+    QVERIFY(form.ViewPath->caption()->text().contains(QStringLiteral("Line 9: Y0")));
 }
 
 void TestToolpathView::captionTellsCutShort_data()
