@@ -419,7 +419,7 @@ void TestLook::accessibleNames_areCaptions()
 {
     WindowFixture fixture;
     const QList<QPushButton*> buttons = fixture.form->TabControl1->findChildren<QPushButton*>();
-    QCOMPARE(buttons.size(), 18);
+    QCOMPARE(buttons.size(), 19);
     for (QPushButton* button : buttons) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
         QVERIFY(face);
