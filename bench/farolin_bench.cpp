@@ -2,6 +2,7 @@
 // Run by hand, never by CTest: build/bench/farolin-bench (offscreen unless QT_QPA_PLATFORM says otherwise).
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
+#include "app/MainWindowShell.h"
 #include "link/HttpClient.h"
 #include "link/LargePages.h"
 #include "link/ReplyDocument.h"
@@ -167,11 +168,16 @@ int FirstFrame(int argc, char** argv, const QString& kind)
     QElapsedTimer clock;
     clock.start();
     FarolinApplication app(argc, argv);
-    std::unique_ptr<QWidget> window;
-    if (kind == u"farolin")
-        window = std::make_unique<TMainForm>();
-    else
-        window = BareWindow();
+    std::unique_ptr<MainWindowShell> shell;
+    std::unique_ptr<QWidget> bare;
+    QWidget* window = nullptr;
+    if (kind == u"farolin") {
+        shell = std::make_unique<MainWindowShell>();
+        window = &shell->form();
+    } else {
+        bare = BareWindow();
+        window = bare.get();
+    }
 
     // A frame is painted in one synchronous pass over the window's widgets; it is on screen once control is back
     // in the event loop.
@@ -186,7 +192,7 @@ int FirstFrame(int argc, char** argv, const QString& kind)
             return false;
         }
     } firstPaint;
-    firstPaint.window = window.get();
+    firstPaint.window = window;
     app.installEventFilter(&firstPaint);
     window->show();
     firstPaint.loop.exec();
@@ -275,7 +281,8 @@ void MeasureStatus(SilentPrompt& prompt)
     const std::string reply = "[Brevant]\r\nStatus=Ready\r\nMode=2\r\nMachineCount=2\r\nMachine0=LATHE1\r\n"
                               "Machine1=MILL2\r\nCurrentMachine=LATHE1\r\nPath=C:\\NC\r\nMask=*.NC\r\n";
     StatusServer server(reply);
-    TMainForm form(&prompt);
+    MainWindowShell shell(&prompt);
+    TMainForm& form = shell.form();
     form.IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
     form.PortNumber->setText(QString::number(server.port()));
     ShowAndWait(&form);
@@ -390,7 +397,8 @@ ListingFigures MeasureListing(SilentPrompt& prompt, int folders, int files, int 
     ListingFigures figures;
     figures.decodedMiB = double(body.size()) * sizeof(QChar) / (1024 * 1024);
     {
-        TMainForm form(&prompt);
+        MainWindowShell shell(&prompt);
+        TMainForm& form = shell.form();
         form.setPageIndex(3);
         ShowAndWait(&form);
         Settle();
@@ -431,7 +439,8 @@ void MeasureListings(SilentPrompt& prompt, long& highestKiB)
 void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name, double limitMs)
 {
     const QByteArray body = Program(characters);
-    TMainForm form(&prompt);
+    MainWindowShell shell(&prompt);
+    TMainForm& form = shell.form();
     form.setPageIndex(4);
     ShowAndWait(&form);
     Settle();
@@ -454,7 +463,8 @@ void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
     double shownMs = 0;
     double peakMiB = 0;
     {
-        TMainForm form(&prompt);
+        MainWindowShell shell(&prompt);
+        TMainForm& form = shell.form();
         form.setPageIndex(4);
         ShowAndWait(&form);
         Settle();
@@ -482,12 +492,13 @@ void MeasureIdle(SilentPrompt& prompt)
     constexpr int kIdleMs = 3000;
     double farolin = 0;
     {
-        TMainForm form(&prompt);
+        MainWindowShell shell(&prompt);
+        TMainForm& form = shell.form();
         ShowAndWait(&form);
         // The About box animates while shown; once closed it must leave nothing running.
-        ShowAndWait(form.aboutBox());
+        ShowAndWait(shell.aboutBox());
         RunEventLoopFor(200);
-        form.aboutBox()->close();
+        shell.aboutBox()->close();
         Settle();
         farolin = IdleCpuMs(kIdleMs);
     }

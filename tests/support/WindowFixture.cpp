@@ -1,6 +1,7 @@
 #include "support/WindowFixture.h"
 
 #include "link/ReplyDocument.h"
+#include "settings/ProductInfo.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/AddressComboBox.h"
 
@@ -13,7 +14,7 @@
 WindowFixture::WindowFixture(const Timings& timings)
 {
     TestSettingsFolder::clear();
-    form = std::make_unique<TMainForm>(&prompt, timings);
+    form = std::make_unique<TMainForm>(UserFilesFolder(), &prompt, timings);
 }
 
 WindowFixture::~WindowFixture()
@@ -41,6 +42,12 @@ QString WindowFixture::replyStatus()
 {
     int mode = 0;
     return ReadServerStatus(form->state().ReplyDocument, mode);
+}
+
+QString UserFilesFolder()
+{
+    ProductInfo product;
+    return ReadProductInfo(product);
 }
 
 bool ButtonsUsable(const TMainForm& form)

@@ -165,7 +165,7 @@ void TestPageActions::fileNameCancelled()
 void TestPageActions::emptyFileNameThroughTheRealDialog()
 {
     TestSettingsFolder::clear();
-    TMainForm form(nullptr, ShortTimings());
+    TMainForm form(UserFilesFolder(), nullptr, ShortTimings());
     form.state().SetCurrentPath(QStringLiteral("C:\\NC"));
     form.state().DefaultExt = QStringLiteral(".NC");
     form.show();
