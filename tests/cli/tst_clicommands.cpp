@@ -454,7 +454,7 @@ void TestCliCommands::transfer_data()
     QTest::newRow("server lost while watching")
         << QStringList{"send", "O1000.NC", "--wait"} << running << 1 << ExitStatus::Unreachable
         << "Sending O1000.NC 10%\n"
-        << "farolin-cli: cannot reach the server: Error: HTTP/1.1 400 Bad Request\n"
+        << "farolin-cli: the server answered with an error: HTTP/1.1 400 Bad Request\n"
         << 2;
     QTest::newRow("receive --wait") << QStringList{"receive", "O7000", "--wait"}
                                     << QStringList{"Receiving O7000.NC", "File Saved as O7000.NC"} << -1
@@ -537,18 +537,18 @@ void TestCliCommands::failedExchange_data()
     QTest::addColumn<ExitStatus>("exit");
     QTest::addColumn<QString>("err");
     QTest::newRow("error status") << "status" << 400 << ExitStatus::Unreachable
-                                  << "farolin-cli: cannot reach the server: Error: HTTP/1.1 400 Bad Request\n";
+                                  << "farolin-cli: the server answered with an error: HTTP/1.1 400 Bad Request\n";
     QTest::newRow("error status, check") << "check" << 500 << ExitStatus::Unreachable
-                                         << "farolin-cli: Error: HTTP/1.1 500 Internal Server Error; Cannot Connect "
-                                            "to Brevant\n";
+                                         << "farolin-cli: the server answered with an error: HTTP/1.1 500 Internal "
+                                            "Server Error\n";
     QTest::newRow("empty reply") << "ls" << 200 << ExitStatus::Refused
                                  << "farolin-cli: the server sent an empty reply\n";
     QTest::newRow("nobody listening") << "status" << 0 << ExitStatus::Unreachable
-                                      << "farolin-cli: cannot reach the server: Error: Socket Error # 111 Connection "
+                                      << "farolin-cli: cannot reach the server: Socket Error # 111 Connection "
                                          "refused.\n";
     QTest::newRow("nobody listening, check") << "check" << 0 << ExitStatus::Unreachable
-                                             << "farolin-cli: Error: Socket Error # 111 Connection refused.; Cannot "
-                                                "Connect to Brevant\n";
+                                             << "farolin-cli: cannot reach the server: Socket Error # 111 Connection "
+                                                "refused.\n";
 }
 
 void TestCliCommands::failedExchange()

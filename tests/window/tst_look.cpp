@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/MainWindowShell.h"
 #include "support/ModalDialog.h"
+#include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
@@ -254,7 +255,7 @@ void TestLook::promptDialogs_readable()
         blocker = TestSettingsFolder::path() + QStringLiteral("/blocker");
         QFile file(blocker);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        form.state().UserFilesPath = blocker + QStringLiteral("/Farolin/");
+        SessionProbe::state(form.session()).UserFilesPath = blocker + QStringLiteral("/Farolin/");
         form.setPageIndex(2);
         form.PortNumber->setText(QStringLiteral("8081"));
     }

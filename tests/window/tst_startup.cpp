@@ -3,6 +3,7 @@
 #include "app/Platform.h"
 #include "support/FakeServer.h"
 #include "support/ScriptedPrompt.h"
+#include "support/SessionProbe.h"
 #include "support/ShortTimings.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/AddressComboBox.h"
@@ -169,7 +170,7 @@ void TestStartup::startUp_leavesWindowReady()
     for (const auto& [control, tag] : tags)
         QCOMPARE(TagOf(control), tag);
     QCOMPARE(form.Image2->height(), form.Image1->height());
-    QVERIFY(form.state().ReplyDocument.isEmpty());
+    QVERIFY(SessionProbe::state(form.session()).ReplyDocument.isEmpty());
     const QString versionLine = form.helpVersionLine()->text();
     QCOMPARE(versionLine, QStringLiteral("ver. %1 More Info at %2").arg(GetExeVersion(), kMakerWebAddress));
     QVERIFY2(QRegularExpression(QStringLiteral(R"(^ver\. \d+\.\d+\.\d+\.\d+ More Info at https?://\S+$)"))
@@ -444,17 +445,17 @@ void TestStartup::appEvent_onlyWillTerminateDisconnectsAndSaves()
     const auto windowFirst = qScopeGuard([this] { m_window.reset(); });
     MainWindowShell& shell = *m_window->shell;
     TMainForm& form = shell.form();
-    form.state().UserFilesPath = TestSettingsFolder::path() + u'/';
-    form.state().SetFileMask(QStringLiteral("*.NC"));
-    const QString settingsFile = form.state().UserFilesPath + QStringLiteral("Farolin.ini");
+    SessionProbe::state(form.session()).UserFilesPath = TestSettingsFolder::path() + u'/';
+    SessionProbe::state(form.session()).SetFileMask(QStringLiteral("*.NC"));
+    const QString settingsFile = SessionProbe::state(form.session()).UserFilesPath + QStringLiteral("Farolin.ini");
     form.IPAddressCombo->setAddressText(server.address());
     form.PortNumber->setText(QString::number(server.port()));
-    QVERIFY(form.session().http_get(QStringLiteral("command=status")));
-    QVERIFY(form.session().httpClient().isConnected());
+    QVERIFY(SessionProbe::httpGet(form.session(), QStringLiteral("command=status")));
+    QVERIFY(SessionProbe::httpClient(form.session()).isConnected());
 
     shell.HandleAppEvent(static_cast<TApplicationEvent>(event), nullptr);
 
-    QCOMPARE(form.session().httpClient().isConnected(), !terminating);
+    QCOMPARE(SessionProbe::httpClient(form.session()).isConnected(), !terminating);
     // Typing the address has written the address history already; only the three current values are new.
     QFile file(settingsFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
