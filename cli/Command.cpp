@@ -30,7 +30,7 @@ QString Command::help(const QString& usagePrefix, const QString& commonOptions) 
     if (!own.isEmpty()) {
         text += QStringLiteral("\nOptions of %1:\n").arg(name());
         for (const QCommandLineOption& option : own)
-            text += QStringLiteral("  %1 %2\n").arg(OptionText(option), -24).arg(option.description());
+            text += QStringLiteral("  %1 %2\n").arg(OptionText(option), -26).arg(option.description());
     }
     return text + u'\n' + commonOptions;
 }

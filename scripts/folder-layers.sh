@@ -27,10 +27,11 @@ check() {
 
 check link
 check state link
+check gcode link
 check settings link
-check session state settings link
-check ui session state settings link
-check cli session state settings link
-check app ui session state settings link
+check session state gcode settings link
+check ui session state gcode settings link
+check cli session state gcode settings link
+check app ui session state gcode settings link
 
 exit $status

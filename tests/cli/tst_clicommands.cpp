@@ -74,6 +74,8 @@ private slots:
     void badUsage_data();
     void badUsage();
     void helpAndVersion();
+    void verbHelp_data();
+    void verbHelp();
     void serverFromSettingsFile();
     void checkConnection();
     void statusAndMachines();
@@ -174,6 +176,37 @@ void TestCliCommands::helpAndVersion()
     const CliResult version = Run({QStringLiteral("--version")});
     QCOMPARE(version.status, ExitStatus::Done);
     QCOMPARE(version.out, QStringLiteral("farolin-cli ") + GetExeVersion() + u'\n');
+    QCOMPARE(m_server->requestCount(), 0);
+}
+
+void TestCliCommands::verbHelp_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("ls") << QStringList{"ls", "--help"}
+                        << QStringList{"Usage: farolin-cli [options] ls [--mask MASK]",
+                                       "  --mask MASK                Set the file filter first, as the Filter button does"};
+    QTest::newRow("send, help first") << QStringList{"--help", "send"}
+                                      << QStringList{"Usage: farolin-cli [options] send PATH [--wait]",
+                                                     "Send a program to the machine; --wait follows it to the end"};
+    QTest::newRow("status, no options of its own") << QStringList{"status", "--help"}
+                                                   << QStringList{"Usage: farolin-cli [options] status"};
+}
+
+void TestCliCommands::verbHelp()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+    const CliResult help = Run(arguments);
+    QCOMPARE(help.status, ExitStatus::Done);
+    QVERIFY(help.err.isEmpty());
+    const QStringList out = Lines(help.out);
+    for (const QString& line : lines)
+        QVERIFY2(out.contains(line), qPrintable(help.out));
+    // The options every verb takes are told too, and no other verb's.
+    QVERIFY(help.out.contains(QLatin1String("--server HOST[:PORT]")));
+    if (arguments.contains(QLatin1String("status")))
+        QVERIFY(!help.out.contains(QLatin1String("--mask")) && !help.out.contains(QLatin1String("--wait")));
     QCOMPARE(m_server->requestCount(), 0);
 }
 
