@@ -2,6 +2,7 @@
 // Run by hand, never by CTest: build/bench/farolin-bench (offscreen unless QT_QPA_PLATFORM says otherwise).
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
+#include "app/MainWindowShell.h"
 #include "gcode/GCodeReader.h"
 #include "gcode/LargeProgram.h"
 #include "link/HttpClient.h"
@@ -172,11 +173,16 @@ int FirstFrame(int argc, char** argv, const QString& kind)
     QElapsedTimer clock;
     clock.start();
     FarolinApplication app(argc, argv);
-    std::unique_ptr<QWidget> window;
-    if (kind == u"farolin")
-        window = std::make_unique<TMainForm>();
-    else
-        window = BareWindow();
+    std::unique_ptr<MainWindowShell> shell;
+    std::unique_ptr<QWidget> bare;
+    QWidget* window = nullptr;
+    if (kind == u"farolin") {
+        shell = std::make_unique<MainWindowShell>();
+        window = &shell->form();
+    } else {
+        bare = BareWindow();
+        window = bare.get();
+    }
 
     // A frame is painted in one synchronous pass over the window's widgets; it is on screen once control is back
     // in the event loop.
@@ -191,7 +197,7 @@ int FirstFrame(int argc, char** argv, const QString& kind)
             return false;
         }
     } firstPaint;
-    firstPaint.window = window.get();
+    firstPaint.window = window;
     app.installEventFilter(&firstPaint);
     window->show();
     firstPaint.loop.exec();
@@ -280,7 +286,8 @@ void MeasureStatus(SilentPrompt& prompt)
     const std::string reply = "[Brevant]\r\nStatus=Ready\r\nMode=2\r\nMachineCount=2\r\nMachine0=LATHE1\r\n"
                               "Machine1=MILL2\r\nCurrentMachine=LATHE1\r\nPath=C:\\NC\r\nMask=*.NC\r\n";
     StatusServer server(reply);
-    TMainForm form(&prompt);
+    MainWindowShell shell(&prompt);
+    TMainForm& form = shell.form();
     form.IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
     form.PortNumber->setText(QString::number(server.port()));
     ShowAndWait(&form);
@@ -395,7 +402,8 @@ ListingFigures MeasureListing(SilentPrompt& prompt, int folders, int files, int 
     ListingFigures figures;
     figures.decodedMiB = double(body.size()) * sizeof(QChar) / (1024 * 1024);
     {
-        TMainForm form(&prompt);
+        MainWindowShell shell(&prompt);
+        TMainForm& form = shell.form();
         form.setPageIndex(3);
         ShowAndWait(&form);
         Settle();
@@ -436,7 +444,8 @@ void MeasureListings(SilentPrompt& prompt, long& highestKiB)
 void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name, double limitMs)
 {
     const QByteArray body = Program(characters);
-    TMainForm form(&prompt);
+    MainWindowShell shell(&prompt);
+    TMainForm& form = shell.form();
     form.setPageIndex(4);
     ShowAndWait(&form);
     Settle();
@@ -459,7 +468,8 @@ void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
     double shownMs = 0;
     double peakMiB = 0;
     {
-        TMainForm form(&prompt);
+        MainWindowShell shell(&prompt);
+        TMainForm& form = shell.form();
         form.setPageIndex(4);
         ShowAndWait(&form);
         Settle();
@@ -550,12 +560,13 @@ void MeasureIdle(SilentPrompt& prompt)
     constexpr int kIdleMs = 3000;
     double farolin = 0;
     {
-        TMainForm form(&prompt);
+        MainWindowShell shell(&prompt);
+        TMainForm& form = shell.form();
         ShowAndWait(&form);
         // The About box animates while shown; once closed it must leave nothing running.
-        ShowAndWait(form.aboutBox());
+        ShowAndWait(shell.aboutBox());
         RunEventLoopFor(200);
-        form.aboutBox()->close();
+        shell.aboutBox()->close();
         Settle();
         farolin = IdleCpuMs(kIdleMs);
     }

@@ -3,6 +3,7 @@
 #include "link/FarolinError.h"
 #include "link/ServerNames.h"
 #include "session/Session.h"
+#include "settings/ProductInfo.h"
 #include "ui/AddressComboBox.h"
 #include "ui/CommandInputGuard.h"
 #include "ui/DesktopNotifier.h"
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -116,7 +116,7 @@ int TagOf(const QObject* control)
     return control ? control->property("Tag").toInt() : 0;
 }
 
-TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
+TMainForm::TMainForm(const QString& userFilesPath, Prompt* prompt, const Timings& timings, QWidget* parent)
     : QMainWindow(parent), m_timings(timings), m_prompt(prompt), m_session(std::make_unique<Session>(*this, timings))
 {
     if (!m_prompt) {
@@ -152,8 +152,6 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
     FolderTimer->setObjectName(QStringLiteral("FolderTimer"));
     FolderTimer->setInterval(m_timings.folderTimerMs);
 
-    SystemMenu = new QMenu(this);
-    SystemMenu->setObjectName(QStringLiteral("SystemMenu"));
     m_commandInput = new CommandInputGuard(this, [this] { m_session->CancelRequest(); });
     m_notifier = new DesktopNotifier(this);
 
@@ -161,7 +159,28 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
     setKeyboardOrder();
     setAccessibleNames();
     setFixedSize(kClientWidth, kClientHeight);
-    FormCreate();
+    FormCreate(userFilesPath);
+}
+
+void TMainForm::FormCreate(const QString& userFilesPath)
+{
+    m_session->setUserFilesPath(userFilesPath);
+    const std::pair<QObject*, CommandType> tags[] = {
+        {ResetButton, CommandType::Reset},         {ReceiveButton, CommandType::Receive},
+        {SendButton, CommandType::Send},           {StatusButton, CommandType::Status},
+        {MachineComboBox, CommandType::Machine},   {RefreshFoldersButton, CommandType::Folders},
+        {UpLevelButton, CommandType::UpLevel},     {ViewFileButton, CommandType::ViewFile},
+        {FolderSearchButton, CommandType::Search}, {HomeFolderButton, CommandType::HomeFolder},
+    };
+    for (const auto& [control, command] : tags)
+        control->setProperty("Tag", static_cast<int>(command));
+    // The session made its HTTP client when it was made.
+    Image2->setFixedHeight(Image1->height());
+    setPageIndex(0);
+    m_session->LoadSettings();
+    // The help page's last line is built with the page; its text is settled now.
+    m_versionLine = QStringLiteral("ver. ") + GetExeVersion() + QStringLiteral(" More Info at ") + kMakerWebAddress;
+    m_session->ClearReply();
 }
 
 TMainForm::~TMainForm()
@@ -787,17 +806,6 @@ void TMainForm::setKeyboardOrder()
 
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
-    // A character key's code is its code point, and U+2B10 onwards are codes of the system-menu route (U+2B10 would
-    // open the About box). Only that route may produce them, so such a key reaches KeyDown as its character alone.
-    const int pressed = IsMenuRouteKeyCode(event->key()) ? 0 : event->key();
-    int key = pressed;
-    QChar keyChar = event->text().isEmpty() ? QChar() : event->text().front();
-    KeyDown(key, keyChar, event->modifiers());
-    // KeyDown turns a system-menu code into its item id and so claims it; any other key goes on unchanged.
-    if (key != pressed) {
-        event->accept();
-        return;
-    }
     // Buttons take Space by themselves; Return and Enter press the focused button too, as on a desktop form.
     auto* button = qobject_cast<QPushButton*>(focusWidget());
     if (button && button->isEnabled() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
@@ -841,8 +849,6 @@ void TMainForm::FormResize()
 
 bool TMainForm::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
     // A window closed while a request waits closes at once: the request is given up, and the program ends as soon as
     // the command that waited has unwound.
     if (event->type() == QEvent::Close)
@@ -862,12 +868,4 @@ void TMainForm::refreshPictures()
     FolderImage->setPixmap(Theme::FolderPicture(FolderImage->width(), ratio));
     FileListRows->setPicture(Theme::FolderPicture(FileListDelegate::kPictureSide, ratio));
     FileListView->viewport()->update();
-}
-
-void TMainForm::FormActivate()
-{
-    if (m_activated)
-        return;
-    m_activated = true;
-    AddSystemMenuItems();
 }

@@ -3,6 +3,7 @@
 // The pictures are what the window draws itself (no title bar), so the program runs offscreen as well as on a screen.
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
+#include "app/MainWindowShell.h"
 #include "support/ModalDialog.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
@@ -101,7 +102,8 @@ int main(int argc, char* argv[])
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
 
-    TMainForm form;
+    MainWindowShell shell;
+    TMainForm& form = shell.form();
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
@@ -152,17 +154,17 @@ int main(int argc, char* argv[])
 
     form.activateWindow();
     shooter.expect(QTest::qWaitForWindowActive(&form), "the window became active");
-    form.SystemMenu->popup(form.mapToGlobal(QPoint(120, 20)));
-    shooter.expect(QTest::qWaitFor([&] { return form.SystemMenu->isVisible(); }), "the menu opened");
-    shooter.save(form.SystemMenu->grab().toImage(), QStringLiteral("context-menu"));
-    form.SystemMenu->close();
+    shell.systemMenu()->popup(form.mapToGlobal(QPoint(120, 20)));
+    shooter.expect(QTest::qWaitFor([&] { return shell.systemMenu()->isVisible(); }), "the menu opened");
+    shooter.save(shell.systemMenu()->grab().toImage(), QStringLiteral("context-menu"));
+    shell.systemMenu()->close();
 
-    form.aboutBox()->show();
+    shell.aboutBox()->show();
     shooter.expect(
-        QTest::qWaitFor([&] { return form.aboutBox()->FloatAnimation3->state() == QAbstractAnimation::Stopped; },
+        QTest::qWaitFor([&] { return shell.aboutBox()->FloatAnimation3->state() == QAbstractAnimation::Stopped; },
                         form.timings().aboutSlideMs + 2000),
         "the About box's lines slid in");
-    shooter.save(form.aboutBox()->grab().toImage(), QStringLiteral("about-box"));
-    form.aboutBox()->close();
+    shooter.save(shell.aboutBox()->grab().toImage(), QStringLiteral("about-box"));
+    shell.aboutBox()->close();
     return shooter.failed() ? 1 : 0;
 }
