@@ -1,9 +1,9 @@
 // brevant-sim: a stand-in for the Brevant workshop server, for trying the Farolin client without a workshop PC and for
 // tests. It serves one simulated workshop on 127.0.0.1 and logs each request on standard output.
 
+#include "sim/AnswerGet.h"
 #include "sim/FolderCopy.h"
 #include "sim/Machine.h"
-#include "sim/SimRequest.h"
 #include "sim/Workshop.h"
 
 #include <httplib.h>
@@ -100,7 +100,11 @@ int main(int argc, char* argv[])
                                          QStringLiteral("Run sends and receives F times faster than the machine's "
                                                         "baud rate would (default 1)."),
                                          QStringLiteral("F"), QStringLiteral("1"));
-    parser.addOptions({portOption, rootOption, machinesOption, speedOption});
+    const QCommandLineOption dropOption(QStringLiteral("drop-line-at"),
+                                        QStringLiteral("End every send and receive cancelled when it reaches P% "
+                                                       "(0 to 100), as when the cable comes loose."),
+                                        QStringLiteral("P"));
+    parser.addOptions({portOption, rootOption, machinesOption, speedOption, dropOption});
     parser.process(app);
 
     bool ok = false;
@@ -113,6 +117,14 @@ int main(int argc, char* argv[])
     if (!ok || !(speed > 0) || speed > 1e6) {
         PrintError(QStringLiteral("--speed needs a number above 0"));
         return 2;
+    }
+    int dropPercent = -1;
+    if (parser.isSet(dropOption)) {
+        dropPercent = parser.value(dropOption).toInt(&ok);
+        if (!ok || dropPercent < 0 || dropPercent > 100) {
+            PrintError(QStringLiteral("--drop-line-at needs a number from 0 to 100"));
+            return 2;
+        }
     }
 
     std::unique_ptr<QTemporaryDir> demoCopy;
@@ -147,6 +159,7 @@ int main(int argc, char* argv[])
     settings.rootDir = root;
     settings.machines = machines;
     settings.speed = speed;
+    settings.lineDropsAtPercent = dropPercent;
     sim::Workshop workshop(settings);
     if (!workshop.isValid()) {
         PrintError(QStringLiteral("the workshop folder %1 cannot be used").arg(root));
@@ -166,16 +179,8 @@ int main(int argc, char* argv[])
     std::mutex outputMutex;
     server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
         response.set_header(kServerHeader, kServerName);
-        // The real server answers on "/"; "/remote2.php" is the path the client uses for the demonstration host.
-        if (request.path != "/" && request.path != "/remote2.php") {
-            response.status = 404;
-            response.set_content("Not Found", "text/plain");
-            const std::lock_guard<std::mutex> lock(outputMutex);
-            PrintLine(LogLine(request, response.status, QStringLiteral("no such page")));
-            return;
-        }
         const sim::SimReply reply =
-            workshop.handle(sim::ParseRequestTarget(QByteArrayView(request.target.data(), request.target.size())));
+            sim::AnswerGet(workshop, QByteArrayView(request.target.data(), request.target.size()));
         response.status = reply.httpStatus;
         response.set_content(reply.body.toStdString(), reply.contentType.toStdString());
         const std::lock_guard<std::mutex> lock(outputMutex);
