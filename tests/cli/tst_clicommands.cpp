@@ -3,11 +3,11 @@
 
 #include "cli/CliApplication.h"
 #include "cli/CliOutput.h"
-#include "link/CommandWords.h"
 #include "session/Listings.h"
 #include "settings/IniStore.h"
 #include "settings/ProductInfo.h"
 #include "sim/SimRequest.h"
+#include "support/RequestCommand.h"
 #include "support/ShortTimings.h"
 #include "support/TestSettingsFolder.h"
 #include "support/WorkshopServer.h"
@@ -546,10 +546,9 @@ void TestCliCommands::transfer()
     QCOMPARE(result.err, err);
     QCOMPARE(result.out, out);
     QCOMPARE(result.status, exit);
-    const QString notify = QStringLiteral("GET /?") + QueryKey::Command + u'=' + CommandWord::Notify + u'&';
     int sent = 0;
     for (const QString& line : http().requestLines())
-        sent += line.startsWith(notify) ? 1 : 0;
+        sent += RequestCommand(line) == CommandWord::Notify ? 1 : 0;
     QCOMPARE(sent, notifies);
     if (arguments.first() == u"receive") {
         QVERIFY(http().requestLines().contains(

@@ -1,5 +1,6 @@
 // The operator's input around a running command: what arrives while the window is blocked, and where the keyboard
 // focus is when the command is over.
+#include "support/RequestCommand.h"
 #include "support/WindowFixture.h"
 #include "ui/FileRowsView.h"
 
@@ -11,23 +12,17 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-#include <QUrlQuery>
 
 #include <atomic>
 
 namespace {
-
-QString CommandOf(const QString& requestLine)
-{
-    return QUrlQuery(requestLine.section(u'?', 1).section(u' ', 0, 0)).queryItemValue(QStringLiteral("command"));
-}
 
 QStringList Commands(const FakeServer& server)
 {
     QStringList commands;
     const QStringList lines = server.requestLines();
     for (const QString& line : lines)
-        commands.append(CommandOf(line));
+        commands.append(RequestCommand(line));
     return commands;
 }
 
@@ -39,14 +34,14 @@ FakeServer::Reply Body(const QByteArray& body, int stallMs = 0)
 // A workshop with two machines that finishes every transfer at its first poll and takes its time over a send.
 FakeServer::Reply Workshop(const QString& command)
 {
-    if (command == QLatin1String("status") || command == QLatin1String("machine"))
+    if (command == CommandWord::Status || command == CommandWord::Machine)
         return Body(CrLf("[Brevant]\nStatus=Ready\nMode=2\nMachineCount=2\nMachine0=MILL1\nMachine1=LATHE\n"
                          "CurrentMachine=MILL1\nDefaultExt=.NC\n"));
-    if (command == QLatin1String("send"))
+    if (command == CommandWord::Send)
         return Body(CrLf("[Brevant]\nStatus=Starting\nMode=1\n"), 200);
-    if (command == QLatin1String("notify"))
+    if (command == CommandWord::Notify)
         return Body(CrLf("[Brevant]\nStatus=Finished\nMode=2\n"));
-    if (command == QLatin1String("viewfile"))
+    if (command == CommandWord::ViewFile)
         return Body(CrLf("O1000\nC:\\\\NC\\\\O1000.NC\nG0 X0\nM30\n"));
     return Body(CrLf("[Brevant]\nStatus=Ready\nPath=C:\\NC\nFolderCount=1\nFolder0=JOBS\nMask=*\n"));
 }
@@ -123,7 +118,7 @@ void TestCommandInput::inputDuringACommandIsDropped()
     });
     const QString first = commands.constFirst();
     server.setResponder([&](const QString& target) {
-        const QString command = CommandOf(target);
+        const QString command = RequestCommand(target);
         // The second press arrives while the window waits for the reply.
         if (command == first && !queued.exchange(true)) {
             for (QEvent* event : std::as_const(second))
@@ -157,10 +152,10 @@ void TestCommandInput::folderTapDueDuringARefreshIsDropped()
     // command would run inside the Refresh's listing and fill the list with two replies' rows.
     FakeServer server;
     server.setResponder([](const QString& target) {
-        const QString command = CommandOf(target);
+        const QString command = RequestCommand(target);
         return Body(CrLf("[Brevant]\nStatus=Ready\nPath=C:\\NC\nFolderCount=2\nFolder0=JOBS\nFolder1=OLD\nMask=*\n"
                          "FileCount=1\nFile0=O1000.NC\n"),
-                    command == QLatin1String("folders") ? 100 : 0);
+                    command == CommandWord::Folders ? 100 : 0);
     });
     WindowFixture window;
     TMainForm& form = *window.form;
@@ -215,7 +210,7 @@ void TestCommandInput::focusStaysWhereTheOperatorLeftIt()
     QFETCH(QString, focused);
     QFETCH(QString, command);
     FakeServer server;
-    server.setResponder([](const QString& target) { return Workshop(CommandOf(target)); });
+    server.setResponder([](const QString& target) { return Workshop(RequestCommand(target)); });
     WindowFixture window;
     TMainForm& form = *window.form;
     window.connectTo(server);
