@@ -28,9 +28,11 @@ public:
     // From this notify on, counting from 0 at the server's start, the server answers HTTP 400; -1: never.
     void failNotifiesFrom(int index);
 
-private:
+    // What the server answers to a request target. A test that needs more than the knobs (a slow reply, input while
+    // the server answers) sets a responder of its own on server() that calls this.
     FakeServer::Reply answer(const QString& target);
 
+private:
     std::mutex m_mutex;
     QList<qint64> m_steps;
     qsizetype m_nextStep = 0;

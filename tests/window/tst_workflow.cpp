@@ -1,21 +1,16 @@
+#include "support/SmallWorkshop.h"
 #include "support/WindowFixture.h"
-#include "support/WorkshopServer.h"
 #include "ui/FileListModel.h"
 #include "ui/FileRowsView.h"
 #include "ui/ProgramView.h"
 #include "ui/SlidingTabControl.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -24,35 +19,17 @@ QString Suffix(const QString& machine, const QString& mask, const QString& file 
     return QStringLiteral("&version=1&machine=%1&mask=%2&filename=%3").arg(machine, mask, file);
 }
 
-// The simulator's workshop on a small folder, enough for an operator's whole session, and a shown window pointed at
-// it: the folder JOBS (holding O2000.NC) and the program O1000.NC in C:\NC, home of both machines, MILL1 and LATHE.
-// A send ends at its third poll; a receive keeps waiting for the machine.
+// The small workshop, where a send ends at its third poll and a receive keeps waiting for the machine, and a shown
+// window pointed at it.
 struct WorkshopSession {
     WorkshopSession()
     {
-        if (!dir.isValid() || !QDir(dir.path()).mkpath(QStringLiteral("JOBS")))
-            qFatal("cannot make the workshop folder");
-        write(QStringLiteral("O1000.NC"), "%\r\nO1000\r\nG0 X0 Y0\r\nM30\r\n");
-        write(QStringLiteral("JOBS/O2000.NC"), "%\r\nO2000\r\nM30\r\n");
-        sim::Workshop::Settings settings;
-        settings.rootDir = dir.path();
-        settings.machines = {{QStringLiteral("MILL1"), QString(), QStringLiteral(".NC"), QStringLiteral("*.NC"), 9600},
-                             {QStringLiteral("LATHE"), QString(), QStringLiteral(".NC"), QStringLiteral("*.NC"), 9600}};
-        workshop = std::make_unique<WorkshopServer>(settings);
-        workshop->setLineSteps({1, 1, 600000, 0});
-        window.connectTo(workshop->server());
+        workshop.workshop().setLineSteps({1, 1, 600000, 0});
+        window.connectTo(workshop.server());
         window.form->show();
     }
 
-    void write(const QString& name, const QByteArray& bytes) const
-    {
-        QFile file(dir.path() + u'/' + name);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the workshop file %s", qPrintable(name));
-    }
-
-    QTemporaryDir dir;
-    std::unique_ptr<WorkshopServer> workshop;
+    SmallWorkshop workshop;
     WindowFixture window;
 };
 
@@ -70,7 +47,7 @@ private slots:
 void TestWorkflow::operatorSession()
 {
     WorkshopSession session;
-    FakeServer& server = session.workshop->server();
+    FakeServer& server = session.workshop.server();
     WindowFixture& window = session.window;
     TMainForm& form = *window.form;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
