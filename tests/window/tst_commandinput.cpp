@@ -1,6 +1,7 @@
 // The operator's input around a running command: what arrives while the window is blocked, and where the keyboard
 // focus is when the command is over.
 #include "support/RequestCommand.h"
+#include "support/SessionProbe.h"
 #include "support/SmallWorkshop.h"
 #include "support/WindowFixture.h"
 #include "ui/FileRowsView.h"
@@ -96,7 +97,7 @@ void TestCommandInput::inputDuringACommandIsDropped()
     TMainForm& form = *window.form;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
-    form.state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
     auto* button = form.findChild<QPushButton*>(pressed);
     QVERIFY(button);
     if (button == form.ConnectionButton)
@@ -206,7 +207,7 @@ void TestCommandInput::focusStaysWhereTheOperatorLeftIt()
     TMainForm& form = *window.form;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1"), QStringLiteral("LATHE")}, 0);
-    form.state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
     form.setPageIndex(page);
     ShowActive(form);
     auto* button = form.findChild<QPushButton*>(pressed);
