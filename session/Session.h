@@ -111,7 +111,6 @@ public:
     const SessionTimings& timings() const { return m_timings; }
     // A command holds the session: the command controls do nothing.
     bool busy() const { return m_state.Busy; }
-    bool requestUnderWay() const { return m_inFlight != nullptr; }
     // The transfer watch's timer; it runs while a watch goes on.
     const QTimer& notificationTimer() const { return m_notificationTimer; }
     bool watching() const { return m_notificationTimer.isActive(); }

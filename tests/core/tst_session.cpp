@@ -352,7 +352,7 @@ void TestSession::oneRequestAtATime()
     SessionProbe::notificationTimer(session).start();
     bool nestedRefused = false;
     headless.view.onceWaiting = [&] {
-        QVERIFY(session.requestUnderWay());
+        QVERIFY(SessionProbe::requestUnderWay(session));
         QVERIFY(headless.view.waiting);
         SessionProbe::notificationTick(session);
         QVERIFY(session.notificationTimer().isActive());
@@ -365,7 +365,7 @@ void TestSession::oneRequestAtATime()
     QCOMPARE(server.requestCount(), 1);
     QVERIFY(server.lastRequestLine().startsWith(QStringLiteral("GET /?command=folders&")));
     QVERIFY(headless.view.statuses.contains(QStringLiteral("*Error: A request to the server is already under way")));
-    QVERIFY(!session.requestUnderWay());
+    QVERIFY(!SessionProbe::requestUnderWay(session));
     QVERIFY(!headless.view.waiting);
 }
 

@@ -46,6 +46,7 @@ private slots:
     void downlevelRefusesEscapes();
     void viewReplyLayout();
     void viewSendsAtMostFiftyThousandCharacters();
+    void viewSendsWholeFilesWhenTold();
     void viewRefusesEscapes();
     void sendFollowsTheBaudRate();
     void speedFactorShortensTransfers();
@@ -72,10 +73,10 @@ private slots:
     void receivedProgramShape();
 
 private:
-    sim::Workshop::Settings settings(double speed = 1.0);
-    std::unique_ptr<sim::Workshop> makeWorkshop(double speed = 1.0)
+    sim::Workshop::Settings settings(double speed = 1.0, bool wholeFiles = false);
+    std::unique_ptr<sim::Workshop> makeWorkshop(double speed = 1.0, bool wholeFiles = false)
     {
-        return std::make_unique<sim::Workshop>(settings(speed));
+        return std::make_unique<sim::Workshop>(settings(speed, wholeFiles));
     }
     sim::SimReply ask(const QString& query);
     QMap<QString, QString> keys(const QString& query);
@@ -95,7 +96,7 @@ void TestSimWorkshop::writeFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-sim::Workshop::Settings TestSimWorkshop::settings(double speed)
+sim::Workshop::Settings TestSimWorkshop::settings(double speed, bool wholeFiles)
 {
     const QList<sim::Machine> machines{
         {QStringLiteral("VMC-500"), QStringLiteral("MILL"), QStringLiteral(".NC"), QStringLiteral("*.NC"), 4800},
@@ -107,6 +108,7 @@ sim::Workshop::Settings TestSimWorkshop::settings(double speed)
     settings.rootDir = root();
     settings.machines = machines;
     settings.speed = speed;
+    settings.wholeFiles = wholeFiles;
     settings.receiveWaitMs = 3000;
     settings.clock = [this] { return m_now.load(); };
     return settings;
@@ -388,6 +390,15 @@ void TestSimWorkshop::viewSendsAtMostFiftyThousandCharacters()
     const sim::SimReply reply = ask(QStringLiteral("command=viewfile&filename=C%3A%5CNC%5CMILL%5CBIG.NC"));
     QCOMPARE(reply.body.size(), head.size() + 50000);
     QVERIFY(reply.body.startsWith(head));
+}
+
+void TestSimWorkshop::viewSendsWholeFilesWhenTold()
+{
+    const QByteArray program = QByteArray(60000, 'X') + "\r\nM30\r\n";
+    writeFile(root() + QStringLiteral("/MILL/BIG.NC"), program);
+    m_workshop = makeWorkshop(1.0, true);
+    const sim::SimReply reply = ask(QStringLiteral("command=viewfile&filename=C%3A%5CNC%5CMILL%5CBIG.NC"));
+    QCOMPARE(reply.body, QByteArray("[Brevant]\r\nC:\\\\NC\\\\MILL\\\\BIG.NC\r\n") + program);
 }
 
 void TestSimWorkshop::viewRefusesEscapes()

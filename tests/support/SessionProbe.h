@@ -9,6 +9,7 @@ class SessionProbe
 public:
     static WorkingState& state(Session& session) { return session.m_state; }
     static QTimer& notificationTimer(Session& session) { return session.m_notificationTimer; }
+    static bool requestUnderWay(const Session& session) { return session.m_inFlight != nullptr; }
     static HttpClient& httpClient(Session& session) { return *session.m_httpClient; }
     static void setMachines(Session& session, const QStringList& machines, int selected)
     {
