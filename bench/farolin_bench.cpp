@@ -16,6 +16,7 @@
 #include "ui/MainForm.h"
 #include "ui/ProgramView.h"
 #include "ui/Prompt.h"
+#include "support/SessionProbe.h"
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
@@ -348,11 +349,11 @@ void ResetPeakResident(long& highestKiB)
 // Loads a folder reply the way a folder command does, with the folder page on screen.
 void ShowListing(TMainForm& form, const QByteArray& body)
 {
-    LoadReplyDocument(form.state().ReplyDocument, body);
-    form.session().ClearFileList();
-    form.session().LoadFolderList();
-    form.session().LoadFileList();
-    form.session().RefreshPathLabel();
+    LoadReplyDocument(SessionProbe::state(form.session()).ReplyDocument, body);
+    SessionProbe::clearFileList(form.session());
+    SessionProbe::loadFolderList(form.session());
+    SessionProbe::loadFileList(form.session());
+    SessionProbe::refreshPathLabel(form.session());
 }
 
 // The least any reader of a reply does: decode the body and split each line at its first "=" into two views, kept
@@ -440,7 +441,7 @@ void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name
     ShowAndWait(&form);
     Settle();
     const double shown = MedianMs(7, [&form, &body] {
-        form.session().ShowViewReply(body);
+        SessionProbe::showViewReply(form.session(), body);
         form.ViewMemo->viewport()->repaint();
     });
     const double split = MedianMs(7, [&body] { ViewText::FromText(DecodeAnsi(body)); });
@@ -467,7 +468,7 @@ void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
         ResetPeakResident(highestKiB);
         QElapsedTimer clock;
         clock.start();
-        form.session().ShowViewReply(body);
+        SessionProbe::showViewReply(form.session(), body);
         form.ViewMemo->viewport()->repaint();
         shownMs = double(clock.nsecsElapsed()) / 1e6;
         peakMiB = double(ResidentKiB("VmHWM:") - idleKiB) / 1024;
