@@ -370,7 +370,6 @@ void ProgramView::paintEvent(QPaintEvent* event)
     // Drawn in the font the runs were measured in.
     painter.setFont(font());
     painter.fillRect(event->rect(), palette().color(QPalette::Base));
-    painter.setPen(palette().color(QPalette::Text));
     const int height = lineHeight();
     const int ascent = fontMetrics().ascent();
     const qint64 left = (qint64(horizontalScrollBar()->value()) - kMargin) * kUnit;
@@ -378,12 +377,7 @@ void ProgramView::paintEvent(QPaintEvent* event)
     const qsizetype top = verticalScrollBar()->value();
     const qsizetype first = top + event->rect().top() / height;
     const qsizetype last = std::min<qsizetype>(m_program.lineCount() - 1, top + event->rect().bottom() / height);
-    if (m_highlightLength > 0) {
-        const qsizetype line = m_program.lineAt(m_highlightOffset);
-        if (line >= first && line <= last)
-            painter.fillRect(rangeRect(m_highlightOffset, m_highlightLength), palette().color(QPalette::Highlight));
-    }
-    for (qsizetype i = first; i <= last; ++i) {
+    const auto drawLine = [&](qsizetype i) {
         const int y = int(i - top) * height + ascent;
         const Checkpoint start = startBefore(i, left);
         runs().walk(m_program.line(i), start.index, start.x, [&](qsizetype, QStringView run, qint64 x, qint64 width) {
@@ -393,5 +387,19 @@ void ProgramView::paintEvent(QPaintEvent* event)
                 painter.drawText(QPointF(qreal(x - left) / kUnit, y), QString::fromRawData(run.data(), run.size()));
             return true;
         });
+    };
+    painter.setPen(palette().color(QPalette::Text));
+    for (qsizetype i = first; i <= last; ++i)
+        drawLine(i);
+    // The highlight covers its characters, which are drawn once more on it in the highlight's own text colour.
+    if (m_highlightLength > 0) {
+        const qsizetype line = m_program.lineAt(m_highlightOffset);
+        if (line >= first && line <= last) {
+            const QRect highlight = rangeRect(m_highlightOffset, m_highlightLength);
+            painter.setClipRect(highlight);
+            painter.fillRect(highlight, palette().color(QPalette::Highlight));
+            painter.setPen(palette().color(QPalette::HighlightedText));
+            drawLine(line);
+        }
     }
 }

@@ -14,7 +14,7 @@
 // lines costs little more than splitting it: a text document would lay out a block for every line first. No
 // wrapping, no editing, no links, no keyboard focus; both scroll bars are always shown. Screen readers read the
 // program through its text interface (ProgramViewAccessible), served from the same text. One range of a line can be
-// highlighted, as a find shows its hit: on the theme's selection colour, and to a screen reader as the selection.
+// highlighted, as a find shows its hit: in the theme's selection colours, and to a screen reader as the selection.
 class ProgramView : public QAbstractScrollArea
 {
     Q_OBJECT

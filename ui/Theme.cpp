@@ -145,7 +145,7 @@ QComboBox QAbstractItemView { color: white; background: #1c1f24; selection-backg
 QListView { background: #1c1f24; border: none; outline: none; }
 QListView:focus { border: 1px solid #ffc857; }
 ProgramView {
-    color: white; background: #101215; border: none; selection-color: white; selection-background-color: #2a4a6a;
+    color: white; background: #101215; border: none; selection-color: #101215; selection-background-color: #ffc857;
 }
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }
