@@ -10,6 +10,7 @@
 #include "state/ViewText.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
+#include "ui/FindBar.h"
 #include "ui/MainForm.h"
 #include "ui/ProgramView.h"
 #include "ui/Prompt.h"
@@ -97,6 +98,22 @@ QByteArray Program(qsizetype characters)
     for (int line = 1; body.size() < characters; ++line)
         body += "N" + QByteArray::number(line * 10) + " G01 X" + QByteArray::number(line % 400) + ".125 Y-" +
                 QByteArray::number(line % 97) + ".5 F1200\r\n";
+    body.truncate(characters);
+    return body;
+}
+
+// A program of moves with a tool change every 200 lines, tools 1 to 12 in turn.
+QByteArray ToolChangeProgram(qsizetype characters)
+{
+    QByteArray body("O1000\r\nC:\\\\NC\\\\O1000.NC\r\n");
+    for (int line = 1; body.size() < characters; ++line) {
+        body += "N" + QByteArray::number(line * 10);
+        if (line % 200 == 0)
+            body += " T" + QByteArray::number(line / 200 % 12 + 1) + " M06\r\n";
+        else
+            body +=
+                " G01 X" + QByteArray::number(line % 400) + ".125 Y-" + QByteArray::number(line % 97) + ".5 F1200\r\n";
+    }
     body.truncate(characters);
     return body;
 }
@@ -445,6 +462,42 @@ void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name
     Print(figure);
 }
 
+// A query typed into the view page's find bar over a 5 MB program: from the field's change to every hit counted, the
+// first one highlighted and the view painted. The floor counts the same hits with a plain case-sensitive scan.
+void MeasureFind(SilentPrompt& prompt, const QString& query)
+{
+    TMainForm form(&prompt);
+    form.setPageIndex(4);
+    ShowAndWait(&form);
+    form.session().ShowViewReply(ToolChangeProgram(5 * 1000 * 1000));
+    FindBar& bar = *form.ViewFindBar;
+    bar.open();
+    Settle();
+    std::vector<double> times;
+    for (int run = 0; run < 7; ++run) {
+        bar.field()->clear();
+        QElapsedTimer clock;
+        clock.start();
+        bar.field()->setText(query);
+        while (bar.counting())
+            QCoreApplication::processEvents();
+        form.ViewMemo->viewport()->repaint();
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    const QStringView text(form.ViewMemo->toPlainText());
+    qsizetype floorCount = 0;
+    const double floor = MedianMs(7, [&] {
+        floorCount = 0;
+        for (qsizetype at = text.indexOf(query); at >= 0; at = text.indexOf(query, at + query.size()))
+            ++floorCount;
+    });
+    if (floorCount == 0 || bar.hitCount() != floorCount || bar.hitLine() < 0)
+        qFatal("the find bar counted %lld hits, the floor %lld", qlonglong(bar.hitCount()), qlonglong(floorCount));
+    const double shown = Median(times);
+    Print({QStringLiteral("find \"%1\" in a 5 MB program (%2 hits): counted and shown").arg(query).arg(floorCount),
+           shown, floor, "ms", QStringLiteral("< 16 ms (a frame); floor: indexOf scan"), shown < 16});
+}
+
 // The largest view reply the exchange accepts, in its worst shape: two-byte lines, each a string of its own if
 // the view kept them so.
 void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
@@ -526,7 +579,7 @@ int main(int argc, char** argv)
     std::printf("platform %s; medians of several runs; ratio = Farolin / floor\n",
                 qPrintable(QGuiApplication::platformName()));
     std::printf("%-66s %12s %12s %-3s %8s  %-36s %s\n", "measurement", "Farolin", "floor", "", "ratio", "target", "");
-    // Naming measurements (idle, startup, status, view, largeview, listing) runs only those.
+    // Naming measurements (idle, startup, status, view, find, largeview, listing) runs only those.
     const QStringList arguments = app.arguments().mid(1);
     auto wanted = [&arguments](const char* name) {
         return arguments.isEmpty() || arguments.contains(QLatin1String(name));
@@ -540,6 +593,10 @@ int main(int argc, char** argv)
     if (wanted("view")) {
         MeasureView(prompt, 50 * 1000, QStringLiteral("50,000-character"), 200);
         MeasureView(prompt, 5 * 1000 * 1000, QStringLiteral("5 MB"), 200);
+    }
+    if (wanted("find")) {
+        MeasureFind(prompt, QStringLiteral("T5"));
+        MeasureFind(prompt, QStringLiteral("N20"));
     }
     long highestKiB = 0;
     if (wanted("largeview"))

@@ -40,8 +40,9 @@ public:
 
     // The program line (0-based) of the hit shown, or -1.
     qsizetype hitLine() const { return m_line; }
-    // Whether hits are still being counted.
+    // Whether hits are still being counted, and how many are counted so far.
     bool counting() const { return !m_search.finished(); }
+    qsizetype hitCount() const { return qsizetype(m_search.hits().size()); }
 
     QLineEdit* field() const { return m_field; }
     QLabel* countLabel() const { return m_count; }

@@ -21,7 +21,8 @@ void ProgramSearch::start(const QString& text, const QString& query)
 {
     m_text = text;
     m_query.resize(query.size());
-    std::transform(query.cbegin(), query.cend(), m_query.begin(), [](QChar unit) { return QChar(Fold(unit.unicode())); });
+    std::transform(query.cbegin(), query.cend(), m_query.begin(),
+                   [](QChar unit) { return QChar(Fold(unit.unicode())); });
     m_hits.clear();
     m_position = 0;
 }

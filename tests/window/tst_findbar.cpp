@@ -279,7 +279,8 @@ void TestFindBar::typedQueryReachesTheHit()
 
 void TestFindBar::stepsWrapAround()
 {
-    openOn(Moves(200, {{2, QStringLiteral("G43 H1")}, {90, QStringLiteral("G43 H2")}, {170, QStringLiteral("G43 H3")}}));
+    openOn(
+        Moves(200, {{2, QStringLiteral("G43 H1")}, {90, QStringLiteral("G43 H2")}, {170, QStringLiteral("G43 H3")}}));
     type(QStringLiteral("g43"));
     QCOMPARE(m_bar->countLabel()->text(), QStringLiteral("1 of 3"));
     QCOMPARE(m_bar->hitLine(), 2);
