@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include <algorithm>
-
 namespace {
 
 // Long enough for any word or block of a program; each place in the text is compared with at most this many
@@ -83,8 +81,7 @@ FindBar::FindBar(ProgramView* view, QWidget* parent) : PictureBar(parent), m_vie
     m_scanTimer.setSingleShot(true);
     m_scanTimer.setInterval(0);
     connect(&m_scanTimer, &QTimer::timeout, this, &FindBar::scanSlice);
-    connect(m_field, &QLineEdit::textChanged, this,
-            [this] { restart(m_current >= 0 ? qsizetype(m_search.hits()[size_t(m_current)]) : topOfView()); });
+    connect(m_field, &QLineEdit::textChanged, this, [this] { restart(m_current >= 0 ? m_offset : topOfView()); });
     connect(m_previous, &QPushButton::clicked, this, &FindBar::findPrevious);
     connect(m_next, &QPushButton::clicked, this, &FindBar::findNext);
     connect(m_view, &ProgramView::programChanged, this, &FindBar::programChanged);
@@ -166,27 +163,25 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event)
 
 void FindBar::findNext()
 {
-    const std::vector<quint32>& hits = m_search.hits();
-    // While the first hit is still sought, the step has nothing to step from.
-    if (m_seek != Seek::None || hits.empty())
+    // While a hit is still sought, a step has nothing to step from.
+    if (m_seek != Seek::None || m_current < 0)
         return;
-    if (m_current + 1 < qsizetype(hits.size()))
+    if (m_current + 1 < m_search.count())
         showHit(m_current + 1);
     else if (m_search.finished())
         showHit(0);
     else
-        seek(Seek::AtOrAfter, qsizetype(hits.back()) + 1);
+        seek(Seek::AtOrAfter, m_offset + 1);
 }
 
 void FindBar::findPrevious()
 {
-    const std::vector<quint32>& hits = m_search.hits();
-    if (m_seek != Seek::None || hits.empty())
+    if (m_seek != Seek::None || m_current < 0)
         return;
     if (m_current > 0)
         showHit(m_current - 1);
     else if (m_search.finished())
-        showHit(qsizetype(hits.size()) - 1);
+        showHit(m_search.count() - 1);
     else
         seek(Seek::Last, 0);
 }
@@ -220,21 +215,19 @@ void FindBar::scanSlice()
 
 void FindBar::settleSeek()
 {
-    const std::vector<quint32>& hits = m_search.hits();
     if (m_seek == Seek::AtOrAfter) {
-        const auto found = std::lower_bound(hits.cbegin(), hits.cend(), m_anchor,
-                                            [](quint32 hit, qsizetype anchor) { return hit < anchor; });
-        if (found != hits.cend()) {
+        const qsizetype found = m_search.indexAtOrAfter(m_anchor);
+        if (found < m_search.count()) {
             m_seek = Seek::None;
-            showHit(found - hits.cbegin());
+            showHit(found);
         } else if (m_search.finished()) {
             // Nothing after the anchor: the search wraps around to the first hit.
             m_seek = Seek::None;
-            showHit(hits.empty() ? -1 : 0);
+            showHit(m_search.count() > 0 ? 0 : -1);
         }
     } else if (m_seek == Seek::Last && m_search.finished()) {
         m_seek = Seek::None;
-        showHit(qsizetype(hits.size()) - 1);
+        showHit(m_search.count() - 1);
     }
 }
 
@@ -243,10 +236,10 @@ void FindBar::showHit(qsizetype index)
     m_current = index;
     qsizetype line = -1;
     if (index >= 0) {
-        const qsizetype offset = m_search.hits()[size_t(index)];
-        m_view->setHighlight(offset, m_search.queryLength());
-        m_view->scrollToRange(offset, m_search.queryLength());
-        line = m_view->program().lineAt(offset);
+        m_offset = m_search.hitAt(index);
+        m_view->setHighlight(m_offset, m_search.queryLength());
+        m_view->scrollToRange(m_offset, m_search.queryLength());
+        line = m_view->program().lineAt(m_offset);
     } else {
         m_view->setHighlight(0, 0);
     }
@@ -263,7 +256,7 @@ void FindBar::showCount()
     if (m_search.queryLength() > 0) {
         const QString more = m_search.finished() ? QString() : QStringLiteral("\u2026");
         if (m_current >= 0)
-            text = QStringLiteral("%1 of %2").arg(m_current + 1).arg(m_search.hits().size()) + more;
+            text = QStringLiteral("%1 of %2").arg(m_current + 1).arg(m_search.count()) + more;
         else
             text = m_search.finished() ? QStringLiteral("No match") : QStringLiteral("Searching\u2026");
     }

@@ -42,7 +42,7 @@ public:
     qsizetype hitLine() const { return m_line; }
     // Whether hits are still being counted, and how many are counted so far.
     bool counting() const { return !m_search.finished(); }
-    qsizetype hitCount() const { return qsizetype(m_search.hits().size()); }
+    qsizetype hitCount() const { return m_search.count(); }
 
     QLineEdit* field() const { return m_field; }
     QLabel* countLabel() const { return m_count; }
@@ -82,7 +82,9 @@ private:
     QPushButton* m_next;
     ProgramSearch m_search;
     QTimer m_scanTimer;
+    // The hit shown: its index among the hits, and where it starts in the text.
     qsizetype m_current = -1;
+    qsizetype m_offset = 0;
     Seek m_seek = Seek::None;
     qsizetype m_anchor = 0;
     qsizetype m_line = -1;

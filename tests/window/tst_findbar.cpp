@@ -117,6 +117,7 @@ private slots:
     void stepsWrapAround();
     void matchingRules_data();
     void matchingRules();
+    void everyHitOfALargeProgram();
     void newProgramDropsTheHits();
     void escapeDuringACommandGivesTheCommandUp();
 
@@ -356,10 +357,11 @@ void TestFindBar::matchingRules_data()
                                                  << "1 of 1" << 0;
     QTest::newRow("hits side by side") << QStringList{"aaaa"} << "aa"
                                        << "1 of 2" << 0;
-    // The text is scanned in steps of 65,536 places: a hit that starts in one and ends in the next, and one right
-    // after it.
-    QTest::newRow("hits across a scan step") << QStringList{QString(65535, u'x') + QStringLiteral("T5T5")} << "t5"
-                                             << "1 of 2" << 65535;
+    // The text is scanned in steps of 65,536 places: a hit that starts in one step and ends in the next, where the
+    // scan goes on after it.
+    QTest::newRow("overlapping hits across a scan step")
+        << QStringList{QString(65535, u'x') + QStringLiteral("aaa")} << "aa"
+        << "1 of 1" << 65535;
 }
 
 void TestFindBar::matchingRules()
@@ -379,6 +381,48 @@ void TestFindBar::matchingRules()
     } else {
         QCOMPARE(m_bar->hitLine(), qsizetype(-1));
     }
+}
+
+void TestFindBar::everyHitOfALargeProgram()
+{
+    // Some 400,000 characters, several of the search's steps of 65,536 places; the first hit starts in the first
+    // step and ends in the second. Each hit shown is where a plain case-insensitive scan finds it.
+    QStringList lines = Moves(20000, {});
+    lines[0] = QStringLiteral("(") + QString(65532, u'X') + QStringLiteral(") T5 M6");
+    for (int i = 250; i < lines.size(); i += 500)
+        lines[i] = i % 1000 == 250 ? QStringLiteral("T5 M6") : QStringLiteral("(CHANGE TO t5)");
+    openOn(lines);
+    const QString text = m_view->toPlainText();
+    QCOMPARE(text.indexOf(QStringLiteral("T5")), 65535);
+    QList<qsizetype> expected;
+    for (qsizetype at = text.indexOf(QStringLiteral("t5"), 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(QStringLiteral("t5"), at + 2, Qt::CaseInsensitive))
+        expected.append(at);
+    QCOMPARE(expected.size(), 41);
+
+    type(QStringLiteral("t5"));
+    QTRY_VERIFY(!m_bar->counting());
+    for (qsizetype i = 0; i <= expected.size(); ++i) {
+        const qsizetype index = i % expected.size();
+        QCOMPARE(m_bar->countLabel()->text(), QStringLiteral("%1 of %2").arg(index + 1).arg(expected.size()));
+        QCOMPARE(m_view->highlightOffset(), expected.at(index));
+        QTest::keyClick(m_bar->field(), Qt::Key_Return);
+    }
+    QTest::keyClick(m_bar->field(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(m_bar->field(), Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(m_view->highlightOffset(), expected.constLast());
+
+    // A query typed with the middle of the program at the top of the view is found from there on.
+    m_view->verticalScrollBar()->setValue(10000);
+    m_bar->field()->clear();
+    type(QStringLiteral("t5"));
+    QTRY_VERIFY(!m_bar->counting());
+    const qsizetype top = m_view->program().lineStart(10000);
+    const qsizetype first =
+        *std::find_if(expected.cbegin(), expected.cend(), [top](qsizetype at) { return at >= top; });
+    QCOMPARE(m_view->highlightOffset(), first);
+    QCOMPARE(m_bar->countLabel()->text(),
+             QStringLiteral("%1 of %2").arg(expected.indexOf(first) + 1).arg(expected.size()));
 }
 
 void TestFindBar::newProgramDropsTheHits()
