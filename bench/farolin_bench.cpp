@@ -530,6 +530,52 @@ void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
            QStringLiteral("<= 3x; floor: decoded text size"), peakMiB <= 3 * decodedMiB});
 }
 
+// The worst query in the largest view reply: "A" in 64 MiB of "A" lines, a hit at every other character. Counting
+// runs in slices on the window's thread; what counts is the longest the window is held at once, and what the count
+// adds to memory.
+void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
+{
+    const QByteArray body = QByteArray("A\n").repeated(qsizetype(HttpClient::kMaxBodyBytes / 2));
+    TMainForm form(&prompt);
+    form.setPageIndex(4);
+    ShowAndWait(&form);
+    form.session().ShowViewReply(body);
+    FindBar& bar = *form.ViewFindBar;
+    bar.open();
+    Settle();
+    const long shownKiB = ResidentKiB("VmRSS:");
+    ResetPeakResident(highestKiB);
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer held;
+    held.start();
+    bar.field()->setText(QStringLiteral("a"));
+    qint64 longestNs = held.nsecsElapsed();
+    while (bar.counting()) {
+        held.restart();
+        QCoreApplication::processEvents();
+        longestNs = std::max(longestNs, held.nsecsElapsed());
+    }
+    const double countedMs = double(total.nsecsElapsed()) / 1e6;
+    const double addedMiB = double(ResidentKiB("VmHWM:") - shownKiB) / 1024;
+    const QStringView text(form.ViewMemo->toPlainText());
+    qsizetype floorCount = 0;
+    const double floor = MedianMs(3, [&] {
+        floorCount = 0;
+        for (qsizetype at = text.indexOf(u'A'); at >= 0; at = text.indexOf(u'A', at + 1))
+            ++floorCount;
+    });
+    if (bar.hitCount() != floorCount)
+        qFatal("the find bar counted %lld hits, the floor %lld", qlonglong(bar.hitCount()), qlonglong(floorCount));
+    Print({QStringLiteral("find \"a\" in the 64 MiB view reply (%1 hits): all counted").arg(floorCount), countedMs,
+           floor, "ms", QString(), false});
+    Print({QStringLiteral("  the same: longest the window is held at once"), double(longestNs) / 1e6, floor, "ms",
+           QStringLiteral("< 16 ms (a frame)"), longestNs < 16 * 1000 * 1000});
+    Print({QStringLiteral("  the same: peak resident added by the count"), addedMiB,
+           double(body.size()) * sizeof(QChar) / (1024 * 1024), "MiB", QStringLiteral("~0 (< 1 MiB); floor: the text"),
+           addedMiB < 1});
+}
+
 void MeasureIdle(SilentPrompt& prompt)
 {
     constexpr int kIdleMs = 3000;
@@ -579,7 +625,7 @@ int main(int argc, char** argv)
     std::printf("platform %s; medians of several runs; ratio = Farolin / floor\n",
                 qPrintable(QGuiApplication::platformName()));
     std::printf("%-66s %12s %12s %-3s %8s  %-36s %s\n", "measurement", "Farolin", "floor", "", "ratio", "target", "");
-    // Naming measurements (idle, startup, status, view, find, largeview, listing) runs only those.
+    // Naming measurements (idle, startup, status, view, find, largeview, largefind, listing) runs only those.
     const QStringList arguments = app.arguments().mid(1);
     auto wanted = [&arguments](const char* name) {
         return arguments.isEmpty() || arguments.contains(QLatin1String(name));
@@ -601,6 +647,8 @@ int main(int argc, char** argv)
     long highestKiB = 0;
     if (wanted("largeview"))
         MeasureLargestView(prompt, highestKiB);
+    if (wanted("largefind"))
+        MeasureLargestFind(prompt, highestKiB);
     if (wanted("listing"))
         MeasureListings(prompt, highestKiB);
     std::printf("peak resident memory: %ld MiB\n", std::max(highestKiB, ResidentKiB("VmHWM:")) / 1024);
