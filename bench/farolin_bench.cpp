@@ -570,7 +570,7 @@ void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
     Print({QStringLiteral("find \"a\" in the 64 MiB view reply (%1 hits): all counted").arg(floorCount), countedMs,
            floor, "ms", QString(), false});
     Print({QStringLiteral("  the same: longest the window is held at once"), double(longestNs) / 1e6, floor, "ms",
-           QStringLiteral("< 16 ms (a frame)"), longestNs < 16 * 1000 * 1000});
+           QStringLiteral("< 16 ms; floor: one scan of it all"), longestNs < 16 * 1000 * 1000});
     Print({QStringLiteral("  the same: peak resident added by the count"), addedMiB,
            double(body.size()) * sizeof(QChar) / (1024 * 1024), "MiB", QStringLiteral("~0 (< 1 MiB); floor: the text"),
            addedMiB < 1});
