@@ -114,6 +114,7 @@ private slots:
     void opensAndCloses_data();
     void opensAndCloses();
     void typedQueryReachesTheHit();
+    void reopenedBarFindsItsQueryAgain();
     void stepsWrapAround();
     void matchingRules_data();
     void matchingRules();
@@ -276,6 +277,28 @@ void TestFindBar::typedQueryReachesTheHit()
     accessible->textInterface()->selection(0, &start, &end);
     QCOMPARE(start, int(hit));
     QCOMPARE(end, int(hit + 2));
+}
+
+void TestFindBar::reopenedBarFindsItsQueryAgain()
+{
+    openOn(Moves(50, {}));
+    type(QStringLiteral("T5"));
+    QTest::keyClick(m_bar->field(), Qt::Key_Escape);
+    // The next program has the query on the last line in sight while the bar is closed, a line the open bar covers.
+    const int lineHeight = m_view->fontMetrics().lineSpacing();
+    QTRY_VERIFY(!m_bar->isVisible());
+    const int lastInSight = m_view->viewport()->height() / lineHeight - 1;
+    m_view->setProgram(Program(Moves(200, {{lastInSight, QStringLiteral("T5 M6")}})));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+
+    QVERIFY(m_bar->field()->hasFocus());
+    QCOMPARE(m_bar->field()->selectedText(), QStringLiteral("T5"));
+    QCOMPARE(m_bar->countLabel()->text(), QStringLiteral("1 of 1"));
+    QCOMPARE(m_bar->hitLine(), lastInSight);
+    const QRect hitRect = m_view->rangeRect(m_view->highlightOffset(), m_view->highlightLength());
+    QVERIFY2(m_view->viewport()->rect().contains(hitRect),
+             qPrintable(QStringLiteral("line at %1 in %2").arg(hitRect.y()).arg(m_view->viewport()->height())));
 }
 
 void TestFindBar::stepsWrapAround()
