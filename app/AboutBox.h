@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/ProductInfo.h"
-#include "state/Timings.h"
+#include "ui/Timings.h"
 
 #include <QDialog>
 

@@ -23,7 +23,7 @@ constexpr int kLastRoutedItemId = 1038;
 void TMainForm::FormCreate()
 {
     m_runningCopyMarker.reset(new RunningCopyMarker(QStringLiteral("FarolinMutex")));
-    state().UserFilesPath = ReadProductInfo(m_productInfo);
+    m_session->setUserFilesPath(ReadProductInfo(m_productInfo));
     const std::pair<QObject*, CommandType> tags[] = {
         {ResetButton, CommandType::Reset},         {ReceiveButton, CommandType::Receive},
         {SendButton, CommandType::Send},           {StatusButton, CommandType::Status},
@@ -46,7 +46,7 @@ void TMainForm::FormCreate()
     // The About box is made when it is first opened (aboutBox()); the values it reads were all read above.
     // The help page's last line is built with the page; its text is settled now.
     m_versionLine = QStringLiteral("ver. ") + GetExeVersion() + QStringLiteral(" More Info at ") + kMakerWebAddress;
-    state().ReplyDocument.clear();
+    m_session->ClearReply();
 }
 
 TAboutBox* TMainForm::aboutBox()

@@ -2,11 +2,14 @@
 // Run by hand, never by CTest: build/bench/farolin-bench (offscreen unless QT_QPA_PLATFORM says otherwise).
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
+#include "gcode/GCodeReader.h"
+#include "gcode/LargeProgram.h"
 #include "link/HttpClient.h"
 #include "link/LargePages.h"
 #include "link/ReplyDocument.h"
 #include "link/ReplyText.h"
 #include "session/Listings.h"
+#include "state/ProgramText.h"
 #include "state/ViewText.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
@@ -14,6 +17,7 @@
 #include "ui/MainForm.h"
 #include "ui/ProgramView.h"
 #include "ui/Prompt.h"
+#include "support/SessionProbe.h"
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
@@ -36,6 +40,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -361,11 +366,11 @@ void ResetPeakResident(long& highestKiB)
 // Loads a folder reply the way a folder command does, with the folder page on screen.
 void ShowListing(TMainForm& form, const QByteArray& body)
 {
-    LoadReplyDocument(form.state().ReplyDocument, body);
-    form.session().ClearFileList();
-    form.session().LoadFolderList();
-    form.session().LoadFileList();
-    form.session().RefreshPathLabel();
+    LoadReplyDocument(SessionProbe::state(form.session()).ReplyDocument, body);
+    SessionProbe::clearFileList(form.session());
+    SessionProbe::loadFolderList(form.session());
+    SessionProbe::loadFileList(form.session());
+    SessionProbe::refreshPathLabel(form.session());
 }
 
 // The least any reader of a reply does: decode the body and split each line at its first "=" into two views, kept
@@ -453,7 +458,7 @@ void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name
     ShowAndWait(&form);
     Settle();
     const double shown = MedianMs(7, [&form, &body] {
-        form.session().ShowViewReply(body);
+        SessionProbe::showViewReply(form.session(), body);
         form.ViewMemo->viewport()->repaint();
     });
     const double split = MedianMs(7, [&body] { ViewText::FromText(DecodeAnsi(body)); });
@@ -516,7 +521,7 @@ void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
         ResetPeakResident(highestKiB);
         QElapsedTimer clock;
         clock.start();
-        form.session().ShowViewReply(body);
+        SessionProbe::showViewReply(form.session(), body);
         form.ViewMemo->viewport()->repaint();
         shownMs = double(clock.nsecsElapsed()) / 1e6;
         peakMiB = double(ResidentKiB("VmHWM:") - idleKiB) / 1024;
@@ -576,6 +581,69 @@ void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
            addedMiB < 1});
 }
 
+// Milliseconds of processor time the calling thread spends in the step, page faults included: on a machine shared
+// with other work the wall clock also counts the time the thread waits for a processor, which the step does not
+// cause.
+double ThreadCpuMs(const std::function<void()>& step)
+{
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    step();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
+}
+
+// The generated program of a million lines (G1 contours and pockets, G2/G3 arcs, G81/G83 holes) read from its bytes
+// into segments, beside the least any reader does: decode the bytes and split the text into lines. Both in processor
+// time of this thread, the median of interleaved runs.
+void MeasureGCodeReading()
+{
+    constexpr int kLines = 1000000;
+    const QByteArray bytes = MakeLargeProgram(kLines);
+    std::vector<double> reading;
+    std::vector<double> floor;
+    std::vector<double> decoding;
+    std::vector<double> readingAlone;
+    size_t segments = 0;
+    size_t capacity = 0;
+    // Interleaved, so that a burst of load from elsewhere falls on both.
+    for (int run = 0; run < 7; ++run) {
+        reading.push_back(ThreadCpuMs([&bytes, &segments, &capacity] {
+            const Toolpath path = GCodeReader().read(DecodeAnsi(bytes));
+            segments = path.segments().size();
+            capacity = path.segments().capacity();
+            if (path.skippedCount() != 0 || path.lineCount() < kLines)
+                qFatal("the large program was not read whole");
+        }));
+        floor.push_back(ThreadCpuMs([&bytes] {
+            if (ProgramText(DecodeAnsi(bytes)).lineCount() < kLines)
+                qFatal("the floor split too few lines");
+        }));
+        QString text;
+        decoding.push_back(ThreadCpuMs([&bytes, &text] { text = DecodeAnsi(bytes); }));
+        readingAlone.push_back(ThreadCpuMs([&text] {
+            if (GCodeReader().read(text).lineCount() < kLines)
+                qFatal("the large program was not read whole");
+        }));
+    }
+    const QString name = QStringLiteral("%L1-line program (%2 MB) read into %L3 segments")
+                             .arg(kLines)
+                             .arg(double(bytes.size()) / 1e6, 0, 'f', 1)
+                             .arg(segments);
+    Print({name, Median(reading), Median(floor), "ms", QStringLiteral("<= 3x; floor: decode + line split"),
+           Median(reading) <= 3 * Median(floor)});
+    // Shown for comparison only: the reading of the decoded text beside its decoding.
+    Print({QStringLiteral("  the same: reading the decoded text alone; floor: decode alone"), Median(readingAlone),
+           Median(decoding), "ms", QString(), false});
+    // Every byte the segments hold, the vector's spare room included; they need no side table. The floor is the
+    // decoded text the segments came from, per segment.
+    const double bytesPerSegment = double(capacity * sizeof(PathSegment)) / double(segments);
+    const double textPerSegment = double(bytes.size() * qsizetype(sizeof(QChar))) / double(segments);
+    Print({QStringLiteral("  the same: bytes per segment; floor: decoded text per segment"), bytesPerSegment,
+           textPerSegment, "B", QStringLiteral("<= 32 B per segment"), bytesPerSegment <= 32});
+}
+
 void MeasureIdle(SilentPrompt& prompt)
 {
     constexpr int kIdleMs = 3000;
@@ -625,7 +693,7 @@ int main(int argc, char** argv)
     std::printf("platform %s; medians of several runs; ratio = Farolin / floor\n",
                 qPrintable(QGuiApplication::platformName()));
     std::printf("%-66s %12s %12s %-3s %8s  %-36s %s\n", "measurement", "Farolin", "floor", "", "ratio", "target", "");
-    // Naming measurements (idle, startup, status, view, find, largeview, largefind, listing) runs only those.
+    // Naming measurements (idle, startup, status, view, find, largeview, largefind, listing, gcode) runs only those.
     const QStringList arguments = app.arguments().mid(1);
     auto wanted = [&arguments](const char* name) {
         return arguments.isEmpty() || arguments.contains(QLatin1String(name));
@@ -651,6 +719,8 @@ int main(int argc, char** argv)
         MeasureLargestFind(prompt, highestKiB);
     if (wanted("listing"))
         MeasureListings(prompt, highestKiB);
+    if (wanted("gcode"))
+        MeasureGCodeReading();
     std::printf("peak resident memory: %ld MiB\n", std::max(highestKiB, ResidentKiB("VmHWM:")) / 1024);
     curl_global_cleanup();
     return 0;

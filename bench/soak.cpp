@@ -94,10 +94,16 @@ int main(int argc, char* argv[])
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, &form, [&] {
         const Step& step = kRound.at(static_cast<size_t>(done) % kRound.size());
-        if (step.command == CommandType::DownLevel)
-            form.state().DownFolder = QStringLiteral("FIXTURES");
+        if (step.command == CommandType::DownLevel) {
+            // The operator's tap on the folder's row names the folder to go down into.
+            const ListRows& rows = form.session().rows();
+            for (int row = 0; row < rows.size(); ++row) {
+                if (rows.isFolder(row) && rows.text(row) == QLatin1String("FIXTURES"))
+                    form.session().RowTapped(row);
+            }
+        }
         if (step.command == CommandType::ViewFile)
-            form.state().SetFileName(QStringLiteral("C:\\NC\\MILL\\O1000.NC"));
+            form.session().ChooseFilePath(QStringLiteral("C:\\NC\\MILL\\O1000.NC"));
         form.session().MyCommand(step.command);
         const QString status = form.StatusLabel->text();
         bool failed = status.startsWith(u'*');

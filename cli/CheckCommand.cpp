@@ -12,26 +12,23 @@ public:
     QString name() const override { return QStringLiteral("check"); }
     QString description() const override { return QStringLiteral("Check the connection, as the settings page does"); }
 
-    ExitStatus execute(CommandRun& run) const override
+    ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override
     {
         Session& session = run.session();
-        // The report's lines are parted by CR LF; a failure message inside one line keeps its own line break.
-        const QStringList lines = session.CheckConnection().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        const QString report = lines.join(u'\n');
-        const bool connected = session.lastFailure() == FailureKind::None;
+        const ConnectionCheck check = session.CheckConnection();
+        const RunEnd runEnd = EndForFailure(check.failure);
+        const QString report = check.connected() ? QStringLiteral("Connected to %1\nStatus: %2")
+                                                       .arg(session.address(), check.status)
+                                                 : runEnd.message;
         if (run.output().json()) {
-            run.output().object({{"connected", connected},
+            run.output().object({{"connected", check.connected()},
                                  {"address", session.address()},
                                  {"port", session.port()},
                                  {"report", report}});
-        } else if (connected) {
+        } else if (check.connected()) {
             run.output().line(report);
         }
-        if (connected)
-            return ExitStatus::Done;
-        return run.end(session.lastFailure() == FailureKind::Unreachable ? ExitStatus::Unreachable
-                                                                         : ExitStatus::Refused,
-                       lines.join(QStringLiteral("; ")));
+        return run.end(runEnd);
     }
 };
 

@@ -44,49 +44,62 @@ ExitStatus UsageError(CliOutput& output, const QString& reason)
 
 } // namespace
 
+static QString CommonOptionsHelp()
+{
+    return QStringLiteral("Options of every command:\n"
+                          "  --server HOST[:PORT]       Brevant's address (default: the one in Farolin's settings)\n"
+                          "  --machine NAME             Pick this machine first, as the window's drop-down does\n"
+                          "  --json                     One JSON object per result\n"
+                          "  --help, --version\n"
+                          "\nExit status: 0 done, 1 refused, not a Brevant reply, or transfer not finished, 2 bad "
+                          "usage, 3 server not reached or an HTTP error, 130 Ctrl+C.\n");
+}
+
 QString CliUsage()
 {
     QString text = kUsageLine + QStringLiteral("\n\nCommands:\n");
     for (const auto& command : AllCommands())
         text += QStringLiteral("  %1 %2\n").arg(command->synopsis(), -26).arg(command->description());
-    text += QStringLiteral(
-        "\nOptions:\n"
-        "  --server HOST[:PORT]       Brevant's address (default: the one in Farolin's settings)\n"
-        "  --machine NAME             Pick this machine first, as the window's drop-down does\n"
-        "  --json                     One JSON object per result\n"
-        "  --help, --version\n"
-        "\nExit status: 0 done, 1 refused or transfer not finished, 2 bad usage, 3 server not reached, 130 Ctrl+C.\n");
-    return text;
+    return text + QStringLiteral("\nfarolin-cli COMMAND --help tells more of one command.\n\n") + CommonOptionsHelp();
 }
 
-ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const Timings& timings)
+ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const SessionTimings& timings)
 {
+    const auto commands = AllCommands();
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption serverOption(QStringLiteral("server"), QString(), QStringLiteral("HOST[:PORT]"));
     const QCommandLineOption machineOption(QStringLiteral("machine"), QString(), QStringLiteral("NAME"));
-    const QCommandLineOption maskOption(QStringLiteral("mask"), QString(), QStringLiteral("MASK"));
     const QCommandLineOption jsonOption(QStringLiteral("json"));
-    const QCommandLineOption waitOption(QStringLiteral("wait"));
     const QCommandLineOption helpOption(QStringLiteral("help"));
     const QCommandLineOption versionOption(QStringLiteral("version"));
-    parser.addOptions({serverOption, machineOption, maskOption, jsonOption, waitOption, helpOption, versionOption});
+    parser.addOptions({serverOption, machineOption, jsonOption, helpOption, versionOption});
+    // Every verb's own options are known to the one parser, so that an option before the verb is read with its value;
+    // an option of another verb is refused below by name.
+    QStringList verbOptionNames;
+    for (const auto& command : commands) {
+        for (const QCommandLineOption& option : command->options()) {
+            if (!verbOptionNames.contains(option.names().constFirst())) {
+                verbOptionNames.append(option.names().constFirst());
+                parser.addOption(option);
+            }
+        }
+    }
     if (!parser.parse(arguments))
         return UsageError(output, parser.errorText());
     output.setJson(parser.isSet(jsonOption));
-    if (parser.isSet(helpOption)) {
-        output.line(CliUsage().trimmed());
-        return ExitStatus::Done;
-    }
     if (parser.isSet(versionOption)) {
         output.line(QStringLiteral("farolin-cli ") + GetExeVersion());
         return ExitStatus::Done;
     }
 
     const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty() && parser.isSet(helpOption)) {
+        output.line(CliUsage().trimmed());
+        return ExitStatus::Done;
+    }
     if (positional.isEmpty())
         return UsageError(output, QStringLiteral("no command given"));
-    const auto commands = AllCommands();
     const Command* command = nullptr;
     for (const auto& candidate : commands) {
         if (candidate->name() == positional.first())
@@ -94,6 +107,26 @@ ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const Timings
     }
     if (!command)
         return UsageError(output, QStringLiteral("unknown command \"%1\"").arg(positional.first()));
+    if (parser.isSet(helpOption)) {
+        output.line(command->help(QStringLiteral("Usage: farolin-cli [options]"), CommonOptionsHelp()).trimmed());
+        return ExitStatus::Done;
+    }
+    for (const QString& name : verbOptionNames) {
+        if (!parser.isSet(name))
+            continue;
+        bool own = false;
+        QStringList takers;
+        for (const auto& candidate : commands) {
+            for (const QCommandLineOption& option : candidate->options()) {
+                if (option.names().contains(name)) {
+                    takers.append(candidate->name());
+                    own = own || candidate.get() == command;
+                }
+            }
+        }
+        if (!own)
+            return UsageError(output, QStringLiteral("--%1 goes with %2 only").arg(name, takers.join(QStringLiteral(" and "))));
+    }
     const bool needsArgument = !command->argumentName().isEmpty();
     if (needsArgument && (positional.size() < 2 || positional.at(1).isEmpty()))
         return UsageError(output, QStringLiteral("%1 needs %2").arg(command->name(), command->argumentName()));
@@ -102,12 +135,9 @@ ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const Timings
                           needsArgument
                               ? QStringLiteral("%1 takes one argument: %2").arg(command->name(), command->synopsis())
                               : QStringLiteral("%1 takes no argument").arg(command->name()));
-    if (parser.isSet(maskOption) && !command->takesMask())
-        return UsageError(output, QStringLiteral("--mask goes with ls only"));
-    if (parser.isSet(waitOption) && !command->takesWait())
-        return UsageError(output, QStringLiteral("--wait goes with send and receive only"));
-    if (parser.isSet(maskOption) && parser.value(maskOption).isEmpty())
-        return UsageError(output, QStringLiteral("--mask needs a file filter such as *.NC"));
+    const QString optionsProblem = command->checkOptions(parser);
+    if (!optionsProblem.isEmpty())
+        return UsageError(output, optionsProblem);
     if (parser.isSet(machineOption) && parser.value(machineOption).isEmpty())
         return UsageError(output, QStringLiteral("--machine needs a machine name"));
     Server server;
@@ -117,15 +147,16 @@ ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const Timings
     CommandOptions options;
     options.argument = needsArgument ? positional.at(1) : QString();
     options.machine = parser.value(machineOption);
-    options.mask = parser.isSet(maskOption) ? parser.value(maskOption) : QString();
-    options.wait = parser.isSet(waitOption);
 
     CliView view(output);
     Session session(view, timings);
+    CommandRun run(session, view, output, options);
+    if (!command->needsServer(parser))
+        return command->execute(run, parser);
     // The mask the window would send comes from the settings file too, so that the requests are the same; the
     // settings file is only read, never written.
     ProductInfo info;
-    session.state().UserFilesPath = ReadProductInfo(info);
+    session.setUserFilesPath(ReadProductInfo(info));
     const bool haveSettings = IniStore(session.SettingsFileName()).exists();
     if (haveSettings)
         session.LoadSettings();
@@ -136,6 +167,5 @@ ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const Timings
                                                  "Farolin's settings page (%1)")
                                       .arg(session.SettingsFileName()));
 
-    CommandRun run(session, view, output, options);
-    return command->execute(run);
+    return command->execute(run, parser);
 }

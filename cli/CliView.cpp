@@ -15,14 +15,8 @@ bool CliView::InputQuery(const QString&, const QString&, QString& value)
     return true;
 }
 
-void CliView::showStatus(const QString& text, StatusColour colour)
+void CliView::statusChanged(const QString& text, int serverMode)
 {
     if (m_statusWatcher)
-        m_statusWatcher(text, colour);
-}
-
-void CliView::showPage(SessionPage page)
-{
-    if (page == SessionPage::View)
-        m_viewShown = true;
+        m_statusWatcher(text, serverMode);
 }

@@ -19,7 +19,7 @@ public:
     // The answer to the filter prompt; without one the prompt counts as cancelled.
     void setMaskAnswer(const QString& mask) { m_maskAnswer = mask; }
     // Called with every status the session shows, while set.
-    void setStatusWatcher(std::function<void(const QString&, StatusColour)> watcher) { m_statusWatcher = watcher; }
+    void setStatusWatcher(std::function<void(const QString&, int)> watcher) { m_statusWatcher = watcher; }
 
     const ProgramText& program() const { return m_program; }
     const QString& viewLabel() const { return m_viewLabel; }
@@ -28,33 +28,32 @@ public:
     void ShowMessage(const QString& text) override;
     bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
 
-    void showStatus(const QString& text, StatusColour colour) override;
-    void showPath(const QString&) override {}
-    void showViewLabel(const QString& text) override { m_viewLabel = text; }
-    void clearProgram() override { m_program = ProgramText(); }
-    void showProgram(ProgramText program) override { m_program = std::move(program); }
-    void showPage(SessionPage page) override;
+    void statusChanged(const QString& text, int serverMode) override;
+    void pathChanged(const QString&) override {}
+    void viewLabelChanged(const QString& text) override { m_viewLabel = text; }
+    void programCleared() override { m_program = ProgramText(); }
+    void programReady(ProgramText program) override { m_program = std::move(program); }
+    void viewReady() override { m_viewShown = true; }
 
-    void lockButtons() override {}
-    void unlockButtons() override {}
+    void busyChanged(bool) override {}
     void paintNow() override {}
-    void showWaiting(bool) override {}
-    void transferEnded(const QString&) override {}
+    void waitingChanged(bool) override {}
+    void transferEnded(TransferEnd, const QString&) override {}
 
-    void clearRows() override {}
+    void rowsCleared() override {}
     void rowsAppended(const ListRows&, int) override {}
-    void repaintRows() override {}
-    void showMachines(const QStringList&, int) override {}
+    void listingDone() override {}
+    void machinesChanged(const QStringList&, int) override {}
 
-    void showAddress(const QString&) override {}
-    void showAddressHistory(const QStringList&) override {}
-    void showAddressPick(int) override {}
-    void showPort(const QString&) override {}
+    void addressChanged(const QString&) override {}
+    void addressHistoryChanged(const QStringList&) override {}
+    void addressPickChanged(int) override {}
+    void portChanged(const QString&) override {}
 
 private:
     CliOutput& m_output;
     QString m_maskAnswer;
-    std::function<void(const QString&, StatusColour)> m_statusWatcher;
+    std::function<void(const QString&, int)> m_statusWatcher;
     ProgramText m_program;
     QString m_viewLabel;
     bool m_viewShown = false;

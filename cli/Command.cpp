@@ -1,13 +1,36 @@
 #include "cli/Command.h"
 
+namespace {
+
+// "--mask MASK" or "--wait".
+QString OptionText(const QCommandLineOption& option)
+{
+    QString text = QStringLiteral("--") + option.names().constFirst();
+    if (!option.valueName().isEmpty())
+        text += u' ' + option.valueName();
+    return text;
+}
+
+} // namespace
+
 QString Command::synopsis() const
 {
     QString text = name();
     if (!argumentName().isEmpty())
         text += u' ' + argumentName();
-    if (takesMask())
-        text += QStringLiteral(" [--mask MASK]");
-    if (takesWait())
-        text += QStringLiteral(" [--wait]");
+    for (const QCommandLineOption& option : options())
+        text += QStringLiteral(" [") + OptionText(option) + u']';
     return text;
+}
+
+QString Command::help(const QString& usagePrefix, const QString& commonOptions) const
+{
+    QString text = usagePrefix + u' ' + synopsis() + QStringLiteral("\n\n") + description() + u'\n';
+    const QList<QCommandLineOption> own = options();
+    if (!own.isEmpty()) {
+        text += QStringLiteral("\nOptions of %1:\n").arg(name());
+        for (const QCommandLineOption& option : own)
+            text += QStringLiteral("  %1 %2\n").arg(OptionText(option), -26).arg(option.description());
+    }
+    return text + u'\n' + commonOptions;
 }

@@ -3,20 +3,13 @@
 #include "cli/CliOutput.h"
 #include "cli/CliView.h"
 #include "link/IniDocument.h"
+#include "session/CommandTable.h"
 #include "session/Listings.h"
 #include "session/Session.h"
-#include "session/TransferWatch.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
 
 namespace {
-
-// The status label's text without the mark the session puts before a failure.
-QString WithoutFailureMark(const QString& status)
-{
-    return status.startsWith(u'*') ? status.mid(1) : status;
-}
 
 int FindRow(const ListRows& rows, const QString& name, bool folder)
 {
@@ -37,7 +30,7 @@ int FindRow(const ListRows& rows, const QString& name, bool folder)
 } // namespace
 
 CommandRun::CommandRun(Session& session, CliView& view, CliOutput& output, const CommandOptions& options)
-    : m_session(session), m_view(view), m_output(output), m_options(options)
+    : m_session(session), m_view(view), m_output(output), m_printer(session, output), m_options(options)
 {
 }
 
@@ -54,41 +47,28 @@ ExitStatus CommandRun::end(ExitStatus status, const QString& message)
     return m_status;
 }
 
-bool CommandRun::exchangeSucceeded()
+ExitStatus CommandRun::end(const RunEnd& runEnd)
 {
-    return exchangeSucceeded(m_session.lastStatus());
+    if (runEnd.status == ExitStatus::Done)
+        return m_status = ExitStatus::Done;
+    return end(runEnd.status, runEnd.message);
 }
 
-bool CommandRun::exchangeSucceeded(const QString& shownStatus)
+bool CommandRun::exchangeSucceeded()
 {
-    const QString status = WithoutFailureMark(shownStatus);
-    switch (m_session.lastFailure()) {
-    case FailureKind::None:
+    if (m_session.lastFailure().ok())
         return true;
-    case FailureKind::NoAddress:
-        return fail(ExitStatus::Usage, status);
-    case FailureKind::Unreachable:
-        return fail(ExitStatus::Unreachable, QStringLiteral("cannot reach the server: ") + status);
-    case FailureKind::BadReply:
-        return fail(ExitStatus::Refused, QStringLiteral("the server's reply could not be read: ") + status);
-    case FailureKind::EmptyReply:
-        return fail(ExitStatus::Refused, QStringLiteral("the server sent an empty reply"));
-    case FailureKind::Cancelled:
-        return fail(ExitStatus::Interrupted, status);
-    }
-    return true;
+    end(EndForFailure(m_session.lastFailure()));
+    return false;
 }
 
 bool CommandRun::click(CommandType command)
 {
-    // Up, Home and Refresh clear the lock first and unlock at the end, as their handlers do.
-    const bool folderPageButton =
-        command == CommandType::Folders || command == CommandType::UpLevel || command == CommandType::HomeFolder;
-    if (folderPageButton)
-        m_session.state().Busy = false;
-    m_session.CommandClick(command);
-    if (folderPageButton)
-        m_session.enable_buttons();
+    const CommandSpec* spec = FindCommand(command);
+    if (spec && spec->folderPageButton)
+        m_session.FolderPageClick(command);
+    else
+        m_session.CommandClick(command);
     return exchangeSucceeded();
 }
 
@@ -127,7 +107,7 @@ bool CommandRun::openFolder(const QString& name)
 {
     if (!click(CommandType::Folders))
         return false;
-    const QString before = m_session.state().GetCurrentPath();
+    const QString before = m_session.currentPath();
     const int row = FindRow(m_session.rows(), name, true);
     if (row < 0)
         return fail(ExitStatus::Refused, QStringLiteral("%1 has no folder %2").arg(before, name));
@@ -136,7 +116,7 @@ bool CommandRun::openFolder(const QString& name)
     if (!exchangeSucceeded())
         return false;
     // A server that did not go down answers with the listing of the folder it stayed in.
-    if (m_session.state().GetCurrentPath() == before)
+    if (m_session.currentPath() == before)
         return fail(ExitStatus::Refused, m_session.lastStatus());
     return true;
 }
@@ -144,7 +124,7 @@ bool CommandRun::openFolder(const QString& name)
 bool CommandRun::chooseFile(const QString& path)
 {
     if (path.contains(u'\\')) {
-        m_session.state().SetFileName(path);
+        m_session.ChooseFilePath(path);
         return true;
     }
     if (!click(CommandType::Folders))
@@ -157,84 +137,50 @@ bool CommandRun::chooseFile(const QString& path)
     return true;
 }
 
-void CommandRun::printWatchedStatus(const QString& status)
-{
-    if (status == m_lastPrintedStatus)
-        return;
-    m_lastPrintedStatus = status;
-    if (m_output.json())
-        m_output.object({{"status", status}, {"mode", m_session.state().ServerMode}});
-    else
-        m_output.liveStatus(status);
-}
-
 ExitStatus CommandRun::finishTransfer(bool follow)
 {
-    printWatchedStatus(m_session.lastStatus());
+    m_printer.watchedStatus(m_session.lastStatus());
     if (follow) {
         // A failed poll is not printed: the watch ends on it below, and the status it would show next is the old one.
-        m_view.setStatusWatcher([this](const QString& status, StatusColour) {
-            if (m_session.lastFailure() == FailureKind::None)
-                printWatchedStatus(status);
-            else if (m_watchFailure.isEmpty())
-                m_watchFailure = status;
+        m_view.setStatusWatcher([this](const QString& status, int) {
+            if (m_session.lastFailure().ok())
+                m_printer.watchedStatus(status);
         });
-        while (m_session.notificationTimer().isActive() && m_session.lastFailure() == FailureKind::None)
+        while (m_session.watching() && m_session.lastFailure().ok())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         m_view.setStatusWatcher(nullptr);
     }
+    const Failure failure = m_session.lastFailure();
     m_session.StopNotifyPolling();
     m_output.endLiveStatus();
 
     const QString status = m_session.lastStatus();
+    TransferEnd transferEnd = m_session.transferEnd();
+    RunEnd runEnd;
     QString outcome;
-    if (m_session.lastFailure() != FailureKind::None) {
-        outcome = QStringLiteral("unreachable");
-        exchangeSucceeded(m_watchFailure.isEmpty() ? status : m_watchFailure);
-    } else if (status.contains(QLatin1String("Canceled"))) {
-        outcome = QStringLiteral("canceled");
-        fail(ExitStatus::Refused, QStringLiteral("the transfer was cancelled: ") + status);
-    } else if (StatusEndsTransfer(status)) {
-        outcome = QStringLiteral("done");
-    } else if (follow) {
-        outcome = QStringLiteral("unfinished");
-        fail(ExitStatus::Refused, QStringLiteral("no end of the transfer was reported after %1 polls")
-                                      .arg(m_session.timings().notifyPollLimit));
+    if (!failure.ok()) {
+        runEnd = EndForFailure(failure);
+        outcome = runEnd.status == ExitStatus::Unreachable ? QStringLiteral("unreachable") : QStringLiteral("failed");
     } else {
-        outcome = QStringLiteral("started");
-    }
-    if (m_output.json())
-        m_output.object({{"status", status}, {"outcome", outcome}});
-    return m_status;
-}
-
-void CommandRun::printListing()
-{
-    const WorkingState& state = m_session.state();
-    QJsonArray folders;
-    QJsonArray files;
-    QStringList lines{state.GetCurrentPath() + state.GetFileMask()};
-    const ListRows& rows = m_session.rows();
-    for (int i = 0; i < rows.size(); ++i) {
-        const ListRow row = rows.at(i);
-        if (row.tag == FolderRowTag) {
-            if (row.text == kNoSubfolders)
-                continue;
-            folders.append(QJsonObject{{"name", row.text}});
-            lines.append(row.text + u'\\');
-        } else {
-            files.append(QJsonObject{{"name", row.text}, {"detail", row.detail}});
-            lines.append(row.text + u'\t' + row.detail);
+        if (transferEnd == TransferEnd::Running && follow)
+            transferEnd = TransferEnd::Unfinished;
+        runEnd = EndForTransfer(transferEnd, status, m_session.timings().notifyPollLimit);
+        switch (transferEnd) {
+        case TransferEnd::Done:
+            outcome = QStringLiteral("done");
+            break;
+        case TransferEnd::Cancelled:
+            outcome = QStringLiteral("canceled");
+            break;
+        case TransferEnd::Unfinished:
+            outcome = QStringLiteral("unfinished");
+            break;
+        case TransferEnd::Running:
+            outcome = QStringLiteral("started");
+            break;
         }
     }
-    if (m_output.json()) {
-        m_output.object({{"path", state.GetCurrentPath()},
-                         {"mask", state.GetFileMask()},
-                         {"folders", folders},
-                         {"files", files},
-                         {"status", m_session.lastStatus()}});
-        return;
-    }
-    for (const QString& line : lines)
-        m_output.line(line);
+    end(runEnd);
+    m_printer.transferOutcome(status, outcome);
+    return m_status;
 }

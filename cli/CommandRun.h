@@ -1,6 +1,7 @@
 #pragma once
 
-#include "cli/ExitStatus.h"
+#include "cli/ExitPolicy.h"
+#include "cli/ResultPrinter.h"
 #include "session/CommandType.h"
 
 #include <QString>
@@ -9,17 +10,16 @@ class CliOutput;
 class CliView;
 class Session;
 
-// What a verb was given besides its name.
+// What a verb was given besides its name and its own options.
 struct CommandOptions {
     QString argument;
     QString machine; // --machine, empty for none
-    QString mask;    // --mask, null for none
-    bool wait = false;
 };
 
-// One run of a verb on a session, in the steps an operator takes at a freshly opened window: every verb but check
+// One run of a verb on a session, as the steps an operator takes at a freshly opened window: every verb but check
 // first presses Status, picks --machine from the drop-down when it is given, and then does its own clicks. Each step
 // returns false when the run is to end, with the exit status in status() and the reason told on standard error.
+// What is printed is the printer's; how a failure ends the run is the exit policy's.
 class CommandRun
 {
 public:
@@ -28,6 +28,7 @@ public:
     Session& session() { return m_session; }
     CliView& view() { return m_view; }
     CliOutput& output() { return m_output; }
+    ResultPrinter& printer() { return m_printer; }
     const CommandOptions& options() const { return m_options; }
     ExitStatus status() const { return m_status; }
 
@@ -45,27 +46,18 @@ public:
     // the status of the first poll counts.
     ExitStatus finishTransfer(bool follow);
 
+    // Whether the last exchange worked; when not, ends the run as the exit policy says for its failure.
+    bool exchangeSucceeded();
     // Ends the run with the given status and message.
     bool fail(ExitStatus status, const QString& message);
     ExitStatus end(ExitStatus status, const QString& message);
-
-    // The listing the last folder command left, as a result.
-    void printListing();
-
-    // Whether the last exchange worked; when not, ends the run with the status that fits the failure.
-    bool exchangeSucceeded();
+    ExitStatus end(const RunEnd& runEnd);
 
 private:
-    // The same, telling the failure by the status it showed.
-    bool exchangeSucceeded(const QString& shownStatus);
-    void printWatchedStatus(const QString& status);
-
     Session& m_session;
     CliView& m_view;
     CliOutput& m_output;
+    ResultPrinter m_printer;
     const CommandOptions& m_options;
     ExitStatus m_status = ExitStatus::Done;
-    QString m_lastPrintedStatus;
-    // The status a failed poll showed; the poll step shows the last reply's status after it.
-    QString m_watchFailure;
 };

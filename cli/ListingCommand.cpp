@@ -3,6 +3,8 @@
 #include "cli/Command.h"
 #include "cli/CommandRun.h"
 
+#include <QCommandLineParser>
+
 namespace {
 
 class ListCommand : public Command
@@ -13,24 +15,33 @@ public:
     {
         return QStringLiteral("List the current folder; with --mask, set the file filter first (Filter)");
     }
-    bool takesMask() const override { return true; }
+    QList<QCommandLineOption> options() const override { return {m_mask}; }
+    QString checkOptions(const QCommandLineParser& parser) const override
+    {
+        if (parser.isSet(m_mask) && parser.value(m_mask).isEmpty())
+            return QStringLiteral("--mask needs a file filter such as *.NC");
+        return QString();
+    }
 
-    ExitStatus execute(CommandRun& run) const override
+    ExitStatus execute(CommandRun& run, const QCommandLineParser& parser) const override
     {
         if (!run.openMachine())
             return run.status();
-        const QString& mask = run.options().mask;
-        if (mask.isNull()) {
+        if (!parser.isSet(m_mask)) {
             if (!run.click(CommandType::Folders))
                 return run.status();
         } else {
-            run.view().setMaskAnswer(mask);
+            run.view().setMaskAnswer(parser.value(m_mask));
             if (!run.click(CommandType::Search))
                 return run.status();
         }
-        run.printListing();
+        run.printer().listing();
         return ExitStatus::Done;
     }
+
+private:
+    const QCommandLineOption m_mask{QStringLiteral("mask"), QStringLiteral("Set the file filter first, as the Filter button does"),
+                                    QStringLiteral("MASK")};
 };
 
 class HomeCommand : public Command
@@ -39,11 +50,11 @@ public:
     QString name() const override { return QStringLiteral("home"); }
     QString description() const override { return QStringLiteral("Go to the machine's home folder and list it"); }
 
-    ExitStatus execute(CommandRun& run) const override
+    ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override
     {
         if (!run.openMachine() || !run.click(CommandType::HomeFolder))
             return run.status();
-        run.printListing();
+        run.printer().listing();
         return ExitStatus::Done;
     }
 };
@@ -54,11 +65,11 @@ public:
     QString name() const override { return QStringLiteral("up"); }
     QString description() const override { return QStringLiteral("Go up one folder and list it"); }
 
-    ExitStatus execute(CommandRun& run) const override
+    ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override
     {
         if (!run.openMachine() || !run.click(CommandType::UpLevel))
             return run.status();
-        run.printListing();
+        run.printer().listing();
         return ExitStatus::Done;
     }
 };
@@ -73,11 +84,11 @@ public:
     }
     QString argumentName() const override { return QStringLiteral("FOLDER"); }
 
-    ExitStatus execute(CommandRun& run) const override
+    ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override
     {
         if (!run.openMachine() || !run.openFolder(run.options().argument))
             return run.status();
-        run.printListing();
+        run.printer().listing();
         return ExitStatus::Done;
     }
 };

@@ -1,10 +1,7 @@
 // status, machines and reset: the Status button, the machine drop-down's list, the Reset button.
-#include "cli/CliOutput.h"
 #include "cli/Command.h"
 #include "cli/CommandRun.h"
 #include "session/Session.h"
-
-#include <QJsonArray>
 
 namespace {
 
@@ -14,24 +11,12 @@ public:
     QString name() const override { return QStringLiteral("status"); }
     QString description() const override { return QStringLiteral("Show the server's status and current machine"); }
 
-    ExitStatus execute(CommandRun& run) const override
+    ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override
     {
         if (!run.openMachine())
             return run.status();
-        PrintStatus(run);
+        run.printer().status();
         return ExitStatus::Done;
-    }
-
-    static void PrintStatus(CommandRun& run)
-    {
-        Session& session = run.session();
-        if (run.output().json()) {
-            run.output().object({{"status", session.lastStatus()},
-                                 {"mode", session.state().ServerMode},
-                                 {"machine", session.GetSelectedMachine()}});
-            return;
-        }
-        run.output().line(session.lastStatus());
     }
 };
 
@@ -41,21 +26,11 @@ public:
     QString name() const override { return QStringLiteral("machines"); }
     QString description() const override { return QStringLiteral("List the machines, the current one marked *"); }
 
-    ExitStatus execute(CommandRun& run) const override
+    ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override
     {
         if (!run.openMachine())
             return run.status();
-        const Session& session = run.session();
-        const QStringList& machines = session.machines();
-        QJsonArray list;
-        for (int i = 0; i < machines.size(); ++i) {
-            const bool current = i == session.selectedMachineIndex();
-            list.append(QJsonObject{{"name", machines.at(i)}, {"current", current}});
-            if (!run.output().json())
-                run.output().line((current ? QStringLiteral("* ") : QStringLiteral("  ")) + machines.at(i));
-        }
-        if (run.output().json())
-            run.output().object({{"machines", list}, {"current", session.GetSelectedMachine()}});
+        run.printer().machines();
         return ExitStatus::Done;
     }
 };
@@ -66,14 +41,14 @@ public:
     QString name() const override { return QStringLiteral("reset"); }
     QString description() const override { return QStringLiteral("Reset the server, stopping a running transfer"); }
 
-    ExitStatus execute(CommandRun& run) const override
+    ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override
     {
         if (!run.openMachine())
             return run.status();
         run.session().ResetClick();
         if (!run.exchangeSucceeded())
             return run.status();
-        StatusCommand::PrintStatus(run);
+        run.printer().status();
         return ExitStatus::Done;
     }
 };

@@ -3,6 +3,8 @@
 #include "cli/CommandRun.h"
 #include "session/Session.h"
 
+#include <QCommandLineParser>
+
 namespace {
 
 class TransferCommand : public Command
@@ -21,9 +23,9 @@ public:
                    : QStringLiteral("Receive a program from the machine; --wait follows it to the end");
     }
     QString argumentName() const override { return QStringLiteral("PATH"); }
-    bool takesWait() const override { return true; }
+    QList<QCommandLineOption> options() const override { return {m_wait}; }
 
-    ExitStatus execute(CommandRun& run) const override
+    ExitStatus execute(CommandRun& run, const QCommandLineParser& parser) const override
     {
         if (!run.openMachine())
             return run.status();
@@ -31,11 +33,13 @@ public:
             return run.end(ExitStatus::Refused, QStringLiteral("the server names no current machine; give --machine"));
         if (!run.chooseFile(run.options().argument) || !run.click(m_command))
             return run.status();
-        return run.finishTransfer(run.options().wait);
+        return run.finishTransfer(parser.isSet(m_wait));
     }
 
 private:
     CommandType m_command;
+    const QCommandLineOption m_wait{QStringLiteral("wait"),
+                                    QStringLiteral("Follow the transfer to its end, printing each new status")};
 };
 
 class WatchCommand : public Command
@@ -44,7 +48,7 @@ public:
     QString name() const override { return QStringLiteral("watch"); }
     QString description() const override { return QStringLiteral("Follow the running transfer to its end"); }
 
-    ExitStatus execute(CommandRun& run) const override
+    ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override
     {
         if (!run.openMachine())
             return run.status();

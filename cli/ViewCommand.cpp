@@ -16,11 +16,13 @@ public:
     QString description() const override { return QStringLiteral("Print a program's text"); }
     QString argumentName() const override { return QStringLiteral("PATH"); }
 
-    ExitStatus execute(CommandRun& run) const override
+    ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override
     {
+        // A refusal or a reply that is no program fails the exchange: nothing of it reaches standard output, where a
+        // script would store it as the program.
         if (!run.openMachine() || !run.chooseFile(run.options().argument) || !run.click(CommandType::ViewFile))
             return run.status();
-        const QString path = run.session().state().GetFileName();
+        const QString path = run.session().fileName();
         const ProgramText& program = run.view().program();
         if (!run.view().viewShown() || program.isEmpty())
             return run.end(ExitStatus::Refused, QStringLiteral("empty file or bad file format: ") + path);

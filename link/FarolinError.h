@@ -9,23 +9,28 @@ class FarolinError : public std::runtime_error
 {
 public:
     enum class Kind {
-        Other,
+        Other,           // nothing was sent: another request under way, say
+        Setup,           // the request could not be set up here; nothing reached the server
         ConnectTimedOut, // no connection within the connect time-out: the server was not found
-        Network,         // refused, unreachable, a read time-out, a broken or oversized reply, no TLS
+        Network,         // refused, unreachable, a read time-out, a broken connection, no TLS
         HttpStatus,      // the server answered with an error status
+        TooLarge,        // the server answered with more than the client takes
         Undecodable,     // a reply that cannot be decoded
         Cancelled,       // the request was given up before it ended
     };
 
-    explicit FarolinError(const QString& message, Kind kind = Kind::Other)
-        : std::runtime_error(message.toStdString()), m_message(message), m_kind(kind)
+    explicit FarolinError(const QString& message, Kind kind = Kind::Other, int httpStatus = 0)
+        : std::runtime_error(message.toStdString()), m_message(message), m_kind(kind), m_httpStatus(httpStatus)
     {
     }
 
     const QString& message() const { return m_message; }
     Kind kind() const { return m_kind; }
+    // The server's status code for an HttpStatus failure, else 0.
+    int httpStatus() const { return m_httpStatus; }
 
 private:
     QString m_message;
     Kind m_kind;
+    int m_httpStatus;
 };

@@ -216,7 +216,7 @@ QByteArray HttpClient::get(const QString& url, const std::atomic<bool>* stop)
         m_curl = curl_easy_init();
     CURL* curl = static_cast<CURL*>(m_curl);
     if (!curl || !m_multi)
-        throw FarolinError(QStringLiteral("Could not create the HTTP client"), FarolinError::Kind::Network);
+        throw FarolinError(QStringLiteral("Could not create the HTTP client"), FarolinError::Kind::Setup);
 
     Transfer transfer;
     transfer.readMs = m_timeouts.readMs;
@@ -269,7 +269,8 @@ QByteArray HttpClient::get(const QString& url, const std::atomic<bool>* stop)
         disconnect();
         throw FarolinError(QStringLiteral("Could not set up the request (libcurl %1): %2")
                                .arg(QString::fromLatin1(curl_version_info(CURLVERSION_NOW)->version),
-                                    QString::fromUtf8(curl_easy_strerror(options.failure()))));
+                                    QString::fromUtf8(curl_easy_strerror(options.failure()))),
+                           FarolinError::Kind::Setup);
     }
 
     if (cancelled) {
@@ -283,8 +284,10 @@ QByteArray HttpClient::get(const QString& url, const std::atomic<bool>* stop)
         const bool connectTimedOut = code == CURLE_OPERATION_TIMEDOUT && !transfer.connected && !transfer.readTimedOut;
         // A connection that failed half-way is in no state to carry the next request.
         disconnect();
-        throw FarolinError(message,
-                           connectTimedOut ? FarolinError::Kind::ConnectTimedOut : FarolinError::Kind::Network);
+        const FarolinError::Kind kind = transfer.tooLarge ? FarolinError::Kind::TooLarge
+                                        : connectTimedOut ? FarolinError::Kind::ConnectTimedOut
+                                                          : FarolinError::Kind::Network;
+        throw FarolinError(message, kind);
     }
 
     long status = 0;
@@ -293,6 +296,6 @@ QByteArray HttpClient::get(const QString& url, const std::atomic<bool>* stop)
     if (status >= 300 || status < 100)
         throw FarolinError(transfer.statusLine.isEmpty() ? QStringLiteral("HTTP status %1").arg(status)
                                                          : QString::fromLatin1(transfer.statusLine),
-                           FarolinError::Kind::HttpStatus);
+                           FarolinError::Kind::HttpStatus, int(status));
     return transfer.body;
 }

@@ -14,6 +14,12 @@ void LoadReplyDocument(IniDocument& document, QByteArrayView body);
 // The server's status line ("---" when absent); stores the reply's mode (0 when absent) into serverMode.
 QString ReadServerStatus(const IniDocument& document, int& serverMode);
 
+// True when the reply names a status: every reply of the server does, and a body without one is not its reply.
+inline bool HasServerStatus(const IniDocument& document)
+{
+    return document.hasKey(kReplySection, QStringLiteral("Status"));
+}
+
 // The entries "<prefix>0" to "<prefix><count - 1>", each the entry a lookup of that key finds, or null where there
 // is none; read in one walk over the reply, however the server ordered them. The list stops at the last index the
 // reply holds, so a count larger than the reply makes no empty entries past its end.

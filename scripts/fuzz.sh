@@ -47,7 +47,7 @@ mkdir -p "$build/logs"
 rm -f "$build"/logs/*.failed
 processors=$(nproc)
 running=0
-for harness in reply view urlencode mask settings; do
+for harness in reply view urlencode mask settings gcode; do
     fuzz_one "$harness" &
     running=$((running + 1))
     if [ "$running" -ge "$processors" ]; then
@@ -58,7 +58,7 @@ done
 wait
 
 failed=""
-for harness in reply view urlencode mask settings; do
+for harness in reply view urlencode mask settings gcode; do
     if [ -e "$build/logs/fuzz_$harness.failed" ]; then
         failed="$failed $harness"
     fi

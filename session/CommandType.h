@@ -1,7 +1,7 @@
 #pragma once
 
 // The server commands, named after their command words. The values are the numbers the command controls carry as
-// their tag, so a control's tag converts to its command.
+// their tag, so a control's tag converts to its command. What each one does is in the command table.
 enum class CommandType {
     Reset = 2,
     Receive = 3,
@@ -15,10 +15,3 @@ enum class CommandType {
     Search = 13,
     HomeFolder = 14,
 };
-
-// The commands that refill the folder page's list and show their progress in the path label too.
-constexpr bool IsFolderCommand(CommandType command)
-{
-    return command == CommandType::Folders || command == CommandType::UpLevel || command == CommandType::DownLevel ||
-           command == CommandType::Search || command == CommandType::HomeFolder;
-}

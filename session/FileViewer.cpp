@@ -3,17 +3,27 @@
 #include "session/SessionView.h"
 #include "state/ViewText.h"
 
-void Session::ShowViewReply(QByteArrayView body)
+Failure Session::ShowViewReply(QByteArrayView body)
 {
     // The old program is let go before the new one is decoded, so that the two are never held at once.
-    m_view.clearProgram();
-    ShowFileText(DecodeAnsi(body));
+    m_view.programCleared();
+    return ShowFileText(DecodeAnsi(body));
 }
 
-void Session::ShowFileText(QString text)
+Failure Session::ShowFileText(QString text)
 {
     ViewText view = ViewText::FromText(std::move(text));
-    m_view.clearProgram();
-    m_view.showProgram(std::move(view.program));
+    m_view.programCleared();
+    m_view.programReady(std::move(view.program));
     SetViewLabel(view.labelText());
+    // The page shows whatever came; a driver that passes the program on must not pass a refusal or a web page.
+    switch (view.kind) {
+    case ViewText::Kind::Program:
+        return {};
+    case ViewText::Kind::Refusal:
+        return {FailureKind::Refused, 0, view.refusal};
+    case ViewText::Kind::NotAViewReply:
+        return {FailureKind::BadReply, 0, QStringLiteral("the reply is not a program's text")};
+    }
+    return {};
 }

@@ -2,12 +2,9 @@
 
 #include <QString>
 
-// One row of the folder page's list: a folder row (folder tag, picture, indented text) or a file row (name and
-// detail).
+// One row of the folder page's list: a folder, or a file with its detail.
 struct ListRow {
     QString text;
     QString detail;
-    int tag = 0;
-    int textOffset = 0;
-    bool hasPicture = false;
+    bool folder = false;
 };

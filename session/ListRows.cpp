@@ -3,13 +3,6 @@
 #include "link/LargePages.h"
 #include "session/Listings.h"
 
-namespace {
-
-// How far a folder row's text stands in from the row's left edge, past the folder picture.
-constexpr int kFolderTextOffset = 40;
-
-} // namespace
-
 void ListRows::clear()
 {
     m_rows = QVector<Row>();
@@ -75,10 +68,6 @@ ListRow ListRows::at(int index) const
     ListRow row;
     row.text = text(index);
     row.detail = detail(index);
-    if (isFolder(index)) {
-        row.tag = FolderRowTag;
-        row.textOffset = kFolderTextOffset;
-        row.hasPicture = true;
-    }
+    row.folder = isFolder(index);
     return row;
 }

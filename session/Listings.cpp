@@ -22,7 +22,7 @@ QStringView EntryValue(const IniDocument& reply, const IniDocument::Line* entry)
 
 void Session::ClearFileList()
 {
-    m_view.clearRows();
+    m_view.rowsCleared();
     m_rows.clear();
 }
 
@@ -64,7 +64,7 @@ void Session::LoadFileList()
 void Session::RefreshPathLabel()
 {
     SetPathLabel(PathForDisplay(m_state.GetCurrentPath()) + m_state.GetFileMask());
-    m_view.repaintRows();
+    m_view.listingDone();
     m_view.paintNow();
 }
 
@@ -91,5 +91,5 @@ void Session::LoadMachineList()
     }
     m_machines = std::move(machines);
     m_selectedMachine = selected;
-    m_view.showMachines(m_machines, selected);
+    m_view.machinesChanged(m_machines, selected);
 }

@@ -4,7 +4,5 @@
 
 // Far above any real folder or machine list; a reply claiming more rows than this is not believed beyond it.
 constexpr int kMaxListRows = 1000000;
-// The tag of every row whose tap moves to another folder.
-constexpr int FolderRowTag = 999;
 // The one row of a folder without subfolders; its tap goes up a level instead.
 inline const QString kNoSubfolders = QStringLiteral("No Subfolders");

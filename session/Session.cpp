@@ -5,7 +5,7 @@
 #include "link/ServerNames.h"
 #include "session/SessionView.h"
 
-Session::Session(SessionView& view, const Timings& timings)
+Session::Session(SessionView& view, const SessionTimings& timings)
     : m_view(view), m_timings(timings), m_port(QStringLiteral("80")), m_addressHistory{kDemonstrationHost},
       m_lastStatus(QStringLiteral("---"))
 {
@@ -32,45 +32,43 @@ QString Session::GetSelectedMachine() const
 
 void Session::setMachines(const QStringList& machines, int selected)
 {
+    // Held busy, so that the view's own change events send no machine command.
     const bool busy = m_state.Busy;
     m_state.Busy = true;
     m_machines = machines;
     m_selectedMachine = selected;
-    m_view.showMachines(m_machines, selected);
+    m_view.machinesChanged(m_machines, selected);
     m_state.Busy = busy;
 }
 
 void Session::disable_buttons()
 {
     m_state.Busy = true;
-    m_view.lockButtons();
+    m_view.busyChanged(true);
 }
 
 void Session::enable_buttons()
 {
     m_notificationTimer.stop();
-    m_view.unlockButtons();
+    m_view.busyChanged(false);
     m_state.Busy = false;
 }
 
 void Session::SetStatus(const QString& text)
 {
     m_lastStatus = text;
-    const StatusColour colour = m_state.ServerMode == 1   ? StatusColour::Aqua
-                                : m_state.ServerMode == 2 ? StatusColour::Lime
-                                                          : StatusColour::Red;
-    m_view.showStatus(text, colour);
+    m_view.statusChanged(text, m_state.ServerMode);
     m_view.paintNow();
 }
 
 void Session::SetPathLabel(const QString& text)
 {
-    m_view.showPath(text);
+    m_view.pathChanged(text);
     m_view.paintNow();
 }
 
 void Session::SetViewLabel(const QString& text)
 {
-    m_view.showViewLabel(text);
+    m_view.viewLabelChanged(text);
     m_view.paintNow();
 }

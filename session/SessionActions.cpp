@@ -34,11 +34,22 @@ void Session::CommandClick(CommandType command_type)
         MyCommand(command_type);
 }
 
+void Session::FolderPageClick(CommandType command_type)
+{
+    m_state.Busy = false;
+    CommandClick(command_type);
+    enable_buttons();
+}
+
 void Session::PrepareReset()
 {
     StopNotifyPolling();
     m_state.Busy = false;
-    if (m_lastStatus.contains(QStringLiteral("Error #65")) || m_lastStatus.contains(QStringLiteral("400 Bad Request")))
+    // The two texts of a client that the server no longer takes; the kind backs the text, which an HTTP 400 shows
+    // only when the server sent that reason phrase.
+    const bool badRequest = m_lastFailure.kind == FailureKind::HttpError && m_lastFailure.httpStatus == 400;
+    if (badRequest || m_lastStatus.contains(QStringLiteral("Error #65")) ||
+        m_lastStatus.contains(QStringLiteral("400 Bad Request")))
         CreateHttpClient();
 }
 
@@ -51,6 +62,11 @@ void Session::ResetClick()
 void Session::ChooseFileName(const QString& name)
 {
     m_state.SetFileName(m_state.GetCurrentPath() + (HasExtension(name) ? name : name + m_state.DefaultExt));
+}
+
+void Session::ChooseFilePath(const QString& path)
+{
+    m_state.SetFileName(path);
 }
 
 Session::TappedRow Session::RowTapped(int row)
@@ -101,20 +117,20 @@ void Session::AddressCommitted(const QString& text)
         if (IndexOfAddress(text) >= 0)
             return;
         m_addressHistory.append(text);
-        m_view.showAddressHistory(m_addressHistory);
+        m_view.addressHistoryChanged(m_addressHistory);
         SaveAddressHistory();
-        m_view.showAddress(text);
+        m_view.addressChanged(text);
         return;
     }
     const int picked = m_state.PickedAddressIndex;
     if (picked < 0 || picked >= m_addressHistory.size())
         return;
     m_addressHistory.removeAt(picked);
-    m_view.showAddressHistory(m_addressHistory);
+    m_view.addressHistoryChanged(m_addressHistory);
     SaveAddressHistory();
-    m_view.showAddressPick(-1);
+    m_view.addressPickChanged(-1);
     m_state.PickedAddressIndex = -1;
-    m_view.showAddress(QString());
+    m_view.addressChanged(QString());
 }
 
 void Session::AddressPicked(int index)

@@ -4,115 +4,109 @@
 #include "link/FailureReport.h"
 #include "link/QueryText.h"
 #include "link/ReplyDocument.h"
-#include "link/ServerNames.h"
+#include "session/CommandTable.h"
 #include "session/SessionView.h"
 
 #include <QScopeGuard>
 
 void Session::MyCommand(CommandType command_type)
 {
+    const CommandSpec* spec = FindCommand(command_type);
+    Q_ASSERT_X(spec, "Session::MyCommand", "a command without a row in the command table");
+    if (!spec) {
+        qCritical("Session::MyCommand: command %d has no row in the command table", static_cast<int>(command_type));
+        return;
+    }
     ++m_commandsRunning;
     const auto ended = qScopeGuard([this] { --m_commandsRunning; });
-    QString command;
-    switch (command_type) {
-    case CommandType::Reset:
-        command = QStringLiteral("command=reset");
-        break;
-    case CommandType::Receive:
-    case CommandType::Send:
+    QString command = QStringLiteral("command=") + spec->word;
+    if (!RunBeforeStep(*spec, command))
+        return;
+    if (!RunServerCommand(*spec, command))
+        return;
+    SetStatus(ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode));
+    RunAfterStep(*spec);
+    // A watch's first poll that the operator gave up leaves the word of that on show.
+    if (m_lastFailure.kind != FailureKind::Cancelled)
+        SetStatus(ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode));
+}
+
+bool Session::RunBeforeStep(const CommandSpec& spec, QString& command)
+{
+    switch (spec.before) {
+    case BeforeStep::None:
+        return true;
+    case BeforeStep::NeedFileAndMachine:
         if (m_state.GetFileName().isEmpty() || m_selectedMachine < 0) {
             SetStatus(QStringLiteral("---"));
             m_view.ShowMessage(QStringLiteral("Need Machine and Filename"));
             enable_buttons();
-            return;
+            return false;
         }
-        command =
-            command_type == CommandType::Receive ? QStringLiteral("command=receive") : QStringLiteral("command=send");
-        break;
-    case CommandType::Status:
+        return true;
+    case BeforeStep::CheckingStatus:
         SetStatus(QStringLiteral("Checking Status..."));
-        command = QStringLiteral("command=status");
-        break;
-    case CommandType::Machine:
+        return true;
+    case BeforeStep::ClearList:
         ClearFileList();
-        command = QStringLiteral("command=machine");
-        break;
-    case CommandType::Folders:
+        return true;
+    case BeforeStep::ClearListAndLock:
         ClearFileList();
         disable_buttons();
-        command = QStringLiteral("command=folders");
-        break;
-    case CommandType::UpLevel:
-        ClearFileList();
-        disable_buttons();
-        command = QStringLiteral("command=uplevel");
-        break;
-    case CommandType::DownLevel:
+        return true;
+    case BeforeStep::DownFolder:
         ClearFileList();
         disable_buttons();
         // The folder name is encoded like every other value, so that "A&B" or "#1" can be entered and no name
         // can add parameters of its own. No folder name sends no command word at all.
-        if (!m_state.DownFolder.isEmpty())
-            command = QStringLiteral("command=downlevel&downfolder=") + UrlEncode(m_state.DownFolder);
-        break;
-    case CommandType::ViewFile:
+        command = m_state.DownFolder.isEmpty()
+                      ? QString()
+                      : command + QStringLiteral("&downfolder=") + UrlEncode(m_state.DownFolder);
+        return true;
+    case BeforeStep::ViewConnecting:
         SetViewLabel(QStringLiteral("Connecting..."));
-        command = kViewFileCommand;
-        break;
-    case CommandType::Search: {
+        return true;
+    case BeforeStep::AskFileMask: {
         QString mask = m_state.GetFileMask();
         if (!m_view.InputQuery(QStringLiteral("File List Filter"), QStringLiteral("Enter File Mask"), mask))
-            return;
+            return false;
         m_state.SetFileMask(mask);
         ClearFileList();
         disable_buttons();
-        command = QStringLiteral("command=search");
-        break;
+        return true;
     }
-    case CommandType::HomeFolder:
-        ClearFileList();
-        command = QStringLiteral("command=homefolder");
-        break;
-    default:
-        return;
     }
+    return false;
+}
 
-    if (!RunServerCommand(command_type, command))
-        return;
-    SetStatus(ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode));
-
-    switch (command_type) {
-    case CommandType::Reset:
-    case CommandType::Status:
-    case CommandType::Machine:
+void Session::RunAfterStep(const CommandSpec& spec)
+{
+    switch (spec.after) {
+    case AfterStep::LoadMachines:
+        // Held busy, so that the selection it makes sends no machine command.
         m_state.Busy = true;
         LoadMachineList();
         m_serverMachine = m_selectedMachine;
         SetPathLabel(PathForDisplay(m_state.GetCurrentPath()) + m_state.GetFileMask());
         m_state.Busy = false;
-        break;
-    case CommandType::Receive:
-    case CommandType::Send:
+        return;
+    case AfterStep::WatchTransfer:
         WatchTransfer();
-        break;
-    case CommandType::ViewFile:
-        m_view.showPage(SessionPage::View);
-        break;
-    default:
+        return;
+    case AfterStep::ShowView:
+        m_view.viewReady();
+        return;
+    case AfterStep::LoadListing:
         LoadFolderList();
         LoadFileList();
         RefreshPathLabel();
-        break;
+        return;
     }
-    // A watch's first poll that the operator gave up leaves the word of that on show.
-    if (m_lastFailure != FailureKind::Cancelled)
-        SetStatus(ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode));
 }
 
-bool Session::RunServerCommand(CommandType command_type, const QString& command)
+bool Session::RunServerCommand(const CommandSpec& spec, const QString& command)
 {
-    const bool folderCommand = IsFolderCommand(command_type);
-    if (folderCommand)
+    if (spec.folderList)
         SetPathLabel(QStringLiteral("Connecting..."));
     disable_buttons();
     SetStatus(QStringLiteral("Connecting..."));
@@ -120,7 +114,7 @@ bool Session::RunServerCommand(CommandType command_type, const QString& command)
     try {
         succeeded = http_get(command);
     } catch (const std::exception& error) {
-        SetFailure(FailureKindOf(error));
+        SetFailure(FailureOf(error));
         const QString report = RunnerFailureReport(error);
         enable_buttons();
         SetStatus(u'*' + report);
@@ -133,7 +127,7 @@ bool Session::RunServerCommand(CommandType command_type, const QString& command)
         return false;
     }
     const QString status = ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode);
-    if (folderCommand)
+    if (spec.folderList)
         SetPathLabel(status);
     enable_buttons();
     return true;

@@ -1,6 +1,7 @@
 // The server exchange and the connection check.
 #include "session/Session.h"
 
+#include "link/CommandWords.h"
 #include "link/FailureReport.h"
 #include "link/FarolinError.h"
 #include "link/HttpClient.h"
@@ -12,25 +13,11 @@
 
 #include <QScopeGuard>
 
-namespace {
-
-const QString kLineBreak = QStringLiteral("\r\n");
-
-} // namespace
-
 struct Session::InFlight {
     RequestThread& request;
     RequestKind kind;
     bool abandoned = false;
 };
-
-FailureKind Session::FailureKindOf(const std::exception& error)
-{
-    const auto* known = dynamic_cast<const FarolinError*>(&error);
-    if (known && known->kind() == FarolinError::Kind::Cancelled)
-        return FailureKind::Cancelled;
-    return known && known->kind() == FarolinError::Kind::Undecodable ? FailureKind::BadReply : FailureKind::Unreachable;
-}
 
 std::optional<QByteArray> Session::fetch(const QString& url, RequestKind kind)
 {
@@ -44,11 +31,11 @@ std::optional<QByteArray> Session::fetch(const QString& url, RequestKind kind)
     m_inFlight = &inFlight;
     const bool operatorWaits = kind != RequestKind::BackgroundPoll;
     if (operatorWaits)
-        m_view.showWaiting(true);
+        m_view.waitingChanged(true);
     const auto ended = qScopeGuard([this, operatorWaits] {
         m_inFlight = nullptr;
         if (operatorWaits)
-            m_view.showWaiting(false);
+            m_view.waitingChanged(false);
     });
     try {
         return request.wait();
@@ -79,7 +66,7 @@ QString Session::BaseUrl()
 {
     if (AddressNamesServerWord(m_address)) {
         m_address = kDemonstrationHost;
-        m_view.showAddress(m_address);
+        m_view.addressChanged(m_address);
         return QStringLiteral("https://") + m_address + kDemonstrationPath;
     }
     return QStringLiteral("http://") + m_address + u':' + m_port + u'/';
@@ -105,14 +92,14 @@ bool Session::http_get(const QString& command)
 Session::Exchange Session::exchange(const QString& command, RequestKind kind)
 {
     if (m_address.isEmpty()) {
-        SetFailure(FailureKind::NoAddress);
+        SetFailure({FailureKind::NoAddress, 0, QStringLiteral("Need IP Address in Settings")});
         SetStatus(QStringLiteral("Need IP Address in Settings"));
         SetPathLabel(QStringLiteral("Need IP Address in Settings"));
         return Exchange::Failed;
     }
     if (m_port.isEmpty()) {
         m_port = QStringLiteral("80");
-        m_view.showPort(m_port);
+        m_view.portChanged(m_port);
     }
 
     const QString url = BaseUrl() + u'?' +
@@ -123,14 +110,21 @@ Session::Exchange Session::exchange(const QString& command, RequestKind kind)
         if (!body)
             return Exchange::Abandoned;
         // Routed by the command itself: a folder or file name may hold the same letters.
-        if (command == kViewFileCommand)
-            ShowViewReply(*body);
-        else
+        Failure failure;
+        if (command == kViewFileCommand) {
+            failure = ShowViewReply(*body);
+        } else {
             LoadReplyDocument(m_state.ReplyDocument, *body);
-        SetFailure(body->isEmpty() ? FailureKind::EmptyReply : FailureKind::None);
+            // Shown as the server's reply all the same; a driver that must not take it for one learns it here.
+            if (!HasServerStatus(m_state.ReplyDocument))
+                failure = {FailureKind::BadReply, 0, QStringLiteral("the reply is not a Brevant reply (it has no status)")};
+        }
+        if (body->isEmpty())
+            failure = {FailureKind::EmptyReply, 0, QStringLiteral("the server sent an empty reply")};
+        SetFailure(failure);
         return body->isEmpty() ? Exchange::Failed : Exchange::Done;
     } catch (const std::exception& error) {
-        SetFailure(FailureKindOf(error));
+        SetFailure(FailureOf(error));
         const QString report = u'*' + ExchangeFailureReport(error);
         enable_buttons();
         SetStatus(report);
@@ -139,35 +133,28 @@ Session::Exchange Session::exchange(const QString& command, RequestKind kind)
     }
 }
 
-QString Session::CheckConnection()
+ConnectionCheck Session::CheckConnection()
 {
+    ConnectionCheck check;
     if (m_address.isEmpty() || m_port.isEmpty()) {
         m_view.ShowMessage(QStringLiteral("Need Address and Port Number"));
-        return QString();
+        check.failure = {FailureKind::NoAddress, 0, QStringLiteral("Need Address and Port Number")};
+        return check;
     }
     disable_buttons();
 
-    const QString url = BaseUrl() + QStringLiteral("?command=status");
+    const QString url = BaseUrl() + QStringLiteral("?command=") + CommandWord::Status;
 
-    QString report;
     try {
         // Only a poll is ever given up for another request, so a check always has its body or its failure.
         const QByteArray body = fetch(url, RequestKind::Command).value_or(QByteArray());
         LoadReplyDocument(m_state.ReplyDocument, body);
         SetFailure(FailureKind::None);
-        report = kLineBreak + QStringLiteral("Connected to ") + m_address + kLineBreak + QStringLiteral("Status: ") +
-                 ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode);
+        check.status = ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode);
     } catch (const std::exception& error) {
-        SetFailure(FailureKindOf(error));
-        QString message = ErrorMessage(error);
-        enable_buttons();
-        if (MeansServerNotFound(error))
-            message = QStringLiteral("Server Not Found");
-        if (lastFailure() == FailureKind::Cancelled)
-            return kLineBreak + u'*' + message;
-        report =
-            kLineBreak + QStringLiteral("Error: ") + message + kLineBreak + QStringLiteral("Cannot Connect to Brevant");
+        SetFailure(FailureOf(error));
+        check.failure = m_lastFailure;
     }
     enable_buttons();
-    return report;
+    return check;
 }

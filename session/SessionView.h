@@ -2,55 +2,52 @@
 
 #include "session/ListRows.h"
 #include "session/Prompt.h"
+#include "session/TransferWatch.h"
 #include "state/ProgramText.h"
 
 #include <QStringList>
-#include <QVector>
 
-// The colour of the status text, from the mode of the last reply.
-enum class StatusColour { Red, Aqua, Lime };
-
-// The pages of the window, by their place in it.
-enum class SessionPage { Main = 0, Help = 1, Settings = 2, Folder = 3, View = 4 };
-
-// What a session asks of whoever drives it: the window, the command-line program, a test's recorder. Each call
-// shows something; none of them calls back into the session except through the controls' own events.
+// What a session tells whoever drives it: the window, the command-line program, a test's recorder. Each call is an
+// event of the conversation with the server, and the driver shows it as it sees fit; none of them calls back into
+// the session except through the driver's own controls.
 class SessionView : public Prompt
 {
 public:
-    // The three labels: the server status in its colour, the folder path and mask, the file the view page shows.
-    virtual void showStatus(const QString& text, StatusColour colour) = 0;
-    virtual void showPath(const QString& text) = 0;
-    virtual void showViewLabel(const QString& text) = 0;
-    // The program text of the view page: let go, and shown.
-    virtual void clearProgram() = 0;
-    virtual void showProgram(ProgramText program) = 0;
-    virtual void showPage(SessionPage page) = 0;
+    // The server's status text, and the mode of the reply it came with (0 none, 1 idle, 2 a transfer).
+    virtual void statusChanged(const QString& text, int serverMode) = 0;
+    // The folder path and mask, or a command's progress on the folder page.
+    virtual void pathChanged(const QString& text) = 0;
+    // The file the view page shows, or the view command's progress.
+    virtual void viewLabelChanged(const QString& text) = 0;
+    // The program of the view page: the old one let go, a new one arrived.
+    virtual void programCleared() = 0;
+    virtual void programReady(ProgramText program) = 0;
+    // The view command has its program: the operator reads it now.
+    virtual void viewReady() = 0;
 
-    // The command buttons, locked while a command runs.
-    virtual void lockButtons() = 0;
-    virtual void unlockButtons() = 0;
-    // Lets pending events run, so that what was just shown is painted before the next step.
+    // A command holds the session, or has let it go: the command controls do nothing meanwhile.
+    virtual void busyChanged(bool busy) = 0;
+    // Lets pending events run, so that what was just told is painted before the next step.
     virtual void paintNow() = 0;
     // The operator waits for a request: from its start to its end. A poll of the transfer watch's timer is not waited
     // for.
-    virtual void showWaiting(bool waiting) = 0;
+    virtual void waitingChanged(bool waiting) = 0;
 
     // A watched transfer has ended: the server reported its end, or the watch gave up polling. The status is the
-    // last one shown.
-    virtual void transferEnded(const QString& status) = 0;
+    // last one told.
+    virtual void transferEnded(TransferEnd end, const QString& status) = 0;
 
-    // The folder page's list.
-    virtual void clearRows() = 0;
+    // The folder listing: emptied, rows added, complete.
+    virtual void rowsCleared() = 0;
     // Rows from first to the end of rows are new; rows is the session's own list and outlives the view's use of it.
     virtual void rowsAppended(const ListRows& rows, int first) = 0;
-    virtual void repaintRows() = 0;
-    // The machine drop-down: its items and the selected one (-1 for none).
-    virtual void showMachines(const QStringList& machines, int selected) = 0;
+    virtual void listingDone() = 0;
+    // The machines the server offers and the selected one (-1 for none).
+    virtual void machinesChanged(const QStringList& machines, int selected) = 0;
 
-    // The settings page: the address text, its list of earlier addresses, the picked list item, the port.
-    virtual void showAddress(const QString& text) = 0;
-    virtual void showAddressHistory(const QStringList& history) = 0;
-    virtual void showAddressPick(int index) = 0;
-    virtual void showPort(const QString& port) = 0;
+    // The server address, the list of earlier addresses, the picked list item, the port.
+    virtual void addressChanged(const QString& text) = 0;
+    virtual void addressHistoryChanged(const QStringList& history) = 0;
+    virtual void addressPickChanged(int index) = 0;
+    virtual void portChanged(const QString& port) = 0;
 };

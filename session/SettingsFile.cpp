@@ -34,15 +34,15 @@ void Session::LoadSettings()
         // Back writes a settings file.
         const int index = IndexOfAddress(kDemonstrationHost);
         m_address = index >= 0 ? m_addressHistory.at(index) : QString();
-        m_view.showAddressPick(index);
+        m_view.addressPickChanged(index);
         AddressCommitted(m_address);
         m_port = kDefaultPort;
-        m_view.showPort(m_port);
+        m_view.portChanged(m_port);
         return;
     }
     const QString storedAddress = file.readString(kMainSection, kAddressKey, kDemonstrationHost);
     m_port = file.readString(kMainSection, kPortKey, kDefaultPort);
-    m_view.showPort(m_port);
+    m_view.portChanged(m_port);
     m_state.SetFileMask(file.readString(kMainSection, kMaskKey, QString()));
     m_state.AddressChanged = false;
     m_state.PortChanged = false;
@@ -58,12 +58,12 @@ void Session::LoadSettings()
         if (!address.isEmpty())
             m_addressHistory.append(address);
     }
-    m_view.showAddressHistory(m_addressHistory);
+    m_view.addressHistoryChanged(m_addressHistory);
     const int index = IndexOfAddress(storedAddress);
     m_address = index >= 0 ? m_addressHistory.at(index) : storedAddress;
-    m_view.showAddressPick(index);
+    m_view.addressPickChanged(index);
     if (index < 0)
-        m_view.showAddress(storedAddress);
+        m_view.addressChanged(storedAddress);
 }
 
 void Session::SaveSettings()

@@ -7,29 +7,34 @@
 
 #include <utility>
 
-bool StatusEndsTransfer(const QString& status)
+TransferEnd TransferEndOf(const QString& status)
 {
-    for (const char* word : {"Finished", "Ready", "Canceled", "Saved"}) {
+    if (status.contains(QLatin1String("Canceled"), Qt::CaseSensitive))
+        return TransferEnd::Cancelled;
+    for (const char* word : {"Finished", "Ready", "Saved"}) {
         if (status.contains(QLatin1String(word), Qt::CaseSensitive))
-            return true;
+            return TransferEnd::Done;
     }
-    return false;
+    return TransferEnd::Running;
 }
 
-void Session::ReportTransferEnd()
+void Session::ReportTransferEnd(TransferEnd end)
 {
+    m_transferEnd = end;
     // The watch polls once more after a first poll that already saw the end; the end is reported once.
     if (!std::exchange(m_transferEndReported, true))
-        m_view.transferEnded(m_lastStatus);
+        m_view.transferEnded(end, m_lastStatus);
 }
 
 void Session::WatchTransfer()
 {
     StopNotifyPolling();
     m_transferEndReported = false;
+    m_transferEnd = TransferEnd::Running;
     // A poll the operator gave up with Esc ends the command there; one given up for another command leaves the watch
     // to that command.
-    if (exchange(kNotifyCommand, RequestKind::Poll) == Exchange::Abandoned || m_lastFailure == FailureKind::Cancelled)
+    if (exchange(kNotifyCommand, RequestKind::Poll) == Exchange::Abandoned ||
+        m_lastFailure.kind == FailureKind::Cancelled)
         return;
     PollNotification();
     StartNotifyPolling();
@@ -54,15 +59,15 @@ bool Session::PollNotification()
     if (m_state.NotifyPollCount > m_timings.notifyPollLimit) {
         enable_buttons();
         SetStatus(QStringLiteral("---"));
-        ReportTransferEnd();
+        ReportTransferEnd(TransferEnd::Unfinished);
         return false;
     }
     const QString status = ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode);
-    const bool ended = StatusEndsTransfer(status);
+    const TransferEnd end = TransferEndOf(status);
     SetStatus(status);
-    if (ended) {
+    if (end != TransferEnd::Running) {
         enable_buttons();
-        ReportTransferEnd();
+        ReportTransferEnd(end);
         return false;
     }
     return true;

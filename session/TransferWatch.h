@@ -2,5 +2,13 @@
 
 #include <QString>
 
-// True when a status text reports the end of a transfer; the words match with their exact letter case.
-bool StatusEndsTransfer(const QString& status);
+// Where a watched transfer stands, by its status text.
+enum class TransferEnd {
+    Running,    // no end word yet
+    Done,       // "Finished", "Ready" or "Saved"
+    Cancelled,  // "Canceled"
+    Unfinished, // the watch gave up polling before any end word came
+};
+
+// The end a status text reports; the words match with their exact letter case, and a cancel outweighs the others.
+TransferEnd TransferEndOf(const QString& status);

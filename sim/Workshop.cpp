@@ -72,7 +72,8 @@ QString Doubled(const QString& path)
 
 Workshop::Workshop(Settings settings)
     : m_jail(settings.rootDir), m_machines(settings.machines), m_speed(settings.speed > 0 ? settings.speed : 1.0),
-      m_receiveWaitMs(std::max(0, settings.receiveWaitMs)), m_clock(std::move(settings.clock))
+      m_wholeFiles(settings.wholeFiles), m_receiveWaitMs(std::max(0, settings.receiveWaitMs)),
+      m_clock(std::move(settings.clock))
 {
     m_steady.start();
     if (!m_jail.isValid()) {
@@ -299,7 +300,7 @@ SimReply Workshop::viewReply(const SimRequest& request)
     QFile file(found.diskPath);
     if (!file.open(QIODevice::ReadOnly))
         return failed(QStringLiteral("Cannot read %1").arg(PathJail::virtualPath(found.parts)));
-    const QByteArray text = file.read(kMaxViewBytes);
+    const QByteArray text = m_wholeFiles ? file.readAll() : file.read(kMaxViewBytes);
     reply.status = QStringLiteral("Viewing %1").arg(PathJail::virtualPath(found.parts));
     reply.body =
         EncodeSingleByte(QStringLiteral("[Brevant]\r\n%1\r\n").arg(Doubled(PathJail::virtualPath(found.parts)))) + text;

@@ -31,6 +31,7 @@ public:
         QString rootDir;
         QList<Machine> machines;
         double speed = 1.0;            // transfers and the receive's wait take 1/speed of their real time
+        bool wholeFiles = false;       // view replies carry whole files, not their first kMaxViewBytes
         int receiveWaitMs = 3000;      // how long a receive waits for the machine to start sending, at speed 1
         std::function<qint64()> clock; // monotonic milliseconds; a steady clock when empty
     };
@@ -90,6 +91,7 @@ private:
     QList<QStringList> m_homes; // each machine's home folder, below the top
     QStringList m_warnings;
     double m_speed;
+    bool m_wholeFiles;
     int m_receiveWaitMs;
     std::function<qint64()> m_clock;
     QElapsedTimer m_steady;

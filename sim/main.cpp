@@ -1,6 +1,7 @@
 // brevant-sim: a stand-in for the Brevant workshop server, for trying the Farolin client without a workshop PC and for
 // tests. It serves one simulated workshop on 127.0.0.1 and logs each request on standard output.
 
+#include "gcode/LargeProgram.h"
 #include "sim/FolderCopy.h"
 #include "sim/Machine.h"
 #include "sim/SimRequest.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -60,6 +62,19 @@ QString LogLine(const httplib::Request& request, int status, const QString& repl
            QStringLiteral(" -> ") + QString::number(status) + u' ' + replyStatus;
 }
 
+// The demo's large program is made afresh at every start rather than kept in the repository: a million lines,
+// for trying the toolpath preview at size.
+constexpr int kLargeProgramLines = 1000000;
+
+bool WriteLargeProgram(const QString& workshop)
+{
+    if (!QDir(workshop).mkdir(QStringLiteral("LARGE")))
+        return false;
+    QFile file(workshop + QStringLiteral("/LARGE/O9000.NC"));
+    const QByteArray program = MakeLargeProgram(kLargeProgramLines);
+    return file.open(QIODevice::WriteOnly) && file.write(program) == program.size();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -79,7 +94,8 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(
         QStringLiteral("Simulates the Brevant workshop server for the Farolin client: one workshop folder shown as "
                        "C:\\NC, a few machines, and sends and receives that take as long as a serial line would.\n"
-                       "Without --root it serves a fresh copy of the built-in demo workshop, removed at exit.\n"
+                       "Without --root it serves a fresh copy of the built-in demo workshop, removed at exit, with "
+                       "a generated program of a million lines in LARGE\\O9000.NC.\n"
                        "The first line on standard output is \"listening on 127.0.0.1:PORT\"; then one line per "
                        "request."));
     parser.addHelpOption();
@@ -100,7 +116,10 @@ int main(int argc, char* argv[])
                                          QStringLiteral("Run sends and receives F times faster than the machine's "
                                                         "baud rate would (default 1)."),
                                          QStringLiteral("F"), QStringLiteral("1"));
-    parser.addOptions({portOption, rootOption, machinesOption, speedOption});
+    const QCommandLineOption wholeFilesOption(QStringLiteral("whole-files"),
+                                              QStringLiteral("Send whole programs for viewing, not only their "
+                                                             "first 50000 characters as Brevant does."));
+    parser.addOptions({portOption, rootOption, machinesOption, speedOption, wholeFilesOption});
     parser.process(app);
 
     bool ok = false;
@@ -119,7 +138,8 @@ int main(int argc, char* argv[])
     QString root = parser.value(rootOption);
     if (root.isEmpty()) {
         demoCopy = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/brevant-sim-XXXXXX"));
-        if (!demoCopy->isValid() || !sim::CopyFolder(QStringLiteral(":/demo/workshop"), demoCopy->path())) {
+        if (!demoCopy->isValid() || !sim::CopyFolder(QStringLiteral(":/demo/workshop"), demoCopy->path()) ||
+            !WriteLargeProgram(demoCopy->path())) {
             PrintError(QStringLiteral("cannot make a copy of the demo workshop"));
             return 1;
         }
@@ -147,6 +167,7 @@ int main(int argc, char* argv[])
     settings.rootDir = root;
     settings.machines = machines;
     settings.speed = speed;
+    settings.wholeFiles = parser.isSet(wholeFilesOption);
     sim::Workshop workshop(settings);
     if (!workshop.isValid()) {
         PrintError(QStringLiteral("the workshop folder %1 cannot be used").arg(root));

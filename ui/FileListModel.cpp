@@ -28,12 +28,24 @@ int FileListModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : m_count;
 }
 
+FileListModel::Row FileListModel::row(int index) const
+{
+    const ListRow listed = m_rows->at(index);
+    Row row{listed.text, listed.detail};
+    if (listed.folder) {
+        row.tag = FolderRowTag;
+        row.textOffset = kFolderTextOffset;
+        row.hasPicture = true;
+    }
+    return row;
+}
+
 QVariant FileListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_count)
         return {};
     // Only rows in sight are asked for, so making the whole row for each question costs nothing that shows.
-    const ListRow row = m_rows->at(index.row());
+    const Row row = this->row(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:

@@ -179,7 +179,7 @@ TMainForm::~TMainForm()
 
 void TMainForm::FormDestroy()
 {
-    state().ReplyDocument.clear();
+    m_session->ClearReply();
 }
 
 void TMainForm::buildMainTab()
@@ -637,7 +637,7 @@ void TMainForm::paintNow()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void TMainForm::transferEnded(const QString& status)
+void TMainForm::transferEnded(TransferEnd, const QString& status)
 {
     // An operator who looks at the window sees the end there; one who has turned to another window is told.
     if (isActiveWindow())
@@ -645,7 +645,7 @@ void TMainForm::transferEnded(const QString& status)
     m_notifier->notify(QStringLiteral("Farolin"), status + u'\n' + m_session->GetSelectedMachine());
 }
 
-void TMainForm::showWaiting(bool waiting)
+void TMainForm::waitingChanged(bool waiting)
 {
     if (waiting)
         setCursor(Qt::BusyCursor);
@@ -653,44 +653,53 @@ void TMainForm::showWaiting(bool waiting)
         unsetCursor();
 }
 
-void TMainForm::showStatus(const QString& text, StatusColour colour)
+void TMainForm::statusChanged(const QString& text, int serverMode)
 {
     StatusLabel->setText(text);
-    const char* name = colour == StatusColour::Aqua ? "#00ffff" : colour == StatusColour::Lime ? "#00ff00" : "#ff0000";
+    // Red without a transfer line, aqua when idle, lime while a transfer runs.
+    const char* name = serverMode == 1 ? "#00ffff" : serverMode == 2 ? "#00ff00" : "#ff0000";
     const QString style = QStringLiteral("color: %1;").arg(QLatin1String(name));
     // Setting a style sheet polishes the label again and lays out its row, even when nothing changed.
     if (StatusLabel->styleSheet() != style)
         StatusLabel->setStyleSheet(style);
 }
 
-void TMainForm::showPath(const QString& text)
+void TMainForm::pathChanged(const QString& text)
 {
     PathLabel->setText(text);
     PathLabel->repaint();
 }
 
-void TMainForm::showViewLabel(const QString& text)
+void TMainForm::viewLabelChanged(const QString& text)
 {
     ViewLabel->setText(text);
     ViewLabel->repaint();
 }
 
-void TMainForm::clearProgram()
+void TMainForm::programCleared()
 {
     ViewMemo->clear();
 }
 
-void TMainForm::showProgram(ProgramText program)
+void TMainForm::programReady(ProgramText program)
 {
     ViewMemo->setProgram(std::move(program));
 }
 
-void TMainForm::showPage(SessionPage page)
+void TMainForm::viewReady()
 {
-    setPageIndex(static_cast<int>(page));
+    setPageIndex(TabControl1->indexOf(ViewTab));
 }
 
-void TMainForm::clearRows()
+void TMainForm::busyChanged(bool busy)
+{
+    if (busy)
+        lockButtons();
+    else
+        unlockButtons();
+}
+
+void TMainForm::rowsCleared()
 {
     FileListRows->clear();
 }
@@ -703,24 +712,24 @@ void TMainForm::rowsAppended(const ListRows& rows, int first)
     FileListView->viewport()->update();
 }
 
-void TMainForm::repaintRows()
+void TMainForm::listingDone()
 {
     FileListView->viewport()->repaint();
 }
 
-void TMainForm::showMachines(const QStringList& machines, int selected)
+void TMainForm::machinesChanged(const QStringList& machines, int selected)
 {
     MachineComboBox->clear();
     MachineComboBox->addItems(machines);
     MachineComboBox->setCurrentIndex(selected);
 }
 
-void TMainForm::showAddress(const QString& text)
+void TMainForm::addressChanged(const QString& text)
 {
     IPAddressCombo->setAddressText(text);
 }
 
-void TMainForm::showAddressHistory(const QStringList& history)
+void TMainForm::addressHistoryChanged(const QStringList& history)
 {
     QStringList items;
     for (int i = 0; i < IPAddressCombo->count(); ++i)
@@ -745,7 +754,7 @@ void TMainForm::showAddressHistory(const QStringList& history)
     IPAddressCombo->setEditText(text);
 }
 
-void TMainForm::showAddressPick(int index)
+void TMainForm::addressPickChanged(int index)
 {
     if (index >= 0)
         IPAddressCombo->setAddressIndex(index);
@@ -753,7 +762,7 @@ void TMainForm::showAddressPick(int index)
         IPAddressCombo->setCurrentIndex(-1);
 }
 
-void TMainForm::showPort(const QString& port)
+void TMainForm::portChanged(const QString& port)
 {
     PortNumber->setText(port);
 }

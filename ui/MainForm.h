@@ -3,7 +3,7 @@
 #include "session/Session.h"
 #include "session/SessionView.h"
 #include "settings/ProductInfo.h"
-#include "state/Timings.h"
+#include "ui/Timings.h"
 #include "state/WorkingState.h"
 
 #include <QMainWindow>
@@ -45,7 +45,6 @@ public:
     ~TMainForm() override;
 
     Session& session() { return *m_session; }
-    WorkingState& state() { return m_session->state(); }
     // The product values read at start-up, for the About box.
     const ProductInfo& productInfo() const { return m_productInfo; }
     // The About box, made the first time it is asked for.
@@ -64,6 +63,8 @@ public:
     QList<QPushButton*> unlockSet() const;
 
     void ConnectionButtonClick();
+    // The connection label's text for a check's outcome.
+    static QString ConnectionReport(const ConnectionCheck& check, const QString& address);
 
     // Main page and folder page actions.
     void StatusButtonClick(QObject* sender);
@@ -84,28 +85,30 @@ public:
     void PortNumberChange();
     void SettingsBackButtonClick();
 
-    // What the session shows.
+    // What the session tells.
     void ShowMessage(const QString& text) override;
     bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
-    void showStatus(const QString& text, StatusColour colour) override;
-    void showPath(const QString& text) override;
-    void showViewLabel(const QString& text) override;
-    void clearProgram() override;
-    void showProgram(ProgramText program) override;
-    void showPage(SessionPage page) override;
-    void lockButtons() override;
-    void unlockButtons() override;
+    void statusChanged(const QString& text, int serverMode) override;
+    void pathChanged(const QString& text) override;
+    void viewLabelChanged(const QString& text) override;
+    void programCleared() override;
+    void programReady(ProgramText program) override;
+    void viewReady() override;
+    void busyChanged(bool busy) override;
     void paintNow() override;
-    void showWaiting(bool waiting) override;
-    void transferEnded(const QString& status) override;
-    void clearRows() override;
+    void waitingChanged(bool waiting) override;
+    void transferEnded(TransferEnd end, const QString& status) override;
+    void rowsCleared() override;
     void rowsAppended(const ListRows& rows, int first) override;
-    void repaintRows() override;
-    void showMachines(const QStringList& machines, int selected) override;
-    void showAddress(const QString& text) override;
-    void showAddressHistory(const QStringList& history) override;
-    void showAddressPick(int index) override;
-    void showPort(const QString& port) override;
+    void listingDone() override;
+    void machinesChanged(const QStringList& machines, int selected) override;
+    void addressChanged(const QString& text) override;
+    void addressHistoryChanged(const QStringList& history) override;
+    void addressPickChanged(int index) override;
+    void portChanged(const QString& port) override;
+    // The command buttons: the lock set disabled, the unlock set enabled.
+    void lockButtons();
+    void unlockButtons();
 
     int pageIndex() const;
     // Shows the page at once, without the slide.
@@ -194,7 +197,7 @@ public:
     FindBar* ViewFindBar = nullptr;
     ProgramView* ViewMemo = nullptr;
 
-    QTimer* NotificationTimer = nullptr;
+    const QTimer* NotificationTimer = nullptr;
     QTimer* FolderTimer = nullptr;
 
     // Linux windows give a program no system menu; this menu, opened from the window's background and title,

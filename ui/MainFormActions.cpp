@@ -22,7 +22,7 @@ void TMainForm::MachineComboBoxActivated()
 {
     // The change was refused while a command held the window; the server still has its machine, and so the box
     // shows it again. The box's own change event would only be refused once more.
-    if (!state().Busy)
+    if (!m_session->busy())
         return;
     const QSignalBlocker quiet(MachineComboBox);
     MachineComboBox->setCurrentIndex(m_session->RevertMachinePick());
@@ -40,12 +40,12 @@ void TMainForm::FileNameButtonClick()
     if (!m_prompt->InputQuery(QStringLiteral("Filename"), QStringLiteral("Filename to use in current path"), name))
         return;
     m_session->ChooseFileName(name);
-    FilenameLabel->setText(PathForDisplay(state().GetFileName()));
+    FilenameLabel->setText(PathForDisplay(m_session->fileName()));
 }
 
 void TMainForm::ViewFileButtonClick(QObject* sender)
 {
-    if (state().GetFileName().isEmpty())
+    if (m_session->fileName().isEmpty())
         return;
     StatusButtonClick(sender);
 }
@@ -60,7 +60,7 @@ void TMainForm::FileListViewItemClick(int row)
         FolderTimer->start();
         return;
     case Session::TappedRow::File:
-        FilenameLabel->setText(PathForDisplay(state().GetFileName()));
+        FilenameLabel->setText(PathForDisplay(m_session->fileName()));
         MainTabAction->trigger();
         return;
     }
@@ -77,22 +77,18 @@ void TMainForm::UpLevelButtonClick()
 {
     // The command starts here: locking the folder buttons already moves the keyboard focus.
     const CommandInputGuard::Scope command(*m_commandInput);
-    state().Busy = false;
     disable_file_buttons();
-    StatusButtonClick(UpLevelButton);
-    m_session->enable_buttons();
+    m_session->FolderPageClick(CommandType::UpLevel);
 }
 
 void TMainForm::HomeFolderButtonClick()
 {
-    state().Busy = false;
-    StatusButtonClick(HomeFolderButton);
-    m_session->enable_buttons();
+    const CommandInputGuard::Scope command(*m_commandInput);
+    m_session->FolderPageClick(CommandType::HomeFolder);
 }
 
 void TMainForm::RefreshFoldersButtonClick()
 {
-    state().Busy = false;
-    StatusButtonClick(RefreshFoldersButton);
-    m_session->enable_buttons();
+    const CommandInputGuard::Scope command(*m_commandInput);
+    m_session->FolderPageClick(CommandType::Folders);
 }

@@ -30,13 +30,31 @@ void TMainForm::SettingsBackButtonClick()
     MainTabAction->trigger();
 }
 
+QString TMainForm::ConnectionReport(const ConnectionCheck& check, const QString& address)
+{
+    const QString lineBreak = QStringLiteral("\r\n");
+    switch (check.failure.kind) {
+    case FailureKind::None:
+        return lineBreak + QStringLiteral("Connected to ") + address + lineBreak + QStringLiteral("Status: ") +
+               check.status;
+    case FailureKind::NoAddress:
+        // The session has asked for the address and port already.
+        return QString();
+    case FailureKind::Cancelled:
+        return lineBreak + u'*' + check.failure.message;
+    default:
+        return lineBreak + QStringLiteral("Error: ") + check.failure.message + lineBreak +
+               QStringLiteral("Cannot Connect to Brevant");
+    }
+}
+
 void TMainForm::ConnectionButtonClick()
 {
     // Guarded as a command is: the pause below lets a double click's second click through, which would check twice.
-    if (state().Busy)
+    if (m_session->busy())
         return;
     const CommandInputGuard::Scope command(*m_commandInput);
     ConnectionLabel->setText(QStringLiteral("\r\nChecking for Brevant....."));
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    ConnectionLabel->setText(m_session->CheckConnection());
+    ConnectionLabel->setText(ConnectionReport(m_session->CheckConnection(), m_session->address()));
 }

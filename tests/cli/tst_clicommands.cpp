@@ -74,6 +74,8 @@ private slots:
     void badUsage_data();
     void badUsage();
     void helpAndVersion();
+    void verbHelp_data();
+    void verbHelp();
     void serverFromSettingsFile();
     void checkConnection();
     void statusAndMachines();
@@ -174,6 +176,37 @@ void TestCliCommands::helpAndVersion()
     const CliResult version = Run({QStringLiteral("--version")});
     QCOMPARE(version.status, ExitStatus::Done);
     QCOMPARE(version.out, QStringLiteral("farolin-cli ") + GetExeVersion() + u'\n');
+    QCOMPARE(m_server->requestCount(), 0);
+}
+
+void TestCliCommands::verbHelp_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("ls") << QStringList{"ls", "--help"}
+                        << QStringList{"Usage: farolin-cli [options] ls [--mask MASK]",
+                                       "  --mask MASK                Set the file filter first, as the Filter button does"};
+    QTest::newRow("send, help first") << QStringList{"--help", "send"}
+                                      << QStringList{"Usage: farolin-cli [options] send PATH [--wait]",
+                                                     "Send a program to the machine; --wait follows it to the end"};
+    QTest::newRow("status, no options of its own") << QStringList{"status", "--help"}
+                                                   << QStringList{"Usage: farolin-cli [options] status"};
+}
+
+void TestCliCommands::verbHelp()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+    const CliResult help = Run(arguments);
+    QCOMPARE(help.status, ExitStatus::Done);
+    QVERIFY(help.err.isEmpty());
+    const QStringList out = Lines(help.out);
+    for (const QString& line : lines)
+        QVERIFY2(out.contains(line), qPrintable(help.out));
+    // The options every verb takes are told too, and no other verb's.
+    QVERIFY(help.out.contains(QLatin1String("--server HOST[:PORT]")));
+    if (arguments.contains(QLatin1String("status")))
+        QVERIFY(!help.out.contains(QLatin1String("--mask")) && !help.out.contains(QLatin1String("--wait")));
     QCOMPARE(m_server->requestCount(), 0);
 }
 
@@ -454,7 +487,7 @@ void TestCliCommands::transfer_data()
     QTest::newRow("server lost while watching")
         << QStringList{"send", "O1000.NC", "--wait"} << running << 1 << ExitStatus::Unreachable
         << "Sending O1000.NC 10%\n"
-        << "farolin-cli: cannot reach the server: Error: HTTP/1.1 400 Bad Request\n"
+        << "farolin-cli: the server answered with an error: HTTP/1.1 400 Bad Request\n"
         << 2;
     QTest::newRow("receive --wait") << QStringList{"receive", "O7000", "--wait"}
                                     << QStringList{"Receiving O7000.NC", "File Saved as O7000.NC"} << -1
@@ -537,18 +570,18 @@ void TestCliCommands::failedExchange_data()
     QTest::addColumn<ExitStatus>("exit");
     QTest::addColumn<QString>("err");
     QTest::newRow("error status") << "status" << 400 << ExitStatus::Unreachable
-                                  << "farolin-cli: cannot reach the server: Error: HTTP/1.1 400 Bad Request\n";
+                                  << "farolin-cli: the server answered with an error: HTTP/1.1 400 Bad Request\n";
     QTest::newRow("error status, check") << "check" << 500 << ExitStatus::Unreachable
-                                         << "farolin-cli: Error: HTTP/1.1 500 Internal Server Error; Cannot Connect "
-                                            "to Brevant\n";
+                                         << "farolin-cli: the server answered with an error: HTTP/1.1 500 Internal "
+                                            "Server Error\n";
     QTest::newRow("empty reply") << "ls" << 200 << ExitStatus::Refused
                                  << "farolin-cli: the server sent an empty reply\n";
     QTest::newRow("nobody listening") << "status" << 0 << ExitStatus::Unreachable
-                                      << "farolin-cli: cannot reach the server: Error: Socket Error # 111 Connection "
+                                      << "farolin-cli: cannot reach the server: Socket Error # 111 Connection "
                                          "refused.\n";
     QTest::newRow("nobody listening, check") << "check" << 0 << ExitStatus::Unreachable
-                                             << "farolin-cli: Error: Socket Error # 111 Connection refused.; Cannot "
-                                                "Connect to Brevant\n";
+                                             << "farolin-cli: cannot reach the server: Socket Error # 111 Connection "
+                                                "refused.\n";
 }
 
 void TestCliCommands::failedExchange()

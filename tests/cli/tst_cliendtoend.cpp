@@ -181,6 +181,10 @@ void TestCliEndToEnd::commands_data()
     QTest::newRow("send of a missing file")
         << QStringList{"send", "O4444.NC"} << 1 << QStringList{"Send Canceled: C:\\NC\\MILL\\O4444.NC not found"}
         << "farolin-cli: the transfer was cancelled: Send Canceled: C:\\NC\\MILL\\O4444.NC not found\n";
+    // The simulator's refusal in place of the file is never printed as the program.
+    QTest::newRow("view of a missing file")
+        << QStringList{"view", "O4444.NC"} << 1 << QStringList{}
+        << "farolin-cli: the server refused: C:\\NC\\MILL\\O4444.NC not found\n";
 }
 
 void TestCliEndToEnd::commands()

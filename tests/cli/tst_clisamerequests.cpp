@@ -2,10 +2,11 @@
 // window and the command line are run against the same scripted workshop, each from a fresh start, and what the
 // server received is compared line by line.
 
+#include "FakeWorkshop.h"
 #include "cli/CliApplication.h"
 #include "cli/CliOutput.h"
-#include "FakeWorkshop.h"
 #include "session/Listings.h"
+#include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
@@ -85,7 +86,7 @@ void TestCliSameRequests::windowStep(WindowFixture& window, const FakeServer& se
         const int before = server.requestCount();
         form.FileListViewItemClick(row);
         if (folder)
-            QTRY_VERIFY(server.requestCount() > before && !form.state().Busy);
+            QTRY_VERIFY(server.requestCount() > before && !SessionProbe::state(form.session()).Busy);
         else
             QTRY_COMPARE(form.pageIndex(), 0);
     } else if (step.startsWith(QStringLiteral("File Name "))) {

@@ -4,6 +4,7 @@
 #include "session/Session.h"
 #include "support/FakeServer.h"
 #include "support/RecordingView.h"
+#include "support/SessionProbe.h"
 #include "support/ShortTimings.h"
 #include "support/SilentListener.h"
 
@@ -88,8 +89,8 @@ void TestSession::statusFillsMachines()
     FakeServer server;
     server.enqueueBody(kMachines);
     Headless headless(server);
-    headless.session.state().SetCurrentPath(QStringLiteral("C:\\NC"));
-    headless.session.state().FileMask = QStringLiteral("*.NC");
+    SessionProbe::state(headless.session).SetCurrentPath(QStringLiteral("C:\\NC"));
+    SessionProbe::state(headless.session).FileMask = QStringLiteral("*.NC");
 
     headless.session.CommandClick(CommandType::Status);
 
@@ -113,10 +114,10 @@ void TestSession::statusFillsMachines()
                                        }));
     QCOMPARE(headless.session.machines(), (QStringList{"LATHE", "MILL1"}));
     QCOMPARE(headless.session.GetSelectedMachine(), QStringLiteral("MILL1"));
-    QCOMPARE(headless.session.state().DefaultExt, QStringLiteral(".NC"));
+    QCOMPARE(SessionProbe::state(headless.session).DefaultExt, QStringLiteral(".NC"));
     QCOMPARE(headless.session.lastStatus(), QStringLiteral("Ready"));
-    QCOMPARE(headless.session.lastFailure(), FailureKind::None);
-    QVERIFY(!headless.session.state().Busy);
+    QCOMPARE(headless.session.lastFailure().kind, FailureKind::None);
+    QVERIFY(!SessionProbe::state(headless.session).Busy);
 }
 
 void TestSession::refusedMachinePickGoesBackToTheServersMachine()
@@ -134,12 +135,13 @@ void TestSession::refusedMachinePickGoesBackToTheServersMachine()
     session.CommandClick(CommandType::Machine);
     QCOMPARE(server.requestCount(), 2);
     QVERIFY(server.lastRequestLine().startsWith(QStringLiteral("GET /?command=machine&version=1&machine=LATHE&")));
-    QCOMPARE(session.lastFailure(), FailureKind::Unreachable);
+    QCOMPARE(session.lastFailure().kind, FailureKind::HttpError);
+    QCOMPARE(session.lastFailure().httpStatus, 500);
     QCOMPARE(session.GetSelectedMachine(), QStringLiteral("LATHE"));
 
     // While a command holds the session a pick is refused, and the selection goes back to the server's machine,
     // not to the last pick.
-    session.state().Busy = true;
+    SessionProbe::state(session).Busy = true;
     session.MachinePicked(0);
     session.CommandClick(CommandType::Machine);
     QCOMPARE(server.requestCount(), 2);
@@ -169,17 +171,17 @@ void TestSession::browseDownAndUp()
                                        "rows +1",
                                        "rows +2",
                                        "path C:\\ NC\\ *.NC",
-                                       "repaint rows",
+                                       "listing done",
                                        "status Ready (lime)",
                                    }));
     QCOMPARE(Texts(session.rows()), (QStringList{"JOBS", "O1000.NC", "O2000.NC"}));
-    QCOMPARE(session.rows().at(0).tag, FolderRowTag);
+    QVERIFY(session.rows().at(0).folder);
     QCOMPARE(session.rows().at(1).detail, QStringLiteral("(120) 5/1/24"));
     QCOMPARE(Texts(headless.view.rows), Texts(session.rows()));
 
     // A file row becomes the chosen file; a folder row's command is left to the caller.
     QCOMPARE(session.RowTapped(1), Session::TappedRow::File);
-    QCOMPARE(session.state().GetFileName(), QStringLiteral("C:\\NC\\O1000.NC"));
+    QCOMPARE(SessionProbe::state(session).GetFileName(), QStringLiteral("C:\\NC\\O1000.NC"));
     QCOMPARE(session.RowTapped(0), Session::TappedRow::Folder);
     QCOMPARE(server.requestCount(), 1);
     QCOMPARE(session.RowTapped(3), Session::TappedRow::None);
@@ -188,7 +190,7 @@ void TestSession::browseDownAndUp()
              QStringLiteral("GET /?command=downlevel&downfolder=JOBS&version=1&machine=&mask=*.NC&filename="
                             "C%3A%5CNC%5CO1000.NC"));
     QCOMPARE(Texts(session.rows()), QStringList{kNoSubfolders});
-    QCOMPARE(session.state().GetCurrentPath(), QStringLiteral("C:\\NC\\JOBS\\"));
+    QCOMPARE(SessionProbe::state(session).GetCurrentPath(), QStringLiteral("C:\\NC\\JOBS\\"));
 
     // The placeholder row of a folder without subfolders goes up instead.
     QCOMPARE(session.RowTapped(0), Session::TappedRow::Folder);
@@ -204,12 +206,12 @@ void TestSession::rowsReadTheTextTheyCameFrom()
     FakeServer server;
     Headless headless(server);
     Session& session = headless.session;
-    session.state().ReplyDocument.loadText(QStringLiteral("[Brevant]\nFolderCount=0\n"));
-    session.LoadFolderList();
-    session.state().ReplyDocument.loadText(
+    SessionProbe::state(session).ReplyDocument.loadText(QStringLiteral("[Brevant]\nFolderCount=0\n"));
+    SessionProbe::loadFolderList(session);
+    SessionProbe::state(session).ReplyDocument.loadText(
         QStringLiteral("[Brevant]\nFileCount=2\nFile0=O1.NC;(1) a\nFile1=LONGER.NC\n"));
-    session.LoadFileList();
-    session.state().ReplyDocument.loadText(QStringLiteral("[Brevant]\nStatus=Ready\n"));
+    SessionProbe::loadFileList(session);
+    SessionProbe::state(session).ReplyDocument.loadText(QStringLiteral("[Brevant]\nStatus=Ready\n"));
 
     QCOMPARE(Texts(session.rows()), (QStringList{kNoSubfolders, "O1.NC", "LONGER.NC"}));
     QCOMPARE(session.rows().detail(1), QStringLiteral("(1) a"));
@@ -235,8 +237,8 @@ void TestSession::viewShowsProgram()
     FakeServer server;
     server.enqueueBody(body);
     Headless headless(server);
-    LoadReplyDocument(headless.session.state().ReplyDocument, "[Brevant]\nStatus=Ready\n");
-    headless.session.state().SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
+    LoadReplyDocument(SessionProbe::state(headless.session).ReplyDocument, "[Brevant]\nStatus=Ready\n");
+    SessionProbe::state(headless.session).SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
 
     headless.session.CommandClick(CommandType::ViewFile);
 
@@ -245,12 +247,12 @@ void TestSession::viewShowsProgram()
     QCOMPARE(headless.view.program, program);
     const QStringList calls = headless.view.take();
     QCOMPARE(calls.first(), QStringLiteral("view label Connecting..."));
-    QCOMPARE(calls.contains(QStringLiteral("page 4")), shown);
+    QCOMPARE(calls.contains(QStringLiteral("view ready")), shown);
     QCOMPARE(calls.contains(QStringLiteral("view label C:\\ NC\\ O1.NC")), shown);
     // The view reply never replaces the reply document.
     int mode = 0;
-    QCOMPARE(ReadServerStatus(headless.session.state().ReplyDocument, mode), QStringLiteral("Ready"));
-    QCOMPARE(headless.session.lastFailure(), shown ? FailureKind::None : FailureKind::EmptyReply);
+    QCOMPARE(ReadServerStatus(SessionProbe::state(headless.session).ReplyDocument, mode), QStringLiteral("Ready"));
+    QCOMPARE(headless.session.lastFailure().kind, shown ? FailureKind::None : FailureKind::EmptyReply);
 }
 
 void TestSession::sendWatchedToTheEnd()
@@ -262,8 +264,8 @@ void TestSession::sendWatchedToTheEnd()
     server.setDefaultReply(FakeServer::Reply::Body(StatusReply(QStringLiteral("Finished Sending"), 2)));
     Headless headless(server);
     Session& session = headless.session;
-    session.setMachines({QStringLiteral("LATHE"), QStringLiteral("MILL1")}, 1);
-    session.state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    SessionProbe::setMachines(session, {QStringLiteral("LATHE"), QStringLiteral("MILL1")}, 1);
+    SessionProbe::state(session).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
     headless.view.take();
 
     session.CommandClick(CommandType::Send);
@@ -278,7 +280,7 @@ void TestSession::sendWatchedToTheEnd()
     QCOMPARE(headless.view.take().last(2), (QStringList{"status Finished Sending (lime)", "unlock"}));
     QCOMPARE(session.lastStatus(), QStringLiteral("Finished Sending"));
     QCOMPARE(headless.view.endedTransfers, QStringList{QStringLiteral("Finished Sending")});
-    QVERIFY(!session.state().Busy);
+    QVERIFY(!SessionProbe::state(session).Busy);
 }
 
 void TestSession::failingExchange_data()
@@ -287,11 +289,11 @@ void TestSession::failingExchange_data()
     QTest::addColumn<QString>("report");
     QTest::addColumn<FailureKind>("kind");
     QTest::newRow("refused") << "refused"
-                             << "*Error: Socket Error # 111\nConnection refused." << FailureKind::Unreachable;
+                             << "*Error: Socket Error # 111\nConnection refused." << FailureKind::NotReached;
     QTest::newRow("connect time-out") << "silent"
-                                      << "*Server Not Found" << FailureKind::Unreachable;
+                                      << "*Server Not Found" << FailureKind::NotReached;
     QTest::newRow("rejected") << "400"
-                              << "*Error: HTTP/1.1 400 Bad Request" << FailureKind::Unreachable;
+                              << "*Error: HTTP/1.1 400 Bad Request" << FailureKind::HttpError;
     QTest::newRow("undecodable") << "badutf8"
                                  << "*Error: No mapping for the Unicode character exists in the target multi-byte "
                                     "code page"
@@ -316,7 +318,7 @@ void TestSession::failingExchange()
         FakeServer gone;
         headless.session.setServer(gone.address(), QString::number(gone.port()));
     }
-    LoadReplyDocument(headless.session.state().ReplyDocument, kHome);
+    LoadReplyDocument(SessionProbe::state(headless.session).ReplyDocument, kHome);
 
     headless.session.CommandClick(CommandType::Folders);
 
@@ -324,18 +326,18 @@ void TestSession::failingExchange()
              (QStringList{"clear rows", "lock", "path Connecting...", "lock", "status Connecting... (red)", "unlock",
                           "status " + report + " (red)", "path " + report, "unlock"}));
     QCOMPARE(headless.session.lastStatus(), report);
-    QCOMPARE(headless.session.lastFailure(), kind);
+    QCOMPARE(headless.session.lastFailure().kind, kind);
     QVERIFY(headless.session.rows().isEmpty());
-    QVERIFY(!headless.session.state().Busy);
+    QVERIFY(!SessionProbe::state(headless.session).Busy);
     // The last good reply still answers.
     int mode = 0;
-    QCOMPARE(ReadServerStatus(headless.session.state().ReplyDocument, mode), QStringLiteral("Ready"));
+    QCOMPARE(ReadServerStatus(SessionProbe::state(headless.session).ReplyDocument, mode), QStringLiteral("Ready"));
 
     // The next good exchange clears the failure.
     server.enqueueBody(kHome);
     headless.session.setServer(server.address(), QString::number(server.port()));
     headless.session.CommandClick(CommandType::Folders);
-    QCOMPARE(headless.session.lastFailure(), FailureKind::None);
+    QCOMPARE(headless.session.lastFailure().kind, FailureKind::None);
     QCOMPARE(headless.session.lastStatus(), QStringLiteral("Ready"));
 }
 
@@ -347,14 +349,14 @@ void TestSession::oneRequestAtATime()
     server.setDefaultReply(FakeServer::Reply::Stalled(kHome, 100));
     Headless headless(server);
     Session& session = headless.session;
-    session.notificationTimer().start();
+    SessionProbe::notificationTimer(session).start();
     bool nestedRefused = false;
     headless.view.onceWaiting = [&] {
-        QVERIFY(session.requestUnderWay());
+        QVERIFY(SessionProbe::requestUnderWay(session));
         QVERIFY(headless.view.waiting);
-        session.NotificationTimerTimer();
+        SessionProbe::notificationTick(session);
         QVERIFY(session.notificationTimer().isActive());
-        nestedRefused = !session.http_get(QStringLiteral("command=status"));
+        nestedRefused = !SessionProbe::httpGet(session, QStringLiteral("command=status"));
     };
 
     session.MyCommand(CommandType::Folders);
@@ -363,7 +365,7 @@ void TestSession::oneRequestAtATime()
     QCOMPARE(server.requestCount(), 1);
     QVERIFY(server.lastRequestLine().startsWith(QStringLiteral("GET /?command=folders&")));
     QVERIFY(headless.view.statuses.contains(QStringLiteral("*Error: A request to the server is already under way")));
-    QVERIFY(!session.requestUnderWay());
+    QVERIFY(!SessionProbe::requestUnderWay(session));
     QVERIFY(!headless.view.waiting);
 }
 
@@ -371,15 +373,15 @@ void TestSession::noAddressSendsNothing()
 {
     RecordingView view;
     Session session(view, ShortTimings());
-    session.setMachines({QStringLiteral("MILL1")}, 0);
-    session.state().SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
+    SessionProbe::setMachines(session, {QStringLiteral("MILL1")}, 0);
+    SessionProbe::state(session).SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
     view.take();
 
     session.CommandClick(CommandType::Send);
 
     QCOMPARE(view.take(), (QStringList{"lock", "status Connecting... (red)", "status Need IP Address in Settings (red)",
                                        "path Need IP Address in Settings", "unlock"}));
-    QCOMPARE(session.lastFailure(), FailureKind::NoAddress);
+    QCOMPARE(session.lastFailure().kind, FailureKind::NoAddress);
     QVERIFY(!session.notificationTimer().isActive());
 }
 
@@ -398,14 +400,14 @@ void TestSession::settingsFileGivesTheServer()
 
     RecordingView view;
     Session session(view, ShortTimings());
-    session.state().UserFilesPath = folder.path() + u'/';
+    SessionProbe::state(session).UserFilesPath = folder.path() + u'/';
     session.LoadSettings();
 
     QCOMPARE(session.address(), QStringLiteral("10.0.0.7"));
     QCOMPARE(session.port(), QStringLiteral("8080"));
     QCOMPARE(session.addressHistory(), (QStringList{kDemonstrationHost, "10.0.0.7"}));
-    QCOMPARE(session.state().GetFileMask(), QStringLiteral("*.NC"));
-    QVERIFY(!session.state().AddressChanged);
+    QCOMPARE(SessionProbe::state(session).GetFileMask(), QStringLiteral("*.NC"));
+    QVERIFY(!SessionProbe::state(session).AddressChanged);
     // Reading the settings writes nothing.
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);

@@ -11,6 +11,7 @@
 #include "ui/MainForm.h"
 #include "ui/Prompt.h"
 #include "ui/SlidingTabControl.h"
+#include "support/SessionProbe.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -151,7 +152,7 @@ int main(int argc, char* argv[])
     shooter.modal(QStringLiteral("dialog-need-address"), QString(),
                   [&] { prompt.ShowMessage(QStringLiteral("Need Address and Port Number")); });
     shooter.modal(QStringLiteral("dialog-unable-to-write"), QString(), [&] {
-        prompt.ShowMessage(QStringLiteral("Unable to write to ") + form.state().UserFilesPath +
+        prompt.ShowMessage(QStringLiteral("Unable to write to ") + SessionProbe::state(form.session()).UserFilesPath +
                            QStringLiteral("Farolin.ini"));
     });
     shooter.modal(QStringLiteral("dialog-filename"), QStringLiteral("O1003.NC"), [&] { form.FileNameButton->click(); });

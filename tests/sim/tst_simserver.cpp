@@ -34,6 +34,7 @@ private slots:
     void unknownCommandIsBadRequest();
     void manyClientsAtOnce();
     void oneLogLinePerRequest();
+    void demoCopyHoldsTheLargeProgram();
 
 private:
     struct Answer {
@@ -281,6 +282,41 @@ void TestSimServer::oneLogLinePerRequest()
 {
     QTRY_COMPARE_WITH_TIMEOUT(ReadAll(m_logPath).count(" GET /?"), qsizetype(m_requests.load()), 5000);
     QVERIFY(ReadAll(m_logPath).contains(" GET /?command=format&version=1&machine=VMC-500&mask=*.NC&filename= -> 400"));
+}
+
+// Without --root the simulator makes its large program in the copy of the demo; --whole-files sends all of it.
+void TestSimServer::demoCopyHoldsTheLargeProgram()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString logPath = scratch.filePath(QStringLiteral("sim.log"));
+    QProcess demo;
+    demo.setStandardOutputFile(logPath);
+    demo.start(QStringLiteral(BREVANT_SIM_PATH),
+               {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--whole-files")});
+    QVERIFY2(demo.waitForStarted(5000), qPrintable(demo.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(ReadAll(logPath).contains('\n') || demo.state() != QProcess::Running, 30000);
+    const QByteArray log = ReadAll(logPath);
+    const QByteArray firstLine = log.left(log.indexOf('\n'));
+    QVERIFY2(firstLine.startsWith("listening on 127.0.0.1:"), demo.readAllStandardError().constData());
+
+    httplib::Client client("127.0.0.1", firstLine.mid(firstLine.lastIndexOf(':') + 1).toInt());
+    client.set_url_encode(false);
+    client.set_read_timeout(30, 0);
+    const auto result = client.Get("/?command=viewfile&version=1&machine=VMC-500&mask=*.NC&"
+                                   "filename=C%3A%5CNC%5CLARGE%5CO9000.NC");
+    QVERIFY(result);
+    QCOMPARE(result->status, 200);
+    const QByteArray body = QByteArray::fromStdString(result->body);
+    const QByteArray head("[Brevant]\r\nC:\\\\NC\\\\LARGE\\\\O9000.NC\r\n%\r\nO9000 ");
+    QVERIFY2(body.startsWith(head), body.left(200).constData());
+    QVERIFY(body.endsWith("M30\r\n%\r\n"));
+    const qsizetype lines = body.count('\n') - 2;
+    QVERIFY2(lines >= 1000000 && lines < 1000100, qPrintable(QString::number(lines)));
+
+    demo.terminate();
+    QVERIFY(demo.waitForFinished(10000));
+    QCOMPARE(demo.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSimServer)

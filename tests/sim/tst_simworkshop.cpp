@@ -45,6 +45,7 @@ private slots:
     void downlevelRefusesEscapes();
     void viewReplyLayout();
     void viewSendsAtMostFiftyThousandCharacters();
+    void viewSendsWholeFilesWhenTold();
     void viewRefusesEscapes();
     void sendFollowsTheBaudRate();
     void speedFactorShortensTransfers();
@@ -65,7 +66,7 @@ private slots:
     void receivedProgramShape();
 
 private:
-    std::unique_ptr<sim::Workshop> makeWorkshop(double speed = 1.0);
+    std::unique_ptr<sim::Workshop> makeWorkshop(double speed = 1.0, bool wholeFiles = false);
     sim::SimReply ask(const QString& query);
     QMap<QString, QString> keys(const QString& query);
     QString root() const { return m_dir->path() + QStringLiteral("/root"); }
@@ -84,7 +85,7 @@ void TestSimWorkshop::writeFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-std::unique_ptr<sim::Workshop> TestSimWorkshop::makeWorkshop(double speed)
+std::unique_ptr<sim::Workshop> TestSimWorkshop::makeWorkshop(double speed, bool wholeFiles)
 {
     const QList<sim::Machine> machines{
         {QStringLiteral("VMC-500"), QStringLiteral("MILL"), QStringLiteral(".NC"), QStringLiteral("*.NC"), 4800},
@@ -96,6 +97,7 @@ std::unique_ptr<sim::Workshop> TestSimWorkshop::makeWorkshop(double speed)
     settings.rootDir = root();
     settings.machines = machines;
     settings.speed = speed;
+    settings.wholeFiles = wholeFiles;
     settings.receiveWaitMs = 3000;
     settings.clock = [this] { return m_now.load(); };
     return std::make_unique<sim::Workshop>(settings);
@@ -377,6 +379,15 @@ void TestSimWorkshop::viewSendsAtMostFiftyThousandCharacters()
     const sim::SimReply reply = ask(QStringLiteral("command=viewfile&filename=C%3A%5CNC%5CMILL%5CBIG.NC"));
     QCOMPARE(reply.body.size(), head.size() + 50000);
     QVERIFY(reply.body.startsWith(head));
+}
+
+void TestSimWorkshop::viewSendsWholeFilesWhenTold()
+{
+    const QByteArray program = QByteArray(60000, 'X') + "\r\nM30\r\n";
+    writeFile(root() + QStringLiteral("/MILL/BIG.NC"), program);
+    m_workshop = makeWorkshop(1.0, true);
+    const sim::SimReply reply = ask(QStringLiteral("command=viewfile&filename=C%3A%5CNC%5CMILL%5CBIG.NC"));
+    QCOMPARE(reply.body, QByteArray("[Brevant]\r\nC:\\\\NC\\\\MILL\\\\BIG.NC\r\n") + program);
 }
 
 void TestSimWorkshop::viewRefusesEscapes()

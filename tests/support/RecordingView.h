@@ -23,37 +23,37 @@ public:
         record(QStringLiteral("query ") + caption);
         return prompt.InputQuery(caption, text, value);
     }
-    void showStatus(const QString& text, StatusColour colour) override
+    void statusChanged(const QString& text, int serverMode) override
     {
-        static const char* const names[] = {"red", "aqua", "lime"};
-        record(QStringLiteral("status %1 (%2)").arg(text, QLatin1String(names[static_cast<int>(colour)])));
+        // The colours the window gives the modes.
+        const char* name = serverMode == 1 ? "aqua" : serverMode == 2 ? "lime" : "red";
+        record(QStringLiteral("status %1 (%2)").arg(text, QLatin1String(name)));
         statuses.append(text);
     }
-    void showPath(const QString& text) override { record(QStringLiteral("path ") + text); }
-    void showViewLabel(const QString& text) override { record(QStringLiteral("view label ") + text); }
-    void clearProgram() override
+    void pathChanged(const QString& text) override { record(QStringLiteral("path ") + text); }
+    void viewLabelChanged(const QString& text) override { record(QStringLiteral("view label ") + text); }
+    void programCleared() override
     {
         record(QStringLiteral("clear program"));
         program.clear();
     }
-    void showProgram(ProgramText text) override
+    void programReady(ProgramText text) override
     {
         record(QStringLiteral("program"));
         for (qsizetype i = 0; i < text.lineCount(); ++i)
             program.append(text.line(i).toString());
     }
-    void showPage(SessionPage page) override { record(QStringLiteral("page %1").arg(static_cast<int>(page))); }
-    void lockButtons() override { record(QStringLiteral("lock")); }
-    void unlockButtons() override { record(QStringLiteral("unlock")); }
+    void viewReady() override { record(QStringLiteral("view ready")); }
+    void busyChanged(bool busy) override { record(busy ? QStringLiteral("lock") : QStringLiteral("unlock")); }
     void paintNow() override { record(QStringLiteral("paint")); }
     // Kept apart from the calls, so that the sequences of the other steps read as before.
-    void showWaiting(bool on) override
+    void waitingChanged(bool on) override
     {
         waiting = on;
         if (on && onceWaiting)
             std::exchange(onceWaiting, nullptr)();
     }
-    void clearRows() override
+    void rowsCleared() override
     {
         record(QStringLiteral("clear rows"));
         rows.clear();
@@ -64,21 +64,25 @@ public:
         for (int i = first; i < all.size(); ++i)
             rows.append(all.at(i));
     }
-    void repaintRows() override { record(QStringLiteral("repaint rows")); }
+    void listingDone() override { record(QStringLiteral("listing done")); }
     // Kept apart from the calls, as the waits are.
-    void transferEnded(const QString& status) override { endedTransfers.append(status); }
-    void showMachines(const QStringList& list, int selected) override
+    void transferEnded(TransferEnd end, const QString& status) override
+    {
+        endedTransfers.append(status);
+        transferEnds.append(end);
+    }
+    void machinesChanged(const QStringList& list, int selected) override
     {
         record(QStringLiteral("machines %1 [%2]").arg(list.join(u',')).arg(selected));
         machines = list;
     }
-    void showAddress(const QString& text) override { record(QStringLiteral("address ") + text); }
-    void showAddressHistory(const QStringList& history) override
+    void addressChanged(const QString& text) override { record(QStringLiteral("address ") + text); }
+    void addressHistoryChanged(const QStringList& history) override
     {
         record(QStringLiteral("history ") + history.join(u','));
     }
-    void showAddressPick(int index) override { record(QStringLiteral("pick %1").arg(index)); }
-    void showPort(const QString& port) override { record(QStringLiteral("port ") + port); }
+    void addressPickChanged(int index) override { record(QStringLiteral("pick %1").arg(index)); }
+    void portChanged(const QString& port) override { record(QStringLiteral("port ") + port); }
 
     // The calls since the last take, without the paint points when they are not wanted.
     QStringList take(bool withPaint = false)
@@ -100,6 +104,7 @@ public:
     ScriptedPrompt prompt;
     bool waiting = false;
     QStringList endedTransfers;
+    QVector<TransferEnd> transferEnds;
     // Runs once, as the next wait for a request begins: what it asks of the session, it asks while a request waits.
     std::function<void()> onceWaiting;
 

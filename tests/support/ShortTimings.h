@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/Timings.h"
+#include "ui/Timings.h"
 
 // The program's time-outs and intervals cut short, so that a test waits milliseconds where the program waits
 // seconds, and no page slides.

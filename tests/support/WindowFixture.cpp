@@ -3,6 +3,7 @@
 #include "link/ReplyDocument.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/AddressComboBox.h"
+#include "support/SessionProbe.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,18 +30,18 @@ void WindowFixture::connectTo(const FakeServer& server)
 
 void WindowFixture::setMachines(const QStringList& machines, int selected)
 {
-    form->session().setMachines(machines, selected);
+    SessionProbe::setMachines(form->session(), machines, selected);
 }
 
 void WindowFixture::loadReply(const QByteArray& body)
 {
-    LoadReplyDocument(form->state().ReplyDocument, body);
+    LoadReplyDocument(SessionProbe::state(form->session()).ReplyDocument, body);
 }
 
 QString WindowFixture::replyStatus()
 {
     int mode = 0;
-    return ReadServerStatus(form->state().ReplyDocument, mode);
+    return ReadServerStatus(SessionProbe::state(form->session()).ReplyDocument, mode);
 }
 
 bool ButtonsUsable(const TMainForm& form)
@@ -54,18 +55,18 @@ bool ButtonsUsable(const TMainForm& form)
 
 void AddListRows(TMainForm& form, const QStringList& folders, const QStringList& files)
 {
-    const WorkingState saved = form.state();
+    const WorkingState saved = SessionProbe::state(form.session());
     const QString pathLabel = form.PathLabel->text();
     QString reply = QStringLiteral("[Brevant]\nFolderCount=%1\nFileCount=%2\n").arg(folders.size()).arg(files.size());
     for (int i = 0; i < folders.size(); ++i)
         reply += QStringLiteral("Folder%1=%2\n").arg(i).arg(folders.at(i));
     for (int i = 0; i < files.size(); ++i)
         reply += QStringLiteral("File%1=%2\n").arg(i).arg(files.at(i));
-    LoadReplyDocument(form.state().ReplyDocument, reply.toUtf8());
+    LoadReplyDocument(SessionProbe::state(form.session()).ReplyDocument, reply.toUtf8());
     if (!folders.isEmpty())
-        form.session().LoadFolderList();
-    form.session().LoadFileList();
-    form.state() = saved;
+        SessionProbe::loadFolderList(form.session());
+    SessionProbe::loadFileList(form.session());
+    SessionProbe::state(form.session()) = saved;
     form.PathLabel->setText(pathLabel);
 }
 

@@ -1,4 +1,5 @@
 #include "session/Listings.h"
+#include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
 #include "ui/FileRowsView.h"
@@ -62,8 +63,8 @@ void TestCommands::statusFillsMachinesWithoutMachineCommand()
     server.enqueueBody(kMachines);
     WindowFixture window;
     window.connectTo(server);
-    window.form->state().SetCurrentPath(QStringLiteral("C:\\NC"));
-    window.form->state().FileMask = QStringLiteral("*.NC");
+    SessionProbe::state(window.form->session()).SetCurrentPath(QStringLiteral("C:\\NC"));
+    SessionProbe::state(window.form->session()).FileMask = QStringLiteral("*.NC");
 
     QTest::mouseClick(window.form->StatusButton, Qt::LeftButton);
 
@@ -72,7 +73,7 @@ void TestCommands::statusFillsMachinesWithoutMachineCommand()
     QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Ready"));
     QCOMPARE(window.form->MachineComboBox->count(), 3);
     QCOMPARE(window.form->MachineComboBox->currentIndex(), 1);
-    QCOMPARE(window.form->state().DefaultExt, QStringLiteral(".NC"));
+    QCOMPARE(SessionProbe::state(window.form->session()).DefaultExt, QStringLiteral(".NC"));
     QCOMPARE(window.form->PathLabel->text(), QStringLiteral("C:\\ NC\\ *.NC"));
     QVERIFY(ButtonsUsable(*window.form));
 }
@@ -94,7 +95,7 @@ void TestCommands::machineChangeSendsMachineCommand()
     QCOMPARE(server.lastRequestLine(), QStringLiteral("GET /?command=machine&version=1&machine=LATHE&mask=&filename="));
     QCOMPARE(window.form->FileListRows->rowCount(), 0);
     QCOMPARE(window.form->MachineComboBox->currentText(), QStringLiteral("LATHE"));
-    QCOMPARE(window.form->state().DefaultExt, QStringLiteral(".TAP"));
+    QCOMPARE(SessionProbe::state(window.form->session()).DefaultExt, QStringLiteral(".TAP"));
 }
 
 void TestCommands::refusedMachinePickReverts_data()
@@ -133,12 +134,12 @@ void TestCommands::refusedMachinePickReverts()
     };
 
     // While a command holds the window the pick is refused, and the box goes back to the server's machine.
-    form.state().Busy = true;
+    SessionProbe::state(form.session()).Busy = true;
     pickTheNext();
     QCOMPARE(machines->currentIndex(), 1);
     QCOMPARE(server.requestCount(), 1);
 
-    form.state().Busy = false;
+    SessionProbe::state(form.session()).Busy = false;
     pickTheNext();
     QCOMPARE(server.lastRequestLine(), QStringLiteral("GET /?command=machine&version=1&machine=MILL1&mask=&filename="));
     QCOMPARE(machines->currentIndex(), 0);
@@ -174,7 +175,7 @@ void TestCommands::folderCommands()
     QCOMPARE(RowTexts(*window.form), (QStringList{"JOBS", "A&B", "O1000.NC", "O2000.NC", ""}));
     QCOMPARE(window.form->PathLabel->text(), QStringLiteral("C:\\ NC\\ *.NC"));
     QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Ready"));
-    QCOMPARE(window.form->state().GetCurrentPath(), QStringLiteral("C:\\NC\\"));
+    QCOMPARE(SessionProbe::state(window.form->session()).GetCurrentPath(), QStringLiteral("C:\\NC\\"));
     QVERIFY(!window.form->FileListView->selectionModel()->hasSelection());
     QVERIFY(ButtonsUsable(*window.form));
 }
@@ -183,8 +184,8 @@ void TestCommands::listingRows()
 {
     WindowFixture window;
     window.loadReply(kListing);
-    window.form->session().LoadFolderList();
-    window.form->session().LoadFileList();
+    SessionProbe::loadFolderList(window.form->session());
+    SessionProbe::loadFileList(window.form->session());
     const FileListModel& rows = *window.form->FileListRows;
     QCOMPARE(rows.rowCount(), 5);
     for (int i : {0, 1}) {
@@ -200,30 +201,30 @@ void TestCommands::listingRows()
         QCOMPARE(rows.row(i).tag, 0);
         QVERIFY(!rows.row(i).hasPicture);
     }
-    QCOMPARE(window.form->state().GetFileMask(), QStringLiteral("*.NC"));
-    QCOMPARE(window.form->state().ServerMode, 2);
+    QCOMPARE(SessionProbe::state(window.form->session()).GetFileMask(), QStringLiteral("*.NC"));
+    QCOMPARE(SessionProbe::state(window.form->session()).ServerMode, 2);
 }
 
 void TestCommands::emptyFolderListsPlaceholder()
 {
     WindowFixture window;
     window.loadReply("[Brevant]\nStatus=Ready\n");
-    window.form->session().SetPathLabel(QStringLiteral("Ready"));
-    window.form->session().LoadFolderList();
-    window.form->session().LoadFileList();
+    SessionProbe::setPathLabel(window.form->session(), QStringLiteral("Ready"));
+    SessionProbe::loadFolderList(window.form->session());
+    SessionProbe::loadFileList(window.form->session());
     QCOMPARE(RowTexts(*window.form), QStringList{QStringLiteral("No Subfolders")});
     QCOMPARE(window.form->FileListRows->row(0).tag, FolderRowTag);
     QCOMPARE(window.form->PathLabel->text(), QStringLiteral("Ready"));
-    QCOMPARE(window.form->state().GetCurrentPath(), QString());
-    QCOMPARE(window.form->state().GetFileMask(), QStringLiteral("*"));
+    QCOMPARE(SessionProbe::state(window.form->session()).GetCurrentPath(), QString());
+    QCOMPARE(SessionProbe::state(window.form->session()).GetFileMask(), QStringLiteral("*"));
 }
 
 void TestCommands::countsBeyondTheKeys()
 {
     WindowFixture window;
     window.loadReply("[Brevant]\nFolderCount=4\nFolder0=ONE\nFolder2=THREE\nFileCount=2147483647\nFile0=A.NC\n");
-    window.form->session().LoadFolderList();
-    window.form->session().LoadFileList();
+    SessionProbe::loadFolderList(window.form->session());
+    SessionProbe::loadFileList(window.form->session());
     const FileListModel& rows = *window.form->FileListRows;
     // A key missing between two that are there still gives its row; none is made past the last one.
     QCOMPARE(RowTexts(*window.form), (QStringList{"ONE", "", "THREE", "A.NC"}));
@@ -252,7 +253,7 @@ void TestCommands::downLevelEncodesFolder()
     server.enqueueBody(kListing);
     WindowFixture window;
     window.connectTo(server);
-    window.form->state().DownFolder = folder;
+    SessionProbe::state(window.form->session()).DownFolder = folder;
     window.form->session().MyCommand(CommandType::DownLevel);
     QCOMPARE(server.requestLines(), QStringList{line});
     QCOMPARE(window.form->FileListRows->rowCount(), 5);
@@ -280,7 +281,7 @@ void TestCommands::filterPrompt()
     server.enqueueBody(kListing);
     WindowFixture window;
     window.connectTo(server);
-    window.form->state().FileMask = QStringLiteral("*.NC");
+    SessionProbe::state(window.form->session()).FileMask = QStringLiteral("*.NC");
     AddListRows(*window.form, {}, {QStringLiteral("kept")});
     window.prompt.answers.enqueue({ok, typed});
 
@@ -290,7 +291,7 @@ void TestCommands::filterPrompt()
     if (!ok) {
         QCOMPARE(server.requestCount(), 0);
         QCOMPARE(RowTexts(*window.form), QStringList{QStringLiteral("kept")});
-        QCOMPARE(window.form->state().GetFileMask(), QStringLiteral("*.NC"));
+        QCOMPARE(SessionProbe::state(window.form->session()).GetFileMask(), QStringLiteral("*.NC"));
         return;
     }
     QCOMPARE(server.requestLines(),
@@ -317,9 +318,9 @@ void TestCommands::sendNeedsMachineAndFile()
     WindowFixture window;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, machine);
-    window.form->state().SetFileName(file);
-    window.form->session().SetStatus(QStringLiteral("Ready"));
-    window.form->session().disable_buttons();
+    SessionProbe::state(window.form->session()).SetFileName(file);
+    SessionProbe::setStatus(window.form->session(), QStringLiteral("Ready"));
+    SessionProbe::lockButtons(window.form->session());
 
     window.form->session().MyCommand(command);
 
@@ -347,7 +348,7 @@ void TestCommands::viewCommand()
     server.enqueueBody(body);
     WindowFixture window;
     window.connectTo(server);
-    window.form->state().SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
+    SessionProbe::state(window.form->session()).SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
 
     QTest::mouseClick(window.form->ViewFileButton, Qt::LeftButton);
 

@@ -1,5 +1,6 @@
 #include "link/ReplyDocument.h"
 #include "link/ServerNames.h"
+#include "support/SessionProbe.h"
 #include "support/SilentListener.h"
 #include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
@@ -54,7 +55,7 @@ void TestConnectionCheck::reports()
     server.enqueue(FakeServer::Reply::WithStatus(status, body));
     WindowFixture window;
     window.connectTo(server);
-    LoadReplyDocument(window.form->state().ReplyDocument, "[Brevant]\nStatus=Earlier\n");
+    LoadReplyDocument(SessionProbe::state(window.form->session()).ReplyDocument, "[Brevant]\nStatus=Earlier\n");
 
     window.form->ConnectionButtonClick();
 
@@ -62,7 +63,7 @@ void TestConnectionCheck::reports()
     QCOMPARE(server.requestLines(), QStringList{QStringLiteral("GET /?command=status")});
     QVERIFY(ButtonsUsable(*window.form));
     int mode = 0;
-    QCOMPARE(ReadServerStatus(window.form->state().ReplyDocument, mode), statusAfter);
+    QCOMPARE(ReadServerStatus(SessionProbe::state(window.form->session()).ReplyDocument, mode), statusAfter);
 }
 
 void TestConnectionCheck::missingAddressOrPort_data()

@@ -1,3 +1,4 @@
+#include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 #include "ui/DesktopNotifier.h"
 
@@ -214,7 +215,7 @@ void TestDesktopNotifier::transferEnd_notifiedWhenTheWindowIsNotInFront()
     TMainForm& form = *window.form;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
-    form.state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QWidget other;

@@ -2,6 +2,7 @@
 // transfer, and names that try to leave the workshop folder.
 
 #include "sim/FolderCopy.h"
+#include "support/SessionProbe.h"
 #include "support/SimulatorProcess.h"
 #include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
@@ -167,7 +168,7 @@ void TestEndToEnd::operatorSession()
 
     // Picking the lathe makes the server switch to its home folder, file filter and extension.
     form.MachineComboBox->setCurrentIndex(1);
-    QCOMPARE(form.state().DefaultExt, QStringLiteral(".MIN"));
+    QCOMPARE(SessionProbe::state(form.session()).DefaultExt, QStringLiteral(".MIN"));
     QVERIFY(ReadAll(logPath()).contains(" GET /?command=machine&version=1&machine=LATHE-250&mask="));
 
     QTest::mouseClick(form.FolderButton, Qt::LeftButton);
@@ -338,7 +339,7 @@ void TestEndToEnd::parentFoldersAreRefused()
 
     // As if a server listing had offered such a folder row and it was tapped: the deferred command asks the server
     // to go there.
-    form.state().DownFolder = folder;
+    SessionProbe::state(form.session()).DownFolder = folder;
     form.FolderTimer->start();
     QTRY_VERIFY2(form.StatusLabel->text().startsWith(QStringLiteral("Refused ")), qPrintable(form.StatusLabel->text()));
     QCOMPARE(form.PathLabel->text(), QStringLiteral("C:\\ NC\\ MILL\\ *.NC"));

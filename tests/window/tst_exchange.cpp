@@ -1,4 +1,5 @@
 #include "link/ServerNames.h"
+#include "support/SessionProbe.h"
 #include "support/SilentListener.h"
 #include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
@@ -60,10 +61,10 @@ void TestExchange::requestLine()
     WindowFixture window;
     window.connectTo(server);
     window.setMachines(machines, selected);
-    window.form->state().FileMask = mask;
-    window.form->state().SetFileName(fileName);
+    SessionProbe::state(window.form->session()).FileMask = mask;
+    SessionProbe::state(window.form->session()).SetFileName(fileName);
 
-    QVERIFY(window.form->session().http_get(QStringLiteral("command=send")));
+    QVERIFY(SessionProbe::httpGet(window.form->session(), QStringLiteral("command=send")));
     QCOMPARE(server.requestLines(), QStringList{line});
     QCOMPARE(window.replyStatus(), QStringLiteral("Sending"));
 }
@@ -73,11 +74,11 @@ void TestExchange::emptyAddressSendsNothing()
     WindowFixture window;
     window.form->IPAddressCombo->setAddressText(QString());
     window.loadReply("[Brevant]\nStatus=Ready\n");
-    window.form->session().disable_buttons();
-    QVERIFY(!window.form->session().http_get(QStringLiteral("command=status")));
+    SessionProbe::lockButtons(window.form->session());
+    QVERIFY(!SessionProbe::httpGet(window.form->session(), QStringLiteral("command=status")));
     QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Need IP Address in Settings"));
     QCOMPARE(window.form->PathLabel->text(), QStringLiteral("Need IP Address in Settings"));
-    QVERIFY(window.form->state().Busy);
+    QVERIFY(SessionProbe::state(window.form->session()).Busy);
     QCOMPARE(window.replyStatus(), QStringLiteral("Ready"));
 }
 
@@ -86,7 +87,7 @@ void TestExchange::emptyPortBecomes80()
     WindowFixture window;
     window.form->IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
     window.form->PortNumber->setText(QString());
-    window.form->session().http_get(QStringLiteral("command=status"));
+    SessionProbe::httpGet(window.form->session(), QStringLiteral("command=status"));
     QCOMPARE(window.form->PortNumber->text(), QStringLiteral("80"));
 }
 
@@ -130,10 +131,10 @@ void TestExchange::failuresReportInBothLabels()
     window.form->IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
     window.form->PortNumber->setText(QString::number(port));
     window.loadReply("[Brevant]\nStatus=Ready\n");
-    window.form->session().disable_buttons();
-    window.form->NotificationTimer->start();
+    SessionProbe::lockButtons(window.form->session());
+    SessionProbe::notificationTimer(window.form->session()).start();
 
-    QVERIFY(!window.form->session().http_get(QStringLiteral("command=status")));
+    QVERIFY(!SessionProbe::httpGet(window.form->session(), QStringLiteral("command=status")));
 
     QCOMPARE(window.form->StatusLabel->text(), report);
     QCOMPARE(window.form->PathLabel->text(), report);
@@ -149,10 +150,10 @@ void TestExchange::emptyBody()
     WindowFixture window;
     window.connectTo(server);
     window.loadReply("[Brevant]\nStatus=Ready\n");
-    window.form->session().SetStatus(QStringLiteral("Connecting..."));
-    QVERIFY(!window.form->session().http_get(QStringLiteral("command=status")));
+    SessionProbe::setStatus(window.form->session(), QStringLiteral("Connecting..."));
+    QVERIFY(!SessionProbe::httpGet(window.form->session(), QStringLiteral("command=status")));
     QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Connecting..."));
-    QVERIFY(window.form->state().ReplyDocument.isEmpty());
+    QVERIFY(SessionProbe::state(window.form->session()).ReplyDocument.isEmpty());
 }
 
 void TestExchange::viewReplyGoesToViewer()
@@ -162,7 +163,7 @@ void TestExchange::viewReplyGoesToViewer()
     WindowFixture window;
     window.connectTo(server);
     window.loadReply("[Brevant]\nStatus=Ready\n");
-    QVERIFY(window.form->session().http_get(QStringLiteral("command=viewfile")));
+    QVERIFY(SessionProbe::httpGet(window.form->session(), QStringLiteral("command=viewfile")));
     QCOMPARE(window.form->ViewMemo->toPlainText(), QString::fromUtf8("G0 X0 €\nM30"));
     QCOMPARE(window.form->ViewLabel->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
     QCOMPARE(window.replyStatus(), QStringLiteral("Ready"));
@@ -174,8 +175,8 @@ void TestExchange::onlyTheCommandRoutesToViewer()
     server.enqueueBody("[Brevant]\r\nStatus=Sending\r\n");
     WindowFixture window;
     window.connectTo(server);
-    window.form->state().SetFileName(QStringLiteral("C:\\NC\\viewfile.NC"));
-    QVERIFY(window.form->session().http_get(QStringLiteral("command=send")));
+    SessionProbe::state(window.form->session()).SetFileName(QStringLiteral("C:\\NC\\viewfile.NC"));
+    QVERIFY(SessionProbe::httpGet(window.form->session(), QStringLiteral("command=send")));
     QCOMPARE(window.replyStatus(), QStringLiteral("Sending"));
     QCOMPARE(window.form->ViewLabel->text(), QStringLiteral("---"));
 }

@@ -4,6 +4,7 @@
 #include "link/ReplyDocument.h"
 #include "support/FakeServer.h"
 #include "support/ScriptedPrompt.h"
+#include "support/SessionProbe.h"
 #include "support/SilentListener.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/AddressComboBox.h"
@@ -182,7 +183,7 @@ void tst_HostileServer::statusAgainstHostileServer()
     TMainForm form(&prompt, timings);
     form.IPAddressCombo->setAddressText(server.address());
     form.PortNumber->setText(QString::number(server.port()));
-    form.state().SetFileMask(kMaskShown);
+    SessionProbe::state(form.session()).SetFileMask(kMaskShown);
 
     server.enqueueBody(kGoodStatus);
     form.session().MyCommand(CommandType::Status);
@@ -198,10 +199,10 @@ void tst_HostileServer::statusAgainstHostileServer()
     QCOMPARE(form.StatusLabel->text(), statusShown);
     QCOMPARE(form.PathLabel->text(), pathShown);
     int mode = 0;
-    QCOMPARE(ReadServerStatus(form.state().ReplyDocument, mode), statusKept);
+    QCOMPARE(ReadServerStatus(SessionProbe::state(form.session()).ReplyDocument, mode), statusKept);
     QCOMPARE(form.MachineComboBox->count(), 2);
     QCOMPARE(form.MachineComboBox->currentText(), QStringLiteral("LATHE2"));
-    QVERIFY(!form.state().Busy);
+    QVERIFY(!SessionProbe::state(form.session()).Busy);
     for (QPushButton* button : form.unlockSet()) {
         QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
         QVERIFY2(!button->testAttribute(Qt::WA_TransparentForMouseEvents), qPrintable(button->objectName()));

@@ -2,6 +2,7 @@
 // measured from their pixels, the sizes the fonts really take, the touch areas and what a screen reader names.
 #include "app/AboutBox.h"
 #include "support/ModalDialog.h"
+#include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
@@ -251,7 +252,7 @@ void TestLook::promptDialogs_readable()
         blocker = TestSettingsFolder::path() + QStringLiteral("/blocker");
         QFile file(blocker);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        form.state().UserFilesPath = blocker + QStringLiteral("/Farolin/");
+        SessionProbe::state(form.session()).UserFilesPath = blocker + QStringLiteral("/Farolin/");
         form.setPageIndex(2);
         form.PortNumber->setText(QStringLiteral("8081"));
     }

@@ -1,3 +1,4 @@
+#include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 #include "ui/FileRowsView.h"
 #include "ui/SlidingTabControl.h"
@@ -45,7 +46,7 @@ void TestMainWindow::window()
     const QStringList pages{"MainTab", "HelpTab", "SettingsTab", "FolderTab", "ViewTab"};
     for (int i = 0; i < pages.size(); ++i)
         QCOMPARE(form.TabControl1->widget(i)->objectName(), pages.at(i));
-    QVERIFY(form.state().ReplyDocument.isEmpty());
+    QVERIFY(SessionProbe::state(form.session()).ReplyDocument.isEmpty());
 }
 
 void TestMainWindow::controlsAtStart_data()
@@ -175,10 +176,10 @@ void TestMainWindow::lockAndUnlock()
 {
     WindowFixture fixture;
     TMainForm& form = *fixture.form;
-    form.NotificationTimer->start();
-    form.session().disable_buttons();
-    form.session().disable_buttons();
-    QVERIFY(form.state().Busy);
+    SessionProbe::notificationTimer(form.session()).start();
+    SessionProbe::lockButtons(form.session());
+    SessionProbe::lockButtons(form.session());
+    QVERIFY(SessionProbe::state(form.session()).Busy);
     const QList<QPushButton*> locked{
         form.StatusButton,   form.SendButton,           form.ReceiveButton,     form.ResetButton,  form.SettingsButton,
         form.HelpButton,     form.RefreshFoldersButton, form.UpLevelButton,     form.FolderButton, form.FileNameButton,
@@ -193,8 +194,8 @@ void TestMainWindow::lockAndUnlock()
         QVERIFY2(free->isEnabled(), qPrintable(free->objectName()));
     QVERIFY(form.NotificationTimer->isActive());
 
-    form.session().enable_buttons();
-    QVERIFY(!form.state().Busy);
+    SessionProbe::unlockButtons(form.session());
+    QVERIFY(!SessionProbe::state(form.session()).Busy);
     QVERIFY(ButtonsUsable(form));
     QVERIFY(!form.NotificationTimer->isActive());
 }
@@ -204,7 +205,7 @@ void TestMainWindow::fileButtonLockLeavesBusy()
     WindowFixture fixture;
     TMainForm& form = *fixture.form;
     form.disable_file_buttons();
-    QVERIFY(!form.state().Busy);
+    QVERIFY(!SessionProbe::state(form.session()).Busy);
     for (QPushButton* button : {form.RefreshFoldersButton, form.UpLevelButton, form.HomeFolderButton})
         QVERIFY(!button->isEnabled());
     QVERIFY(form.StatusButton->isEnabled());
@@ -227,8 +228,8 @@ void TestMainWindow::statusColour()
     QFETCH(int, mode);
     QFETCH(QColor, colour);
     WindowFixture fixture;
-    fixture.form->state().ServerMode = mode;
-    fixture.form->session().SetStatus(QStringLiteral("Sending O1000 40%"));
+    SessionProbe::state(fixture.form->session()).ServerMode = mode;
+    SessionProbe::setStatus(fixture.form->session(), QStringLiteral("Sending O1000 40%"));
     fixture.form->StatusLabel->ensurePolished();
     QCOMPARE(fixture.form->StatusLabel->text(), QStringLiteral("Sending O1000 40%"));
     QCOMPARE(fixture.form->StatusLabel->palette().color(QPalette::WindowText), colour);
@@ -239,9 +240,9 @@ void TestMainWindow::serverTextIsPlain()
     WindowFixture fixture;
     TMainForm& form = *fixture.form;
     const QString hostile = QStringLiteral("<img src=x><a href=\"file:///etc\">go</a>");
-    form.session().SetStatus(hostile);
-    form.session().SetPathLabel(hostile);
-    form.session().SetViewLabel(hostile);
+    SessionProbe::setStatus(form.session(), hostile);
+    SessionProbe::setPathLabel(form.session(), hostile);
+    SessionProbe::setViewLabel(form.session(), hostile);
     for (const QLabel* label : form.findChildren<QLabel*>()) {
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QVERIFY(!label->openExternalLinks());

@@ -1,6 +1,7 @@
 // The window while the network fails it: it keeps painting and answering during every wait for the server, the
 // operator can give a wait up, a click during a hung poll is acted on at once, and closing the window ends the
 // program at once.
+#include "support/SessionProbe.h"
 #include "support/SilentListener.h"
 #include "support/WindowFixture.h"
 
@@ -165,7 +166,7 @@ void TestNeverHung::escapeGivesTheCommandUp()
     TMainForm& form = *window.form;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
-    form.state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
     ShowActive(form);
     auto* button = form.findChild<QPushButton*>(pressed);
     QElapsedTimer sinceEscape;
@@ -215,7 +216,7 @@ void TestNeverHung::clickDuringAHungPollIsActedOnAtOnce()
     TMainForm& form = *window.form;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
-    form.state().SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
     ShowActive(form);
     std::atomic<int> notifies{0};
     QElapsedTimer sinceClick;

@@ -1,5 +1,6 @@
 #include "link/HttpClient.h"
 #include "session/Listings.h"
+#include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
@@ -23,9 +24,9 @@ const QByteArray kListing = CrLf("[Brevant]\nStatus=Ready\nPath=C:\\NC\nFolderCo
 void ShowListing(WindowFixture& window, const QByteArray& reply)
 {
     window.loadReply(reply);
-    window.form->session().ClearFileList();
-    window.form->session().LoadFolderList();
-    window.form->session().LoadFileList();
+    SessionProbe::clearFileList(window.form->session());
+    SessionProbe::loadFolderList(window.form->session());
+    SessionProbe::loadFileList(window.form->session());
 }
 
 void TapRow(TMainForm& form, int row)
@@ -65,12 +66,12 @@ void TestPageActions::commandRefusedWhileBusy()
     FakeServer server;
     WindowFixture window;
     window.connectTo(server);
-    window.form->state().Busy = true;
-    window.form->NotificationTimer->start();
+    SessionProbe::state(window.form->session()).Busy = true;
+    SessionProbe::notificationTimer(window.form->session()).start();
 
     window.form->StatusButtonClick(window.form->StatusButton);
     window.setMachines({QStringLiteral("A"), QStringLiteral("B")}, -1);
-    window.form->state().Busy = true;
+    SessionProbe::state(window.form->session()).Busy = true;
     window.form->MachineComboBox->setCurrentIndex(1);
 
     QCOMPARE(server.requestCount(), 0);
@@ -95,10 +96,10 @@ void TestPageActions::resetRenewsClient()
     server.setDefaultReply(FakeServer::Reply::Body("[Brevant]\r\nStatus=Ready\r\n"));
     WindowFixture window;
     window.connectTo(server);
-    window.form->session().SetStatus(status);
-    window.form->session().disable_buttons();
+    SessionProbe::setStatus(window.form->session(), status);
+    SessionProbe::lockButtons(window.form->session());
     // A kept connection shows whether the reset went out on the same client or on a fresh one.
-    window.form->session().httpClient().get(QStringLiteral("http://127.0.0.1:%1/warm").arg(server.port()));
+    SessionProbe::httpClient(window.form->session()).get(QStringLiteral("http://127.0.0.1:%1/warm").arg(server.port()));
 
     window.form->ResetButtonClick();
 
@@ -141,24 +142,24 @@ void TestPageActions::fileNameDialog()
     QFETCH(QString, defaultExt);
     QFETCH(QString, stored);
     WindowFixture window;
-    window.form->state().SetCurrentPath(QStringLiteral("C:\\NC"));
-    window.form->state().DefaultExt = defaultExt;
+    SessionProbe::state(window.form->session()).SetCurrentPath(QStringLiteral("C:\\NC"));
+    SessionProbe::state(window.form->session()).DefaultExt = defaultExt;
     window.prompt.answers.enqueue({true, typed});
 
     QTest::mouseClick(window.form->FileNameButton, Qt::LeftButton);
 
     QCOMPARE(window.prompt.queries, QStringList{QStringLiteral("Filename|Filename to use in current path|")});
-    QCOMPARE(window.form->state().GetFileName(), stored);
+    QCOMPARE(SessionProbe::state(window.form->session()).GetFileName(), stored);
     QCOMPARE(window.form->FilenameLabel->text(), PathForDisplay(stored));
 }
 
 void TestPageActions::fileNameCancelled()
 {
     WindowFixture window;
-    window.form->state().SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
+    SessionProbe::state(window.form->session()).SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
     window.prompt.answers.enqueue({false, QStringLiteral("ignored")});
     window.form->FileNameButtonClick();
-    QCOMPARE(window.form->state().GetFileName(), QStringLiteral("C:\\NC\\O1.NC"));
+    QCOMPARE(SessionProbe::state(window.form->session()).GetFileName(), QStringLiteral("C:\\NC\\O1.NC"));
     QCOMPARE(window.form->FilenameLabel->text(), QStringLiteral("---"));
 }
 
@@ -166,8 +167,8 @@ void TestPageActions::emptyFileNameThroughTheRealDialog()
 {
     TestSettingsFolder::clear();
     TMainForm form(nullptr, ShortTimings());
-    form.state().SetCurrentPath(QStringLiteral("C:\\NC"));
-    form.state().DefaultExt = QStringLiteral(".NC");
+    SessionProbe::state(form.session()).SetCurrentPath(QStringLiteral("C:\\NC"));
+    SessionProbe::state(form.session()).DefaultExt = QStringLiteral(".NC");
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QString shownLabel;
@@ -189,7 +190,7 @@ void TestPageActions::emptyFileNameThroughTheRealDialog()
 
     QCOMPARE(shownLabel, QStringLiteral("Filename to use in current path"));
     QCOMPARE(shownText, QString());
-    QCOMPARE(form.state().GetFileName(), QStringLiteral("C:\\NC\\.NC"));
+    QCOMPARE(SessionProbe::state(form.session()).GetFileName(), QStringLiteral("C:\\NC\\.NC"));
     QCOMPARE(form.FilenameLabel->text(), QStringLiteral("C:\\ NC\\ .NC"));
 }
 
@@ -214,11 +215,11 @@ void TestPageActions::folderTapIsDeferred()
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
     ShowListing(window, kListing);
-    window.form->state().Busy = true;
+    SessionProbe::state(window.form->session()).Busy = true;
 
     TapRow(*window.form, 0);
 
-    QCOMPARE(window.form->state().DownFolder, QStringLiteral("JOBS"));
+    QCOMPARE(SessionProbe::state(window.form->session()).DownFolder, QStringLiteral("JOBS"));
     QVERIFY(window.form->FolderTimer->isActive());
     QCOMPARE(server.requestCount(), 0);
     QTRY_COMPARE(server.requestCount(), 1);
@@ -280,8 +281,8 @@ void TestPageActions::fileTapChoosesFile()
 
     window.form->FileListViewItemClick(2);
 
-    QCOMPARE(window.form->state().DownFolder, QStringLiteral("O1000.NC"));
-    QCOMPARE(window.form->state().GetFileName(), QStringLiteral("C:\\NC\\O1000.NC"));
+    QCOMPARE(SessionProbe::state(window.form->session()).DownFolder, QStringLiteral("O1000.NC"));
+    QCOMPARE(SessionProbe::state(window.form->session()).GetFileName(), QStringLiteral("C:\\NC\\O1000.NC"));
     QCOMPARE(window.form->FilenameLabel->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
     QTRY_COMPARE(window.form->pageIndex(), 0);
     QVERIFY(!window.form->FolderTimer->isActive());
@@ -364,7 +365,7 @@ void TestPageActions::folderButtonsUsableAfterFailure()
     server.enqueue(FakeServer::Reply::WithStatus(500));
     WindowFixture window;
     window.connectTo(server);
-    window.form->state().Busy = true;
+    SessionProbe::state(window.form->session()).Busy = true;
 
     window.form->findChild<QPushButton*>(button)->click();
 

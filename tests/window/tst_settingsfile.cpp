@@ -1,6 +1,7 @@
 #include "link/FarolinError.h"
 #include "link/ServerNames.h"
 #include "support/ScriptedPrompt.h"
+#include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/AddressComboBox.h"
 #include "ui/MainForm.h"
@@ -92,13 +93,13 @@ void TestSettingsFile::restart()
 void TestSettingsFile::firstStartShowsTheDemonstrationHostAndWritesNothing()
 {
     restart();
-    QCOMPARE(m_window->state().UserFilesPath, folder());
+    QCOMPARE(SessionProbe::state(m_window->session()).UserFilesPath, folder());
     QCOMPARE(Items(m_window->IPAddressCombo), QStringList{kDemonstrationHost});
     QCOMPARE(m_window->IPAddressCombo->currentIndex(), 0);
     QCOMPARE(m_window->IPAddressCombo->currentText(), kDemonstrationHost);
     QCOMPARE(m_window->PortNumber->text(), QStringLiteral("80"));
-    QVERIFY(m_window->state().AddressChanged);
-    QVERIFY(!m_window->state().LoadingSettings);
+    QVERIFY(SessionProbe::state(m_window->session()).AddressChanged);
+    QVERIFY(!SessionProbe::state(m_window->session()).LoadingSettings);
     QVERIFY(!QFile::exists(settingsFile()));
     QVERIFY(m_prompt.messages.isEmpty());
 }
@@ -141,7 +142,7 @@ void TestSettingsFile::loadsStoredSettings()
     QCOMPARE(m_window->IPAddressCombo->currentIndex(), index);
     QCOMPARE(m_window->IPAddressCombo->currentText(), text);
     QCOMPARE(m_window->PortNumber->text(), port);
-    const WorkingState& state = m_window->state();
+    const WorkingState& state = SessionProbe::state(m_window->session());
     QCOMPARE(state.FileMask, mask);
     QVERIFY(!state.AddressChanged);
     QVERIFY(!state.PortChanged);
@@ -171,8 +172,8 @@ void TestSettingsFile::awkwardValuesSurviveARestart()
     restart();
     m_window->IPAddressCombo->setAddressText(address);
     m_window->PortNumber->setText(port);
-    m_window->state().SetFileMask(mask);
-    QCOMPARE(m_window->state().FileMask, mask);
+    SessionProbe::state(m_window->session()).SetFileMask(mask);
+    QCOMPARE(SessionProbe::state(m_window->session()).FileMask, mask);
     m_window->SettingsBackButton->click();
     QCOMPARE(contents(), (QStringLiteral("[IPAddressList]\nAddress0=") + kDemonstrationHost + "\nAddress1=" + address +
                           "\n[Farolin]\nIPAddress=" + address + "\nPort=" + port + "\nFileMask=" + mask + "\n")
@@ -184,7 +185,7 @@ void TestSettingsFile::awkwardValuesSurviveARestart()
     QCOMPARE(m_window->IPAddressCombo->currentIndex(), 2);
     QCOMPARE(m_window->IPAddressCombo->currentText(), address);
     QCOMPARE(m_window->PortNumber->text(), port);
-    QCOMPARE(m_window->state().FileMask, mask);
+    QCOMPARE(SessionProbe::state(m_window->session()).FileMask, mask);
     QVERIFY(m_prompt.messages.isEmpty());
 }
 
@@ -214,7 +215,7 @@ void TestSettingsFile::refusedWriteIsShownAndTheProgramGoesOn()
     QFile file(blocker);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    m_window->state().UserFilesPath = blocker + QStringLiteral("/Farolin/");
+    SessionProbe::state(m_window->session()).UserFilesPath = blocker + QStringLiteral("/Farolin/");
     const QString message = QStringLiteral("Unable to write to ") + blocker + QStringLiteral("/Farolin/Farolin.ini");
 
     m_window->IPAddressCombo->setAddressText(QStringLiteral("10.0.0.2"));
@@ -226,17 +227,17 @@ void TestSettingsFile::refusedWriteIsShownAndTheProgramGoesOn()
     m_window->SettingsBackButton->click();
     QCOMPARE(m_prompt.messages, (QStringList{message, message}));
     QCOMPARE(m_window->pageIndex(), 2);
-    QVERIFY(m_window->state().AddressChanged);
-    QVERIFY(m_window->state().PortChanged);
+    QVERIFY(SessionProbe::state(m_window->session()).AddressChanged);
+    QVERIFY(SessionProbe::state(m_window->session()).PortChanged);
 
     // A later Back tries again, and succeeds once the folder can be written.
-    m_window->state().UserFilesPath = folder();
+    SessionProbe::state(m_window->session()).UserFilesPath = folder();
     m_window->SettingsBackButton->click();
     QCOMPARE(m_prompt.messages.size(), 2);
     QCOMPARE(m_window->pageIndex(), 0);
-    QVERIFY(!m_window->state().AddressChanged);
-    QVERIFY(!m_window->state().PortChanged);
-    QVERIFY(!m_window->state().MaskChanged);
+    QVERIFY(!SessionProbe::state(m_window->session()).AddressChanged);
+    QVERIFY(!SessionProbe::state(m_window->session()).PortChanged);
+    QVERIFY(!SessionProbe::state(m_window->session()).MaskChanged);
     QVERIFY(contents().startsWith("[Farolin]\nIPAddress=10.0.0.2\nPort=8081\nFileMask="));
 }
 
@@ -266,7 +267,7 @@ void TestSettingsFile::historyRewriteIsAllOrNothing()
     QCOMPARE(m_prompt.messages, QStringList{QStringLiteral("Unable to write to ") + settingsFile()});
     QCOMPARE(contents(), old);
 
-    m_window->session().SaveAddressHistory();
+    SessionProbe::saveAddressHistory(m_window->session());
     QCOMPARE(contents(), kept + "[IPAddressList]\nAddress0=" + kDemonstrationHost.toUtf8() +
                              "\nAddress1=old-a\nAddress2=old-b\nAddress3=" + longAddress.toUtf8() + '\n');
 }

@@ -1,6 +1,7 @@
 #include "link/ServerNames.h"
 #include "support/FakeServer.h"
 #include "support/ScriptedPrompt.h"
+#include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/AddressComboBox.h"
 #include "ui/MainForm.h"
@@ -100,7 +101,7 @@ void TestSettingsPage::pick(int row)
     QTest::mouseMove(list->viewport(), centre);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     QTRY_VERIFY(!list->isVisible());
-    QTRY_COMPARE(m_window->state().PickedAddressIndex, row);
+    QTRY_COMPARE(SessionProbe::state(m_window->session()).PickedAddressIndex, row);
     QCOMPARE(combo->currentText(), combo->itemText(row));
 }
 
@@ -126,7 +127,7 @@ void TestSettingsPage::paste(QWidget* box, const QString& text)
 void TestSettingsPage::typingPickingClearingAndBack()
 {
     AddressComboBox* combo = m_window->IPAddressCombo;
-    m_window->state().SetFileMask(QStringLiteral("*.NC"));
+    SessionProbe::state(m_window->session()).SetFileMask(QStringLiteral("*.NC"));
     openSettingsPage();
 
     type(combo->lineEdit(), QStringLiteral("192.168.1.20"));
@@ -171,7 +172,7 @@ void TestSettingsPage::typingPickingClearingAndBack()
     QCOMPARE(combo->itemText(0), QStringLiteral("192.168.1.20"));
     QCOMPARE(combo->currentIndex(), -1);
     QCOMPARE(combo->currentText(), QString());
-    QCOMPARE(m_window->state().PickedAddressIndex, -1);
+    QCOMPARE(SessionProbe::state(m_window->session()).PickedAddressIndex, -1);
     QCOMPARE(contents(), QByteArray("[Farolin]\nPort=8081\nIPAddress=192.168.1.20\nFileMask=*.NC\n[IPAddressList]\n"
                                     "Address0=192.168.1.20\n"));
 
@@ -186,7 +187,7 @@ void TestSettingsPage::typingPickingClearingAndBack()
 
     // The hardware Back key returns without saving the changed address.
     type(combo->lineEdit(), QStringLiteral("10.1.1.1"));
-    QVERIFY(m_window->state().AddressChanged);
+    QVERIFY(SessionProbe::state(m_window->session()).AddressChanged);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Back, Qt::NoModifier);
     QApplication::sendEvent(m_window.get(), &release);
     QTRY_COMPARE(m_window->pageIndex(), 0);
@@ -240,8 +241,8 @@ void TestSettingsPage::closingTheWindowSavesNothing()
     openSettingsPage();
     type(m_window->PortNumber, QStringLiteral("8081"));
     type(m_window->IPAddressCombo->lineEdit(), QStringLiteral("10.0.0.7"));
-    QVERIFY(m_window->state().PortChanged);
-    QVERIFY(m_window->state().AddressChanged);
+    QVERIFY(SessionProbe::state(m_window->session()).PortChanged);
+    QVERIFY(SessionProbe::state(m_window->session()).AddressChanged);
 
     QFile file(m_window->session().SettingsFileName());
     QVERIFY(m_window->close());
@@ -362,7 +363,7 @@ void TestSettingsPage::historyIsTheSessionsOwn()
     QCOMPARE(m_window->session().addressHistory(), history);
 
     // Shown anew from the session's own list, the whole list is refilled from it.
-    m_window->showAddressHistory(m_window->session().addressHistory());
+    m_window->addressHistoryChanged(m_window->session().addressHistory());
     QCOMPARE(shown(), history);
     QCOMPARE(m_window->session().addressHistory(), history);
 }

@@ -1,6 +1,7 @@
 #include "app/AboutBox.h"
 #include "app/Platform.h"
 #include "support/FakeServer.h"
+#include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
 
@@ -150,7 +151,7 @@ void TestStartup::startUp_leavesWindowReady()
     for (const auto& [control, tag] : tags)
         QCOMPARE(TagOf(control), tag);
     QCOMPARE(form.Image2->height(), form.Image1->height());
-    QVERIFY(form.state().ReplyDocument.isEmpty());
+    QVERIFY(SessionProbe::state(form.session()).ReplyDocument.isEmpty());
     const QString versionLine = form.helpVersionLine()->text();
     QCOMPARE(versionLine, QStringLiteral("ver. %1 More Info at %2").arg(GetExeVersion(), kMakerWebAddress));
     QVERIFY2(QRegularExpression(QStringLiteral(R"(^ver\. \d+\.\d+\.\d+\.\d+ More Info at https?://\S+$)"))
@@ -418,16 +419,16 @@ void TestStartup::appEvent_onlyWillTerminateDisconnectsAndSaves()
     // The window goes before the server, so that the server need not wait for a kept-alive connection to end.
     const auto windowFirst = qScopeGuard([this] { m_window.reset(); });
     TMainForm& form = *m_window->form;
-    form.state().UserFilesPath = TestSettingsFolder::path() + u'/';
-    form.state().SetFileMask(QStringLiteral("*.NC"));
-    const QString settingsFile = form.state().UserFilesPath + QStringLiteral("Farolin.ini");
+    SessionProbe::state(form.session()).UserFilesPath = TestSettingsFolder::path() + u'/';
+    SessionProbe::state(form.session()).SetFileMask(QStringLiteral("*.NC"));
+    const QString settingsFile = SessionProbe::state(form.session()).UserFilesPath + QStringLiteral("Farolin.ini");
     m_window->connectTo(server);
-    QVERIFY(form.session().http_get(QStringLiteral("command=status")));
-    QVERIFY(form.session().httpClient().isConnected());
+    QVERIFY(SessionProbe::httpGet(form.session(), QStringLiteral("command=status")));
+    QVERIFY(SessionProbe::httpClient(form.session()).isConnected());
 
     form.HandleAppEvent(static_cast<TApplicationEvent>(event), nullptr);
 
-    QCOMPARE(form.session().httpClient().isConnected(), !terminating);
+    QCOMPARE(SessionProbe::httpClient(form.session()).isConnected(), !terminating);
     // Typing the address has written the address history already; only the three current values are new.
     QFile file(settingsFile);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,4 +1,5 @@
 #include "session/TransferWatch.h"
+#include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 
 #include <QComboBox>
@@ -27,10 +28,12 @@ void ChooseMachineAndFile(WindowFixture& window, const FakeServer& server, const
 {
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
-    window.form->state().SetFileName(file);
+    SessionProbe::state(window.form->session()).SetFileName(file);
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(TransferEnd)
 
 class TestTransferWatch : public QObject
 {
@@ -49,20 +52,21 @@ private slots:
 void TestTransferWatch::endWords_data()
 {
     QTest::addColumn<QString>("status");
-    QTest::addColumn<bool>("ends");
-    QTest::newRow("Finished Sending") << "Finished Sending" << true;
-    QTest::newRow("Ready") << "Ready" << true;
-    QTest::newRow("Canceled") << "Canceled" << true;
-    QTest::newRow("inside a longer text") << "File Saved as O1000" << true;
-    QTest::newRow("lower case does not end") << "finished sending" << false;
-    QTest::newRow("progress") << "Sending O1000 40%" << false;
+    QTest::addColumn<TransferEnd>("end");
+    QTest::newRow("Finished Sending") << "Finished Sending" << TransferEnd::Done;
+    QTest::newRow("Ready") << "Ready" << TransferEnd::Done;
+    QTest::newRow("Canceled") << "Canceled" << TransferEnd::Cancelled;
+    QTest::newRow("a cancel outweighs an end word") << "Send Canceled: Ready for next" << TransferEnd::Cancelled;
+    QTest::newRow("inside a longer text") << "File Saved as O1000" << TransferEnd::Done;
+    QTest::newRow("lower case does not end") << "finished sending" << TransferEnd::Running;
+    QTest::newRow("progress") << "Sending O1000 40%" << TransferEnd::Running;
 }
 
 void TestTransferWatch::endWords()
 {
     QFETCH(QString, status);
-    QFETCH(bool, ends);
-    QCOMPARE(StatusEndsTransfer(status), ends);
+    QFETCH(TransferEnd, end);
+    QCOMPARE(TransferEndOf(status), end);
 }
 
 void TestTransferWatch::watchEndsOnEndWord()
@@ -82,7 +86,7 @@ void TestTransferWatch::watchEndsOnEndWord()
     QTRY_COMPARE(window.form->StatusLabel->text(), QStringLiteral("Finished Sending"));
     QTRY_VERIFY(!window.form->NotificationTimer->isActive());
     QCOMPARE(NotifyCount(server), 4);
-    QCOMPARE(window.form->state().ServerMode, 2);
+    QCOMPARE(SessionProbe::state(window.form->session()).ServerMode, 2);
     QVERIFY(ButtonsUsable(*window.form));
 }
 
@@ -133,8 +137,8 @@ void TestTransferWatch::unreachableServerShowsPreviousStatus()
     window.form->session().DisconnectHttpClient();
     server.reset();
 
-    window.form->NotificationTimer->stop();
-    window.form->session().NotificationTimerTimer();
+    SessionProbe::notificationTimer(window.form->session()).stop();
+    SessionProbe::notificationTick(window.form->session());
     QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Sending O1000 5%"));
     QVERIFY(window.form->NotificationTimer->isActive());
     QTRY_VERIFY(!window.form->NotificationTimer->isActive());

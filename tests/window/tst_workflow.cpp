@@ -1,3 +1,4 @@
+#include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
 #include "ui/FileRowsView.h"
@@ -190,7 +191,7 @@ void TestWorkflow::keyboardOnly()
     form.FileListView->setCurrentIndex(form.FileListRows->index(1));
     QTest::keyClick(form.FileListView, Qt::Key_Return);
     QTRY_COMPARE(form.pageIndex(), 0);
-    QCOMPARE(form.state().GetFileName(), QStringLiteral("C:\\NC\\O1000.NC"));
+    QCOMPARE(SessionProbe::state(form.session()).GetFileName(), QStringLiteral("C:\\NC\\O1000.NC"));
 }
 
 QTEST_MAIN(TestWorkflow)

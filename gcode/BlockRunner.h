@@ -1,0 +1,120 @@
+#pragma once
+
+#include "gcode/Block.h"
+#include "gcode/ToolpathBuilder.h"
+
+#include <QStringView>
+
+// Follows a program block by block as a control would, with its modal state (motion, plane, units, distance and
+// feed modes, spindle, drilling cycle, coordinate shifts), and tells the builder what the tool does. A block it
+// cannot follow is skipped whole: none of its words takes effect.
+class BlockRunner
+{
+public:
+    // A lathe reads G90, G92, G94 with axis words and G70-G76 as its own cycles, G98/G99 as feed modes, X as a
+    // diameter. Undecided leaves the choice to the first block whose meaning depends on it.
+    enum class Mode { Undecided, Mill, Lathe };
+
+    BlockRunner(ToolpathBuilder& builder, QStringView text, Mode mode);
+
+    // Follows one line; false once the program has ended (M2, M30, M99 or a closing "%"), after which nothing
+    // more is followed.
+    bool run(const Block& block);
+    bool hasEnded() const { return m_ended; }
+    Mode mode() const { return m_mode; }
+    // The judgement on everything read: a lathe program names G7, G96 or G50 with S, X or Z, or moves X or Z with
+    // no Y word and no sign of a mill (G17, G19, G43, G44, G49, H words, M6).
+    bool looksLikeLathe() const;
+
+private:
+    // The modes a block's G codes set, apart from the rest of the state so that a block is read into a copy of
+    // them cheaply and they take effect only when the block can be followed.
+    struct Modes {
+        int motion = 0; // G0-G3
+        int cycle = 0;  // the drilling cycle in force, 0 for none
+        ArcPlane plane = ArcPlane::XY;
+        double scale = 1; // mm per program unit
+        bool incremental = false;
+        bool centreAbsolute = false;
+        bool perRevolution = false;
+        bool constantSurface = false;
+        bool diameter = true;
+        bool returnToInitial = true;
+    };
+    struct State {
+        Modes modes;
+        double position[3] = {0, 0, 0};
+        double shift[3] = {0, 0, 0};      // G92, or G50 with axes on a lathe
+        double localShift[3] = {0, 0, 0}; // G52
+        double feed = 0;                  // mm/min, or mm/rev
+        double spindle = 0;               // rpm
+        double surfaceSpeed = 0;          // m/min, under G96
+        double speedClamp = 0;            // rpm, from G50 S on a lathe
+        double initialLevel = 0;
+        double cycleR = 0;
+        double cycleBottom = 0;
+        double peck = 0;
+        double cycleDwell = 0;
+        bool cycleHasR = false;
+        bool cycleHasBottom = false;
+    };
+    // What a block's G codes ask for beyond its modal changes.
+    struct Actions {
+        bool dwell = false;
+        bool dataSetting = false;
+        bool shift = false;
+        bool cancelShift = false;
+        bool localShift = false;
+        bool speedClamp = false;
+        bool reference = false;
+        bool fromReference = false;
+        bool machineCoordinates = false;
+        bool compensation = false;
+        bool workOffset = false;
+    };
+    // A block's end point, and the value each axis it names for the first time is taken to start at.
+    struct Target {
+        double end[3];
+        double start[3];
+        bool written[3] = {false, false, false};
+    };
+
+    bool isLathe() const { return m_mode == Mode::Lathe; }
+    void gatherEvidence(const Block& block);
+    void decide(Mode mode);
+    bool applyCodes(const Block& block, Modes& modes, Actions& actions, SkippedLine::Reason& reason) const;
+    void applyWords(const Block& block, const Actions& actions, State& next) const;
+    // The end point of the block's axis words; machine coordinates are absolute and unshifted.
+    void target(const Block& block, const State& state, bool machine, Target& target) const;
+    double axisWord(const Block& block, int axis, const State& state, bool& written, bool& incremental) const;
+    // Names the axes the target writes and moves the state's position onto their starts.
+    void nameAxes(const Target& target, State& state);
+
+    // Follows a block that is only a straight move in the modes in force, the most common by far; false for any
+    // other, which run() then follows in full.
+    bool runPlainMove(const Block& block);
+    bool runMotion(const Block& block, State& next, quint8 flags, SkippedLine::Reason& reason);
+    bool runArc(const Block& block, State& next, quint8 flags, SkippedLine::Reason& reason);
+    bool runCycle(const Block& block, State& next, bool entering, quint8 flags, SkippedLine::Reason& reason);
+    void line(SegmentKind kind, const double end[3], quint32 line, quint8 flags, State& state);
+    double feedSeconds(const State& state, double length, double radius, quint32 line);
+    static double dwellSeconds(const Block& block, char letter);
+    void skip(const Block& block, SkippedLine::Reason reason);
+
+    ToolpathBuilder& m_builder;
+    QStringView m_text;
+    Mode m_mode;
+    State m_state;
+    State m_before; // the state before a block that may yet be skipped
+    bool m_planeWritten = false;
+    bool m_started = false;
+    bool m_ended = false;
+    // Holes beyond the first of each block that repeats may still add, so that a few short lines asking for
+    // thousands of repeats each cannot fill the memory.
+    qint64 m_repeatBudget = 100000;
+
+    bool m_sawY = false;
+    bool m_sawXorZ = false;
+    bool m_sawMillSign = false;
+    bool m_sawLatheSign = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "gcode/Toolpath.h"
+
+#include <QStringView>
+
+#include <functional>
+
+// Reads an ISO/Fanuc-style G-code program into a Toolpath, in one pass over the text with no allocation per line.
+// Any text is read without crashing or hanging, with memory in proportion to the text; what the reader cannot follow
+// is skipped and listed in Toolpath::skippedLines(), and the path goes on after it.
+//
+// Reads: words with or without blanks (also inside a word: "X 10."), numbers with or without a decimal point ("X10"
+// is 10 mm, "X10.", "X.5", "X-.5"), lower case, comments in parentheses and after ";", block delete "/", N and O
+// numbers, "%" tape marks.
+// Follows: G0-G3 (arcs by I/J/K or R, negative R beyond 180 degrees, full circles, helices, P turns), G4 dwell (X or
+// U in seconds; P in seconds with a decimal point, in milliseconds without), G17-G19, G20/G21, G28/G30, G40-G42,
+// G53, G54-G59, G80, G90/G91, G92, G94/G95 (G98/G99 on a lathe), drilling cycles G73, G74, G76 (mill) and G81-G89
+// with G98/G99 and K or L repeats, F, S, T, M2/M30/M99; on a lathe G7/G8 diameter and radius modes, U and W
+// incremental words, G50 (speed clamp or coordinate shift) and G96/G97.
+// Skips: macro expressions, M98/G65/G66 calls, a lathe's G70-G76 cycles, unknown G codes (see SkippedLine::Reason).
+//
+// Lines are counted as ProgramText counts them (breaks at CR LF, lone CR and lone LF), so a segment's line is the
+// view's line; the first NUL ends the text.
+class GCodeReader
+{
+public:
+    enum class Machine { Auto, Mill, Lathe };
+    static constexpr double kDefaultRapidRate = 10000; // mm/min
+
+    struct Options {
+        // Auto guesses from the program: a lathe when it names G7, G96 or G50 with S, X or Z, or when it has no Y
+        // word and does not name G17. The operator's choice overrides the guess.
+        Machine machine = Machine::Auto;
+        // For the time estimate, mm/min.
+        double rapidRate = kDefaultRapidRate;
+        // The program's length as the server sent it, when the text given to read() was changed since (ProgramText
+        // joins CR LF into one character); -1 when it is the text's own length. Used to tell the view's cut.
+        qsizetype receivedLength = -1;
+        // Called now and then with the characters read so far and the text's length, on the reading thread; return
+        // false to stop reading (Toolpath::wasStopped()).
+        std::function<bool(qsizetype done, qsizetype total)> progress;
+    };
+
+    GCodeReader() = default;
+    explicit GCodeReader(Options options) : m_options(std::move(options)) {}
+
+    Toolpath read(QStringView text) const;
+
+private:
+    Options m_options;
+};

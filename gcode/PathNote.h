@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Something the picture shows differently from the machine, said once per kind at the first line it happens on.
+struct PathNote {
+    enum class Kind : quint8 {
+        CutterCompensation, // G41/G42: the programmed path is drawn, not the tool's centre
+        WorkOffset,         // G54-G59 (and G54.1, G59.x): drawn in program coordinates, offsets unknown
+        MachineCoordinates, // G53: machine coordinates drawn as program coordinates
+        ReferenceReturn,    // G28/G30: drawn to the intermediate point; the return itself is marked, not drawn
+        CoordinateShift,    // G92 (G50 X/Z on a lathe): later moves are drawn shifted so the path stays unbroken
+        BlockDelete,        // "/" blocks drawn as if the block delete switch is off
+        RotaryAxis,         // A, B or C words: rotary axes are not drawn
+        NoFeedRate,         // feed moves before any F: left out of the time estimate
+        NoSpindleSpeed,     // feed per revolution with no S: those moves are left out of the time estimate
+    };
+
+    quint32 line = 0; // 1-based, the first line it happened on
+    Kind kind = Kind::CutterCompensation;
+
+    // One sentence for the operator.
+    static QString describe(Kind kind);
+};

@@ -1,0 +1,26 @@
+#include "gcode/SkippedLine.h"
+
+QString SkippedLine::describe(Reason reason)
+{
+    switch (reason) {
+    case Reason::Macro:
+        return QStringLiteral("macro statement");
+    case Reason::SubprogramCall:
+        return QStringLiteral("subprogram call");
+    case Reason::LatheCycle:
+        return QStringLiteral("lathe cycle");
+    case Reason::UnknownCode:
+        return QStringLiteral("unknown G code");
+    case Reason::Unreadable:
+        return QStringLiteral("unreadable");
+    case Reason::ImpossibleArc:
+        return QStringLiteral("impossible arc");
+    case Reason::TooManyRepeats:
+        return QStringLiteral("too many repeats");
+    case Reason::TooManyTurns:
+        return QStringLiteral("too many turns");
+    case Reason::IncompleteCycle:
+        return QStringLiteral("drilling cycle without depth");
+    }
+    return {};
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// A line the reader did not follow. The toolpath goes on from where the tool was before it, as if the line were not
+// there. The text is the line as written, cut to at most kMaxText characters.
+struct SkippedLine {
+    // Why the line was not followed.
+    enum class Reason : quint8 {
+        Macro,           // "#", "[", "]" or a macro statement (IF, WHILE, GOTO, ...)
+        SubprogramCall,  // M98, G65, G66
+        LatheCycle,      // a lathe's repetitive cycle, G70-G76
+        UnknownCode,     // a G code the reader does not know
+        Unreadable,      // a letter without a number, a number without a letter, or a character G-code does not use
+        ImpossibleArc,   // an arc whose end is not on its circle, an R too short for its chord, a zero radius
+        TooManyRepeats,  // a drilling cycle's repeat count beyond what the reader draws
+        TooManyTurns,    // a helix of more turns than a segment holds
+        IncompleteCycle, // a drilling cycle that was never given its depth
+    };
+    static constexpr int kMaxText = 120;
+
+    quint32 line = 0; // 1-based
+    Reason reason = Reason::Unreadable;
+    QString text;
+
+    // A few words for the operator.
+    static QString describe(Reason reason);
+};

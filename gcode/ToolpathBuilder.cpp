@@ -1,0 +1,193 @@
+#include "gcode/ToolpathBuilder.h"
+
+#include "link/LargePages.h"
+
+#include <cmath>
+
+namespace {
+
+// Most programs make about one segment per line and a line takes twenty-odd characters; a reserve from the text's
+// size saves the growing and copying of the segments on the way for most of them.
+constexpr qsizetype kCharactersPerSegment = 20;
+// Holes come in rows of short lines ("X10. Y20."), but most programs have far fewer; their reserve is a guess that
+// costs nothing until used.
+constexpr qsizetype kCharactersPerHole = 128;
+
+Point3f ToPoint(const double p[3])
+{
+    return {float(p[0]), float(p[1]), float(p[2])};
+}
+
+} // namespace
+
+ToolpathBuilder::ToolpathBuilder(double rapidRate, qsizetype textSize)
+{
+    m_path.m_rapidRate = rapidRate;
+    std::vector<PathSegment>& segments = m_path.m_segments;
+    segments.reserve(size_t(textSize / kCharactersPerSegment));
+    AdviseLargePages(segments.data(), qsizetype(segments.capacity() * sizeof(PathSegment)));
+    m_path.m_holes.reserve(size_t(textSize / kCharactersPerHole));
+}
+
+void ToolpathBuilder::nameAxis(int axis, double value)
+{
+    if (m_named[axis])
+        return;
+    m_named[axis] = true;
+    m_min[axis] = m_max[axis] = value;
+    if (value == 0)
+        return;
+    m_last[axis] = value;
+    m_path.m_origin[axis] = float(value);
+    // Only straight moves come before the first naming: arcs and cycles name every axis first.
+    for (PathSegment& segment : m_path.m_segments)
+        segment.end[axis] = float(value);
+}
+
+void ToolpathBuilder::nameAllAxes(const double position[3])
+{
+    for (int axis = 0; axis < 3; ++axis)
+        nameAxis(axis, position[axis]);
+}
+
+void ToolpathBuilder::include(int axis, double value)
+{
+    if (!m_named[axis])
+        return;
+    if (value < m_min[axis])
+        m_min[axis] = value;
+    if (value > m_max[axis])
+        m_max[axis] = value;
+}
+
+void ToolpathBuilder::includePoint(const double point[3])
+{
+    include(0, point[0]);
+    include(1, point[1]);
+    include(2, point[2]);
+}
+
+double ToolpathBuilder::addLine(SegmentKind kind, const double end[3], quint32 line, quint8 flags)
+{
+    const double length =
+        std::sqrt((end[0] - m_last[0]) * (end[0] - m_last[0]) + (end[1] - m_last[1]) * (end[1] - m_last[1]) +
+                  (end[2] - m_last[2]) * (end[2] - m_last[2]));
+    PathSegment segment;
+    segment.end = ToPoint(end);
+    segment.line = line;
+    segment.kind = kind;
+    segment.flags = flags;
+    m_path.m_segments.push_back(segment);
+    includePoint(end);
+    m_last[0] = end[0];
+    m_last[1] = end[1];
+    m_last[2] = end[2];
+    addUnseenLength(kind, length);
+    return length;
+}
+
+double ToolpathBuilder::addArc(const double end[3], const double centre[3], ArcPlane plane, bool clockwise,
+                               int extraTurns, quint32 line, quint8 flags)
+{
+    PathSegment segment;
+    segment.end = ToPoint(end);
+    segment.centre = ToPoint(centre);
+    segment.line = line;
+    segment.kind = SegmentKind::Arc;
+    segment.flags = quint8(flags | (clockwise ? PathSegment::Clockwise : 0));
+    segment.plane = plane;
+    segment.extraTurns = quint8(extraTurns);
+
+    // Measured on the stored points, so that the length, the extents and Toolpath::sweep agree on the arc.
+    const Point3f start = ToPoint(m_last);
+    const PlaneAxes axes = AxesOf(plane);
+    const double sweep = ArcSweep(start, segment.end, segment.centre, plane, clockwise, extraTurns);
+    const double radius = Hypot(double(start[axes.a]) - double(segment.centre[axes.a]),
+                                double(start[axes.b]) - double(segment.centre[axes.b]));
+    const double length = Hypot(radius * sweep, end[axes.c] - m_last[axes.c]);
+    m_path.m_segments.push_back(segment);
+    includePoint(end);
+    includeArcBounds(start, segment.centre, axes, sweep);
+    m_last[0] = end[0];
+    m_last[1] = end[1];
+    m_last[2] = end[2];
+    m_path.m_feedLength += length;
+    return length;
+}
+
+void ToolpathBuilder::includeArcBounds(const Point3f& start, const Point3f& centre, PlaneAxes axes, double sweep)
+{
+    const double ca = centre[axes.a];
+    const double cb = centre[axes.b];
+    const double radius = Hypot(double(start[axes.a]) - ca, double(start[axes.b]) - cb);
+    // Most arcs lie inside what the path already covers; only the others need their quadrant points found.
+    if (ca - radius >= m_min[axes.a] && ca + radius <= m_max[axes.a] && cb - radius >= m_min[axes.b] &&
+        cb + radius <= m_max[axes.b])
+        return;
+    constexpr double kQuarter = 1.5707963267948966;
+    constexpr double kTwoPi = 4 * kQuarter;
+    const double startAngle = std::atan2(double(start[axes.b]) - cb, double(start[axes.a]) - ca);
+    const double turned = std::fabs(sweep);
+    const double offsets[4][2] = {{radius, 0}, {0, radius}, {-radius, 0}, {0, -radius}};
+    for (int quadrant = 0; quadrant < 4; ++quadrant) {
+        // How far the arc turns, its own way, from its start to this quadrant point.
+        double toPoint = std::remainder(quadrant * kQuarter - startAngle, kTwoPi);
+        if (sweep < 0)
+            toPoint = -toPoint;
+        if (toPoint < 0)
+            toPoint += kTwoPi;
+        if (toPoint <= turned) {
+            include(axes.a, ca + offsets[quadrant][0]);
+            include(axes.b, cb + offsets[quadrant][1]);
+        }
+    }
+}
+
+void ToolpathBuilder::addHole(const double top[3], const double bottom[3], quint32 line)
+{
+    m_path.m_holes.push_back({ToPoint(top), ToPoint(bottom), line});
+}
+
+void ToolpathBuilder::addUnseenLength(SegmentKind kind, double length)
+{
+    (kind == SegmentKind::Rapid ? m_path.m_rapidLength : m_path.m_feedLength) += length;
+}
+
+void ToolpathBuilder::skip(quint32 line, SkippedLine::Reason reason, QStringView text)
+{
+    ++m_path.m_skippedCount;
+    if (m_path.m_skipped.size() < Toolpath::kMaxListedSkips)
+        m_path.m_skipped.push_back({line, reason, text.left(SkippedLine::kMaxText).toString()});
+}
+
+void ToolpathBuilder::note(PathNote::Kind kind, quint32 line)
+{
+    const quint32 bit = 1u << int(kind);
+    if (m_notes & bit)
+        return;
+    m_notes |= bit;
+    m_path.m_notes.push_back({line, kind});
+}
+
+Toolpath ToolpathBuilder::finish(const Ending& ending)
+{
+    for (int axis = 0; axis < 3; ++axis) {
+        m_path.m_extents.min[axis] = m_named[axis] ? float(m_min[axis]) : 0.0f;
+        m_path.m_extents.max[axis] = m_named[axis] ? float(m_max[axis]) : 0.0f;
+    }
+    m_path.m_lathe = ending.lathe;
+    m_path.m_machineGuessed = ending.machineGuessed;
+    m_path.m_cutShort = ending.cutShort;
+    m_path.m_stopped = ending.stopped;
+    m_path.m_lineCount = ending.lineCount;
+    // The reserve was a guess from the text's size: the segments keep to what they need.
+    std::vector<PathSegment>& segments = m_path.m_segments;
+    if (segments.capacity() != segments.size()) {
+        std::vector<PathSegment> exact;
+        exact.reserve(segments.size());
+        AdviseLargePages(exact.data(), qsizetype(segments.size() * sizeof(PathSegment)));
+        exact.assign(segments.begin(), segments.end());
+        segments.swap(exact);
+    }
+    return std::move(m_path);
+}

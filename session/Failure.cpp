@@ -1,0 +1,29 @@
+#include "session/Failure.h"
+
+#include "link/FailureReport.h"
+#include "link/FarolinError.h"
+
+Failure FailureOf(const std::exception& error)
+{
+    const auto* known = dynamic_cast<const FarolinError*>(&error);
+    const QString message = ErrorMessage(error);
+    if (!known)
+        return {FailureKind::NotSent, 0, message};
+    switch (known->kind()) {
+    case FarolinError::Kind::Other:
+    case FarolinError::Kind::Setup:
+        return {FailureKind::NotSent, 0, message};
+    case FarolinError::Kind::ConnectTimedOut:
+        return {FailureKind::NotReached, 0, QStringLiteral("Server Not Found")};
+    case FarolinError::Kind::Network:
+        return {FailureKind::NotReached, 0, message};
+    case FarolinError::Kind::HttpStatus:
+        return {FailureKind::HttpError, known->httpStatus(), message};
+    case FarolinError::Kind::TooLarge:
+    case FarolinError::Kind::Undecodable:
+        return {FailureKind::BadReply, 0, message};
+    case FarolinError::Kind::Cancelled:
+        return {FailureKind::Cancelled, 0, message};
+    }
+    return {FailureKind::NotSent, 0, message};
+}

@@ -1,0 +1,672 @@
+// The G-code reader against small programs whose answers were worked out by hand: geometry of lines, arcs and
+// helices, units and distance modes, drilling cycles, lathe programs, the lines it skips, the time estimate, the cut
+// of a text, and the demo workshop's programs.
+#include "gcode/GCodeReader.h"
+#include "gcode/LargeProgram.h"
+#include "gcode/ToolpathSummary.h"
+#include "state/ProgramText.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kTolerance = 1e-3;
+
+using Machine = GCodeReader::Machine;
+using Reason = SkippedLine::Reason;
+
+Toolpath Read(const QString& program, Machine machine = Machine::Auto)
+{
+    GCodeReader::Options options;
+    options.machine = machine;
+    return GCodeReader(options).read(program);
+}
+
+bool Near(double actual, double expected)
+{
+    return std::fabs(actual - expected) <= kTolerance;
+}
+
+#define QCOMPARE_NEAR(actual, expected)                                                                                \
+    QVERIFY2(Near((actual), (expected)),                                                                               \
+             qPrintable(QStringLiteral("%1 is %2, expected %3").arg(#actual).arg((actual), 0, 'f', 5).arg(expected)))
+
+// Extents as six numbers: x min, x max, y min, y max, z min, z max.
+using Box = QList<double>;
+
+void CompareExtents(const Toolpath& path, const Box& expected)
+{
+    const Extents& extents = path.extents();
+    const double actual[6] = {extents.min.x, extents.max.x, extents.min.y, extents.max.y, extents.min.z, extents.max.z};
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(Near(actual[i], expected[i]),
+                 qPrintable(QStringLiteral("extent %1 is %2, expected %3").arg(i).arg(actual[i]).arg(expected[i])));
+}
+
+} // namespace
+
+class TestGCodeReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void geometry_data();
+    void geometry();
+    void arcSweep();
+    void drillingCycles_data();
+    void drillingCycles();
+    void lathePrograms_data();
+    void lathePrograms();
+    void machineGuess_data();
+    void machineGuess();
+    void skippedLines_data();
+    void skippedLines();
+    void skippedListIsBounded();
+    void repeatsAreBounded();
+    void linesMatchProgramText_data();
+    void linesMatchProgramText();
+    void segmentsOfLines();
+    void estimatedTime_data();
+    void estimatedTime();
+    void cutShort_data();
+    void cutShort();
+    void stopsWhenAsked();
+    void summary();
+    void demoPrograms_data();
+    void demoPrograms();
+    void largeProgram();
+};
+
+void TestGCodeReader::geometry_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<double>("feed");
+    QTest::addColumn<double>("rapid");
+    QTest::addColumn<Box>("extents");
+
+    // From X10 about X0: a circle of radius 10, all four quadrant points on it.
+    QTest::newRow("full circle by I/J") << "G17 G21 G90\nG0 X10 Y0 Z0\nG2 I-10 J0 F100\nM30" << 2 * kPi * 10 << 0.0
+                                        << Box{-10, 10, -10, 10, 0, 0};
+    // Chord (0,0)-(10,10) with |R| 10: the centre at (0,10); clockwise from -90 degrees round through 180 and 90
+    // to 0 is three quarters of the circle, passing (-10,10) and (0,20).
+    QTest::newRow("R arc over 180 degrees")
+        << "G17 G90 G0 X0 Y0 Z0\nG2 X10 Y10 R-10 F100\nM30" << 1.5 * kPi * 10 << 0.0 << Box{-10, 10, 0, 20, 0, 0};
+    // The same chord with a positive R: the quarter circle about (10,0).
+    QTest::newRow("R arc under 180 degrees")
+        << "G17 G90 G0 X0 Y0 Z0\nG2 X10 Y10 R10 F100\nM30" << 0.5 * kPi * 10 << 0.0 << Box{0, 10, 0, 10, 0, 0};
+    // Half a circle of radius 10 (31.4159 mm round) while Z falls 5: sqrt(31.4159^2 + 5^2).
+    QTest::newRow("helical arc") << "G17 G90 G0 X10 Y0 Z0\nG3 X-10 Y0 Z-5 I-10 J0 F100\nM30"
+                                 << std::hypot(kPi * 10, 5.0) << 0.0 << Box{-10, 10, 0, 10, -5, 0};
+    // Three whole turns of radius 10 (P3) while Z falls 6.
+    QTest::newRow("helix of three turns") << "G17 G90 G0 X10 Y0 Z0\nG3 X10 Y0 Z-6 I-10 P3 F100\nM30"
+                                          << std::hypot(3 * 2 * kPi * 10, 6.0) << 0.0 << Box{-10, 10, -10, 10, -6, 0};
+    // (1,2,3) -> (11,2,3) -> (11,7,3) -> (-9,7,2) -> back in absolute to (0,0,2).
+    QTest::newRow("incremental moves") << "G90 G0 X1 Y2 Z3\nG91 G1 X10 F100\nY5\nX-20 Z-1\nG90 X0 Y0\nM30"
+                                       << 10 + 5 + std::sqrt(401.0) + std::sqrt(130.0) << 0.0
+                                       << Box{-9, 11, 0, 7, 2, 3};
+    // Inches: Z down 0.6 in, then (0,0)-(2,1) in, then a quarter circle of radius 1 in about (2,0).
+    QTest::newRow("inch units") << "G20 G17 G90\nG0 X0 Y0 Z0.5\nG1 Z-0.1 F10\nX2 Y1\nG2 X3 Y0 I0 J-1\nM30"
+                                << 25.4 * (0.6 + std::sqrt(5.0) + kPi / 2) << 0.0 << Box{0, 76.2, 0, 25.4, -2.54, 12.7};
+    QTest::newRow("inch then metric") << "G20 G90 G0 X1 Y0 Z0\nG21 G1 X30 F100\nM30" << 30 - 25.4 << 0.0
+                                      << Box{25.4, 30, 0, 0, 0, 0};
+    QTest::newRow("decimal points, signs, blanks, lower case")
+        << "G0 X10. Y.5 Z-.5\ng1 x 1 0 . 5 f100\nG1 X+11 Y0.5\nM30" << 1.0 << 0.0 << Box{10, 11, 0.5, 0.5, -0.5, -0.5};
+    QTest::newRow("comments, block delete, N numbers")
+        << "%\nO1234 (G0 X100)\nG0 X1 Y1 Z1 ; G1 X200\n/G1 X2 F100\nN10 G1 Y3 (Y100) Z1\nM30\n%" << 3.0 << 0.0
+        << Box{1, 2, 1, 3, 1, 1};
+    // The tool's place before the first move is unknown: each axis starts at its first programmed value, so the
+    // rapid to X10 Y20 and the one down to Z50 draw nothing, and Z's extent starts at 50.
+    QTest::newRow("first move from an unknown place")
+        << "G0 X10 Y20\nZ50\nG1 Z10 F100\nM30" << 40.0 << 0.0 << Box{10, 10, 20, 20, 10, 50};
+    // An incremental first word starts the axis at 0.
+    QTest::newRow("first word incremental") << "G17 G91 G0 X10\nM30" << 0.0 << 10.0 << Box{0, 10, 0, 0, 0, 0};
+    // G92 says the tool is at X0 here (X10 before); the next X5 is drawn at 15, the path unbroken.
+    QTest::newRow("G92 shift") << "G90 G0 X10 Y0 Z0\nG92 X0\nG1 X5 F100\nM30" << 5.0 << 0.0 << Box{10, 15, 0, 0, 0, 0};
+    // G28 goes to its intermediate point (Z50) and stops there in the picture.
+    QTest::newRow("reference return") << "G90 G0 X0 Y0 Z10\nG28 Z50\nG0 X20\nM30" << 0.0 << 60.0
+                                      << Box{0, 20, 0, 0, 10, 50};
+    QTest::newRow("G53 drawn as program coordinates")
+        << "G90 G0 X0 Y0 Z0\nG53 G0 Z-10\nM30" << 0.0 << 10.0 << Box{0, 0, 0, 0, -10, 0};
+    QTest::newRow("arc in the ZX plane") << "G18 G90 G0 X0 Y5 Z10\nG3 X10 Z0 K-10 F100\nM30" << 0.5 * kPi * 10 << 0.0
+                                         << Box{0, 10, 5, 5, 0, 10};
+}
+
+void TestGCodeReader::geometry()
+{
+    QFETCH(QString, program);
+    QFETCH(double, feed);
+    QFETCH(double, rapid);
+    QFETCH(Box, extents);
+    const Toolpath path = Read(program);
+    QCOMPARE(path.skippedCount(), 0);
+    QVERIFY(!path.isLathe());
+    QCOMPARE_NEAR(path.feedLength(), feed);
+    QCOMPARE_NEAR(path.rapidLength(), rapid);
+    CompareExtents(path, extents);
+    // The chain: the first segment starts at the origin, every other where the one before it ended.
+    QVERIFY(!path.segments().empty());
+    QCOMPARE(path.start(0).x, path.origin().x);
+    QCOMPARE(path.start(1).z, path.segments()[0].end.z);
+}
+
+void TestGCodeReader::arcSweep()
+{
+    const Toolpath path = Read("G17 G90 G0 X0 Y0 Z0\n"
+                               "G2 X10 Y10 R-10 F100\n"
+                               "G3 X0 Y0 R-10\n"
+                               "G2 I5\n"
+                               "G2 X10 Y10 I10 J0 P2\n"
+                               "M30");
+    QCOMPARE(path.segments().size(), size_t(5));
+    const PathSegment& arc = path.segments()[1];
+    QVERIFY(arc.isArc());
+    QVERIFY(arc.has(PathSegment::Clockwise));
+    QCOMPARE(arc.plane, ArcPlane::XY);
+    QCOMPARE_NEAR(arc.centre.x, 0.0);
+    QCOMPARE_NEAR(arc.centre.y, 10.0);
+    QCOMPARE(arc.line, quint32(2));
+    QCOMPARE_NEAR(path.sweep(1), -1.5 * kPi);
+    QCOMPARE_NEAR(path.sweep(2), 1.5 * kPi);
+    QCOMPARE_NEAR(path.sweep(3), -2 * kPi);
+    // From (0,0) about (10,0) to (10,10): a quarter clockwise, plus one whole turn.
+    QCOMPARE_NEAR(path.sweep(4), -2.5 * kPi);
+    QCOMPARE(path.segments()[4].extraTurns, quint8(1));
+    QCOMPARE(path.sweep(0), 0.0);
+}
+
+void TestGCodeReader::drillingCycles_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("holes");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("bottom");
+    QTest::addColumn<double>("lastX");
+    QTest::addColumn<double>("feed");
+    QTest::addColumn<double>("rapid");
+
+    // Three holes R2 to Z-12 (14 deep) pecked 5 at a time: 3 pecks, each of the first two going back up to R and
+    // down again: 2 * (5 + 10) = 30 unseen per hole. Rapids: 14.142 and 10 and 10 between holes, 8 down to R and
+    // 22 back up to the initial Z10 at each hole.
+    QTest::newRow("G83 pecks, G98") << "G17 G90 G0 X0 Y0 Z10\nG98 G83 X10 Y10 Z-12 R2 Q5 F100\nX20\nY20\nG80\nM30" << 3
+                                    << 2.0 << -12.0 << 20.0 << 42.0
+                                    << std::sqrt(200.0) + 10 + 10 + 3 * (8 + 22) + 3 * 30.0;
+    // Incremental: R is 8 below the initial Z10, the bottom 5 below R; four holes 10 apart, back to R each time.
+    QTest::newRow("G81 repeats, G91, G99") << "G17 G90 G0 X0 Y0 Z10\nG91 G99 G81 X10 Z-5 R-8 K4 F100\nG80\nM30" << 4
+                                           << 2.0 << -3.0 << 40.0 << 20.0 << 10 + 8 + 5 + 3 * (10 + 5.0);
+    // Tapping feeds out to R, then rapids back to the initial level; two holes at the same depth.
+    QTest::newRow("G84 feeds out") << "G17 G90 G0 X0 Y0 Z5\nG84 Z-10 R1 F100\nX10\nG80\nM30" << 2 << 1.0 << -10.0
+                                   << 10.0 << 2 * 22.0 << 4 + 4 + 10 + 4 + 4.0;
+    // The cycle's Z and R stay until G80: the second block drills with them.
+    QTest::newRow("G81 at the current place")
+        << "G90 G0 X5 Y5 Z3\nG81 Z-1 R1 F50\nY6\nM30" << 2 << 1.0 << -1.0 << 5.0 << 4.0 << 2 + 4 + 1 + 2 + 4.0;
+}
+
+void TestGCodeReader::drillingCycles()
+{
+    QFETCH(QString, program);
+    QFETCH(int, holes);
+    QFETCH(double, top);
+    QFETCH(double, bottom);
+    QFETCH(double, lastX);
+    QFETCH(double, feed);
+    QFETCH(double, rapid);
+    const Toolpath path = Read(program);
+    QCOMPARE(path.skippedCount(), 0);
+    QCOMPARE(int(path.holes().size()), holes);
+    for (const Hole& hole : path.holes()) {
+        QCOMPARE_NEAR(hole.top.z, top);
+        QCOMPARE_NEAR(hole.bottom.z, bottom);
+        QCOMPARE(hole.top.x, hole.bottom.x);
+        QCOMPARE(hole.top.y, hole.bottom.y);
+    }
+    QCOMPARE(path.holes().front().line, quint32(2));
+    QCOMPARE_NEAR(path.holes().back().top.x, lastX);
+    QCOMPARE_NEAR(path.feedLength(), feed);
+    QCOMPARE_NEAR(path.rapidLength(), rapid);
+    for (const PathSegment& segment : path.segments()) {
+        if (segment.line >= 2)
+            QVERIFY(segment.has(PathSegment::DrillingCycle));
+    }
+}
+
+void TestGCodeReader::lathePrograms_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("machine");
+    QTest::addColumn<bool>("lathe");
+    QTest::addColumn<double>("feed");
+    QTest::addColumn<Box>("extents");
+
+    const QString turning = "G50 S2000\nG96 S200 M3\nG0 X50 Z5\nG1 X40 F0.2\nZ-30\nX50\nG0 Z5\nM30";
+    // Diameters 50 and 40 are radii 25 and 20: 5 in, 35 along, 5 out.
+    QTest::newRow("diameter program") << turning << int(Machine::Auto) << true << 45.0 << Box{20, 25, 0, 0, -30, 5};
+    QTest::newRow("told it is a mill") << turning << int(Machine::Mill) << false << 55.0 << Box{40, 50, 0, 0, -30, 5};
+    QTest::newRow("U and W") << "G18\nG0 X40 Z0\nG1 U-10 W-5 F0.1\nW-5\nM30" << int(Machine::Auto) << true
+                             << std::hypot(5.0, 5.0) + 5 << Box{15, 20, 0, 0, -10, 0};
+    // From radius 10 at Z0 to radius 20 at Z-10, R10: a quarter circle about Z-10 X10 (radius).
+    QTest::newRow("arc in ZX") << "G18\nG0 X20 Z0\nG3 X40 Z-10 R10 F0.1\nM30" << int(Machine::Auto) << true
+                               << 0.5 * kPi * 10 << Box{10, 20, 0, 0, -10, 0};
+    QTest::newRow("G8 radius mode") << "G8 G18\nG0 X20 Z0\nG1 X30 F0.1\nM30" << int(Machine::Auto) << true << 10.0
+                                    << Box{20, 30, 0, 0, 0, 0};
+    QTest::newRow("mill program told it is a lathe")
+        << "G17 G0 X20 Y4 Z0\nG1 X30 F100\nM30" << int(Machine::Lathe) << true << 5.0 << Box{10, 15, 4, 4, 0, 0};
+}
+
+void TestGCodeReader::lathePrograms()
+{
+    QFETCH(QString, program);
+    QFETCH(int, machine);
+    QFETCH(bool, lathe);
+    QFETCH(double, feed);
+    QFETCH(Box, extents);
+    const Toolpath path = Read(program, Machine(machine));
+    QCOMPARE(path.isLathe(), lathe);
+    QCOMPARE(path.machineGuessed(), Machine(machine) == Machine::Auto);
+    QCOMPARE(path.skippedCount(), 0);
+    QCOMPARE_NEAR(path.feedLength(), feed);
+    CompareExtents(path, extents);
+}
+
+void TestGCodeReader::machineGuess_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("lathe");
+    QTest::addColumn<double>("xMax");
+
+    QTest::newRow("G18, no Y") << "G18 G0 X10 Z5\nG1 Z-10 F0.1\nM30" << true << 5.0;
+    QTest::newRow("no signs, no Y") << "G0 X10 Z5\nG1 Z-10 F0.1\nM30" << true << 5.0;
+    QTest::newRow("G7") << "G7 G0 X10 Z5\nM30" << true << 5.0;
+    QTest::newRow("G50 speed clamp") << "G50 S2000\nG0 X10 Z5\nM30" << true << 5.0;
+    QTest::newRow("G96 with Y words") << "G96 S200\nG0 X10 Y5 Z0\nM30" << true << 5.0;
+    QTest::newRow("Y words") << "G0 X10 Y10 Z5\nM30" << false << 10.0;
+    QTest::newRow("G17") << "G17 G0 X10 Z5\nM30" << false << 10.0;
+    QTest::newRow("G49 in the header") << "G90 G94 G40 G49\nG0 X10 Z5\nM30" << false << 10.0;
+    // The first move looks like a lathe's; the Y words after it say otherwise, and the whole is read as a mill.
+    QTest::newRow("Y only after the first move") << "G0 Z50\nG0 X10 Y10\nM30" << false << 10.0;
+    QTest::newRow("plain G50 on a mill") << "G17 G50\nG0 X10 Y0 Z5\nM30" << false << 10.0;
+}
+
+void TestGCodeReader::machineGuess()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, lathe);
+    QFETCH(double, xMax);
+    const Toolpath path = Read(program);
+    QCOMPARE(path.isLathe(), lathe);
+    QVERIFY(path.machineGuessed());
+    QCOMPARE_NEAR(path.extents().max.x, xMax);
+}
+
+void TestGCodeReader::skippedLines_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("construct");
+    QTest::addColumn<int>("reason");
+
+    const QString mill = "G17 G21 G90\nG0 X0 Y0 Z0";
+    const QString lathe = "G18 G21 G50 S2000\nG0 X0 Z0";
+    QTest::newRow("macro assignment") << mill << "#100=5" << int(Reason::Macro);
+    QTest::newRow("macro variable in a word") << mill << "G1 X#100" << int(Reason::Macro);
+    QTest::newRow("macro expression") << mill << "G1 X[1+2]" << int(Reason::Macro);
+    QTest::newRow("IF GOTO") << mill << "IF [#1 GT 5] GOTO 10" << int(Reason::Macro);
+    QTest::newRow("WHILE") << mill << "WHILE [#1 LT 5] DO1" << int(Reason::Macro);
+    QTest::newRow("M98") << mill << "M98 P1000" << int(Reason::SubprogramCall);
+    QTest::newRow("G65") << mill << "G65 P9000 A1. B2." << int(Reason::SubprogramCall);
+    QTest::newRow("G66") << mill << "G66 P9000" << int(Reason::SubprogramCall);
+    QTest::newRow("G70") << lathe << "G70 P10 Q20" << int(Reason::LatheCycle);
+    QTest::newRow("G71") << lathe << "G71 U2. R0.5" << int(Reason::LatheCycle);
+    QTest::newRow("G72") << lathe << "G72 W2. R0.5" << int(Reason::LatheCycle);
+    QTest::newRow("G73") << lathe << "G73 U1. W1. R3" << int(Reason::LatheCycle);
+    QTest::newRow("G74") << lathe << "G74 R1." << int(Reason::LatheCycle);
+    QTest::newRow("G75") << lathe << "G75 R1." << int(Reason::LatheCycle);
+    QTest::newRow("G76") << lathe << "G76 P010060 Q100 R0.05" << int(Reason::LatheCycle);
+    QTest::newRow("G90 turning cycle") << lathe << "G90 X40. Z-20. F0.2" << int(Reason::LatheCycle);
+    QTest::newRow("G92 threading cycle") << lathe << "G92 X29.4 Z-40. F1.5" << int(Reason::LatheCycle);
+    QTest::newRow("G94 facing cycle") << lathe << "G94 X20. Z-2. F0.2" << int(Reason::LatheCycle);
+    QTest::newRow("G16 polar") << mill << "G16" << int(Reason::UnknownCode);
+    QTest::newRow("G68 rotation") << mill << "G68 X0 Y0 R45." << int(Reason::UnknownCode);
+    QTest::newRow("G51 scaling") << mill << "G51 I1.5" << int(Reason::UnknownCode);
+    QTest::newRow("G31 probe") << mill << "G31 X10." << int(Reason::UnknownCode);
+    QTest::newRow("G71 on a mill") << mill << "G71" << int(Reason::UnknownCode);
+    QTest::newRow("G12.1") << mill << "G12.1" << int(Reason::UnknownCode);
+    QTest::newRow("G1.25") << mill << "G1.25 X3" << int(Reason::UnknownCode);
+    QTest::newRow("code beyond any control's") << mill << "G234567890" << int(Reason::UnknownCode);
+    QTest::newRow("letter without a number") << mill << "G1 X" << int(Reason::Unreadable);
+    QTest::newRow("same word twice") << mill << "G1 X10 X20" << int(Reason::Unreadable);
+    QTest::newRow("stray character") << mill << "G1 X10 * Y2" << int(Reason::Unreadable);
+    QTest::newRow("number without a letter") << mill << "1234" << int(Reason::Unreadable);
+    QTest::newRow("number too large") << mill << "G1 X1234567890" << int(Reason::Unreadable);
+    QTest::newRow("corner rounding") << mill << "G1 X10 R2" << int(Reason::Unreadable);
+    QTest::newRow("slash after a word") << mill << "G1 /X2" << int(Reason::Unreadable);
+    QTest::newRow("R too short for the chord") << mill << "G2 X10 Y0 R2" << int(Reason::ImpossibleArc);
+    QTest::newRow("end off the circle") << mill << "G2 X10 Y0 I3 J0" << int(Reason::ImpossibleArc);
+    QTest::newRow("full circle by R") << mill << "G2 X0 Y0 R5" << int(Reason::ImpossibleArc);
+    QTest::newRow("arc without a centre") << mill << "G2 X10" << int(Reason::ImpossibleArc);
+    QTest::newRow("thousands of turns") << mill << "G3 I5 P99999999" << int(Reason::TooManyTurns);
+    QTest::newRow("repeats beyond a control's") << mill << "G81 X1 Z-1 R1 K100000" << int(Reason::TooManyRepeats);
+    QTest::newRow("cycle without depth") << mill << "G81 X1 Y1 R2" << int(Reason::IncompleteCycle);
+}
+
+// The construct sits on line 3 between a known start and one more feed move; it is listed with its line and text,
+// changes nothing, and the move after it is drawn from where the tool was.
+void TestGCodeReader::skippedLines()
+{
+    QFETCH(QString, header);
+    QFETCH(QString, construct);
+    QFETCH(int, reason);
+    const Toolpath path = Read(header + "\n" + construct + "\nG1 X10 F100\nM30");
+    QCOMPARE(path.skippedCount(), 1);
+    QCOMPARE(path.skippedLines().size(), size_t(1));
+    const SkippedLine& skipped = path.skippedLines().front();
+    QCOMPARE(skipped.line, quint32(3));
+    QCOMPARE(skipped.text, construct);
+    QCOMPARE(int(skipped.reason), reason);
+    QVERIFY(!SkippedLine::describe(skipped.reason).isEmpty());
+    QVERIFY(path.holes().empty());
+    const PathSegment& last = path.segments().back();
+    QCOMPARE(last.line, quint32(4));
+    QCOMPARE(last.kind, SegmentKind::Feed);
+    QCOMPARE(path.start(path.segments().size() - 1).x, 0.0f);
+    QCOMPARE(last.end.x, header.startsWith("G18") ? 5.0f : 10.0f);
+    QCOMPARE_NEAR(path.feedLength(), header.startsWith("G18") ? 5.0 : 10.0);
+}
+
+void TestGCodeReader::skippedListIsBounded()
+{
+    QString program = "G0 X0 Y0 Z0\n";
+    const QString longLine = "#1=" + QString(500, '1');
+    for (int i = 0; i < 1500; ++i)
+        program += longLine + '\n';
+    program += "G1 X1 F100\nM30";
+    const Toolpath path = Read(program);
+    QCOMPARE(path.skippedCount(), 1500);
+    QCOMPARE(path.skippedLines().size(), Toolpath::kMaxListedSkips);
+    QCOMPARE(path.skippedLines().back().line, quint32(1 + Toolpath::kMaxListedSkips));
+    QCOMPARE(path.skippedLines().front().text, longLine.left(SkippedLine::kMaxText));
+    QCOMPARE(path.segments().back().line, quint32(1502));
+}
+
+// A few short lines each asking for thousands of repeats cannot make millions of holes.
+void TestGCodeReader::repeatsAreBounded()
+{
+    QString program = "G17 G90 G0 X0 Y0 Z5\nG91 G81 X1 Z-1 R-4 K9999 F100\n";
+    for (int i = 0; i < 30; ++i)
+        program += "X1 K9999\n";
+    const Toolpath path = Read(program);
+    QVERIFY2(path.holes().size() <= 100000 + 31, qPrintable(QString::number(path.holes().size())));
+    QVERIFY(path.holes().size() >= 9999 * 10);
+    QVERIFY(path.skippedCount() > 0);
+    QCOMPARE(path.skippedLines().front().reason, Reason::TooManyRepeats);
+}
+
+void TestGCodeReader::linesMatchProgramText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("LF") << "G0 X0 Y0 Z0\nG1 X1 F100\n\nG1 X2\n";
+    QTest::newRow("CR LF") << "G0 X0 Y0 Z0\r\nG1 X1 F100\r\n\r\nG1 X2\r\n";
+    QTest::newRow("lone CR") << "G0 X0 Y0 Z0\rG1 X1 F100\r\rG1 X2";
+    QTest::newRow("mixed") << "G0 X0 Y0 Z0\r\n\rG1 X1 F100\n\r\nG1 X2\r(END)\n\n";
+    QTest::newRow("NUL ends the text") << "G0 X0 Y0 Z0\nG1 X1 F100\nG1 X2\n" + QString(QChar(0)) + "G1 X9\n";
+    QTest::newRow("NUL after a break") << "G0 X0 Y0 Z0\nG1 X1 F100\nG1 X2\r\n" + QString(QChar(0));
+}
+
+// A segment's line is the line ProgramText shows, whatever the line breaks.
+void TestGCodeReader::linesMatchProgramText()
+{
+    QFETCH(QString, text);
+    const Toolpath path = Read(text);
+    const ProgramText program(text);
+    QCOMPARE(qsizetype(path.lineCount()), program.lineCount());
+    QCOMPARE(path.segments().size(), size_t(3));
+    for (const PathSegment& segment : path.segments()) {
+        const QString line = program.line(qsizetype(segment.line) - 1).toString();
+        QVERIFY2(line.contains(QStringLiteral("X%1").arg(segment.end.x)), qPrintable(line));
+    }
+    // Read from ProgramText's own text, the lines are the same.
+    const Toolpath again = Read(program.text());
+    for (size_t i = 0; i < path.segments().size(); ++i)
+        QCOMPARE(again.segments()[i].line, path.segments()[i].line);
+}
+
+void TestGCodeReader::segmentsOfLines()
+{
+    const Toolpath path = Read("G17 G90 G0 X0 Y0 Z5\n" // 1: one segment
+                               "(NOTHING)\n"           // 2: none
+                               "G81 X10 Z-1 R1 F100\n" // 3: four: across, down to R, drill, back up
+                               "G80\n"                 // 4: none
+                               "G1 X20 F100\n");       // 5: one
+    QCOMPARE(path.segments().size(), size_t(6));
+    QCOMPARE(path.segmentsOfLines(3, 3), std::make_pair(size_t(1), size_t(5)));
+    QCOMPARE(path.segmentsOfLines(2, 2).first, path.segmentsOfLines(2, 2).second);
+    QCOMPARE(path.segmentsOfLines(1, 5), std::make_pair(size_t(0), size_t(6)));
+    QCOMPARE(path.segmentsOfLines(4, 100), std::make_pair(size_t(5), size_t(6)));
+    QCOMPARE(path.segmentsOfLines(6, 100).first, path.segmentsOfLines(6, 100).second);
+}
+
+void TestGCodeReader::estimatedTime_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<double>("rapidRate");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("note"); // -1 for none
+
+    QTest::newRow("feed") << "G94 G0 X0 Y0 Z0\nG1 X100 F1000\nM30" << 10000.0 << 6.0 << -1;
+    // 100 mm rapid at 10 m/min is 0.6 s, 100 mm at F600 is 10 s.
+    QTest::newRow("rapid and feed") << "G0 X0 Y0 Z0\nG0 X100\nG1 X0 F600\nM30" << 10000.0 << 10.6 << -1;
+    QTest::newRow("slower rapids") << "G0 X0 Y0 Z0\nG0 X100\nG1 X0 F600\nM30" << 5000.0 << 11.2 << -1;
+    QTest::newRow("dwell P in milliseconds") << "G4 P1500\nM30" << 10000.0 << 1.5 << -1;
+    QTest::newRow("dwell X in seconds") << "G4 X2.\nM30" << 10000.0 << 2.0 << -1;
+    QTest::newRow("dwell P with a point") << "G4 P0.5\nM30" << 10000.0 << 0.5 << -1;
+    // 0.2 mm per revolution at 500 rpm is 100 mm/min.
+    QTest::newRow("feed per revolution") << "G95 G97 S500 M3\nG0 X0 Y0 Z0\nG1 X100 F0.2\nM30" << 10000.0 << 60.0 << -1;
+    QTest::newRow("feed per revolution without S")
+        << "G95\nG0 X0 Y0 Z0\nG1 X100 F0.2\nM30" << 10000.0 << 0.0 << int(PathNote::Kind::NoSpindleSpeed);
+    QTest::newRow("no feed rate") << "G17\nG0 X0 Y0 Z0\nG1 X100\nM30" << 10000.0 << 0.0
+                                  << int(PathNote::Kind::NoFeedRate);
+    // 314.159 m/min at radius 50 mm is 1000 rpm, clamped there; 0.1 mm/rev over 100 mm.
+    QTest::newRow("constant surface speed")
+        << "G50 S1000\nG96 S314.159 M3\nG0 X100 Z0\nG1 Z-100 F0.1\nM30" << 10000.0 << 60.0 << -1;
+    QTest::newRow("constant surface speed clamped")
+        << "G50 S500\nG96 S314.159 M3\nG0 X100 Z0\nG1 Z-100 F0.1\nM30" << 10000.0 << 120.0 << -1;
+    // Two holes 2 deep at F60 (2 s each) with half a second's dwell; rapids 2 + 4, 10 + 2 + 4 at 6 m/min.
+    QTest::newRow("drilling with dwell") << "G17 G90 G0 X0 Y0 Z3\nG82 Z-1 R1 P500 F60\nX10\nG80\nM30" << 6000.0
+                                         << 2 * (2 + 0.5) + 22 * 0.01 << -1;
+}
+
+void TestGCodeReader::estimatedTime()
+{
+    QFETCH(QString, program);
+    QFETCH(double, rapidRate);
+    QFETCH(double, seconds);
+    QFETCH(int, note);
+    GCodeReader::Options options;
+    options.rapidRate = rapidRate;
+    const Toolpath path = GCodeReader(options).read(program);
+    QCOMPARE(path.skippedCount(), 0);
+    QCOMPARE_NEAR(path.estimatedSeconds(), seconds);
+    // The same figure from the default reading, asked for the other rapid rate.
+    QCOMPARE_NEAR(Read(program).estimatedSeconds(rapidRate), seconds);
+    if (note < 0) {
+        for (const PathNote& left : path.notes())
+            QVERIFY(left.kind != PathNote::Kind::NoFeedRate && left.kind != PathNote::Kind::NoSpindleSpeed);
+    } else {
+        QCOMPARE(path.notes().size(), size_t(1));
+        QCOMPARE(int(path.notes().front().kind), note);
+        QCOMPARE(path.notes().front().line, quint32(3));
+    }
+}
+
+void TestGCodeReader::cutShort_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("receivedLength");
+    QTest::addColumn<bool>("cutShort");
+
+    QTest::newRow("M30") << "G0 X1\nM30\n" << qsizetype(-1) << false;
+    QTest::newRow("M2") << "G0 X1\nM2" << qsizetype(-1) << false;
+    QTest::newRow("M99") << "G0 X1\nM99" << qsizetype(-1) << false;
+    QTest::newRow("closing %") << "%\nG0 X1\n%\n" << qsizetype(-1) << false;
+    QTest::newRow("opening % only") << "%\nG0 X1\n" << qsizetype(-1) << true;
+    QTest::newRow("no end") << "G0 X1\nG1 X2 F100" << qsizetype(-1) << true;
+    QTest::newRow("M30 in a comment") << "G0 X1\n(M30)" << qsizetype(-1) << true;
+    QTest::newRow("empty") << "" << qsizetype(-1) << true;
+    // 6 + 12497 * 4 + 2 + 4 characters.
+    QString exact = "G0 X1\n";
+    for (int i = 0; i < 12497; ++i)
+        exact += "(.)\n";
+    exact += " \nM30\n";
+    QTest::newRow("50000 characters with an end") << exact << qsizetype(-1) << true;
+    QTest::newRow("50001 characters with an end") << exact + " " << qsizetype(-1) << false;
+    QTest::newRow("received as 50000 characters") << QString("G0 X1\nM30\n") << qsizetype(50000) << true;
+}
+
+void TestGCodeReader::cutShort()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, receivedLength);
+    QFETCH(bool, cutShort);
+    GCodeReader::Options options;
+    options.receivedLength = receivedLength;
+    QCOMPARE(GCodeReader(options).read(text).isCutShort(), cutShort);
+}
+
+// Nothing after the end is followed; the text's lines are still all counted. A progress report that says stop
+// ends the reading where it is.
+void TestGCodeReader::stopsWhenAsked()
+{
+    const Toolpath ended = Read("G90 G0 X0 Y0 Z0\nG1 X1 F100\nM30\nO2000\nG1 X100\nM99\n");
+    QCOMPARE(ended.extents().max.x, 1.0f);
+    QCOMPARE(ended.lineCount(), quint32(6));
+
+    QString program = "G17 G90 G0 X0 Y0 Z0\n";
+    for (int i = 0; i < 100000; ++i)
+        program += QStringLiteral("G1 X%1 F100\n").arg(i % 100);
+    GCodeReader::Options options;
+    qsizetype last = 0;
+    int calls = 0;
+    options.progress = [&](qsizetype done, qsizetype total) {
+        const bool forwards = done > last && done <= total && total == program.size();
+        last = done;
+        ++calls;
+        return forwards && calls < 2;
+    };
+    const Toolpath stopped = GCodeReader(options).read(program);
+    QCOMPARE(calls, 2);
+    QVERIFY(stopped.wasStopped());
+    QVERIFY(stopped.segments().size() > 10000);
+    QVERIFY(stopped.segments().size() < 90000);
+    QVERIFY(!Read(program).wasStopped());
+}
+
+// The summary scripts read: the keys and their values, through JSON text and back.
+void TestGCodeReader::summary()
+{
+    const Toolpath path = Read("G18 G50 S2000 G99\n"
+                               "G0 X50. Z5.\n"
+                               "G71 U2. R0.5\n"
+                               "G1 X40. F0.2\n"
+                               "Z-30.\n"
+                               "G0 X60.\n");
+    const QByteArray json = QJsonDocument(ToolpathSummary(path)).toJson(QJsonDocument::Compact);
+    QJsonParseError error;
+    const QJsonObject summary = QJsonDocument::fromJson(json, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    for (const char* key : {"extents", "feed_mm", "rapid_mm", "estimated_s", "lathe", "cut_short", "skipped"})
+        QVERIFY2(summary.contains(QLatin1String(key)), key);
+
+    const QJsonObject extents = summary.value("extents").toObject();
+    QCOMPARE(extents.keys(), (QStringList{"x", "y", "z"}));
+    const auto range = [&extents](const char* axis) {
+        const QJsonArray pair = extents.value(QLatin1String(axis)).toArray();
+        return pair.size() == 2 && pair.at(0).isDouble() && pair.at(1).isDouble()
+                   ? QList<double>{pair.at(0).toDouble(), pair.at(1).toDouble()}
+                   : QList<double>{};
+    };
+    QCOMPARE(range("x"), (QList<double>{20, 30}));
+    QCOMPARE(range("y"), (QList<double>{0, 0}));
+    QCOMPARE(range("z"), (QList<double>{-30, 5}));
+    QCOMPARE(summary.value("feed_mm").toDouble(), 40.0);
+    QCOMPARE(summary.value("rapid_mm").toDouble(), 10.0);
+    // 0.2 mm/rev with no spindle speed: the feed moves cannot be timed; 10 mm of rapids at 10 m/min.
+    QCOMPARE(summary.value("estimated_s").toDouble(), 0.06);
+    QCOMPARE(summary.value("lathe").toBool(), true);
+    QVERIFY(summary.value("lathe").isBool());
+    QCOMPARE(summary.value("cut_short").toBool(), true);
+    const QJsonArray skipped = summary.value("skipped").toArray();
+    QCOMPARE(skipped.size(), 1);
+    QCOMPARE(skipped.at(0).toObject().value("line").toInt(), 3);
+    QCOMPARE(skipped.at(0).toObject().value("text").toString(), QStringLiteral("G71 U2. R0.5"));
+    QCOMPARE(summary.value("skipped_count").toInt(), 1);
+    QCOMPARE(summary.value("segments").toInt(), 4);
+    QCOMPARE(summary.value("notes").toArray().size(), 1);
+}
+
+void TestGCodeReader::demoPrograms_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("lathe");
+    QTest::addColumn<int>("holes");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<Box>("extents");
+
+    // Mills: the contour runs from the lead-in at -8,-8 round the 120 x 80 plate; drills go to their Z from 25.
+    QTest::newRow("O1000 bracket") << "MILL/O1000.NC" << false << 30 << 0 << Box{-8, 120, -8, 80, -22, 25};
+    QTest::newRow("O1001 flange") << "MILL/O1001.NC" << false << 12 << 0 << Box{-8, 120, -8, 80, -15, 25};
+    QTest::newRow("O1002 cover") << "MILL/O1002.NC" << false << 5 << 0 << Box{-8, 120, -8, 80, -12, 25};
+    QTest::newRow("O1100 pocket") << "MILL/FIXTURES/O1100.NC" << false << 0 << 0 << Box{10, 70, 10, 32, -6, 25};
+    QTest::newRow("O0999 bracket, drilling only")
+        << "ARCHIVE/2023/O0999.NC" << false << 5 << 0 << Box{15, 105, 15, 65, -10, 25};
+    QTest::newRow("O0998 spacer, drilling only")
+        << "ARCHIVE/2023/O0998.NC" << false << 6 << 0 << Box{34.019, 90, 40, 70, -8, 25};
+    // Lathes: X200 is radius 100; the finishing pass goes in to diameter 30 (radius 15) and 20 (radius 10). The
+    // five G92 threading passes are a lathe cycle and skipped.
+    QTest::newRow("O2000 shaft") << "LATHE/O2000.MIN" << true << 0 << 5 << Box{15, 100, 0, 0, -64, 200};
+    QTest::newRow("O2001 pin") << "LATHE/O2001.MIN" << true << 0 << 5 << Box{10, 100, 0, 0, -36, 200};
+    QTest::newRow("PANEL01") << "ROUTER/PANEL01.TAP" << false << 0 << 0 << Box{0, 560, 0, 770, -18.5, 25};
+    QTest::newRow("SHELF") << "ROUTER/SHELF.TAP" << false << 0 << 0 << Box{0, 540, 0, 350, -18.5, 25};
+}
+
+void TestGCodeReader::demoPrograms()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, lathe);
+    QFETCH(int, holes);
+    QFETCH(int, skipped);
+    QFETCH(Box, extents);
+    QFile program(QStringLiteral(FAROLIN_DEMO_WORKSHOP "/") + file);
+    QVERIFY(program.open(QIODevice::ReadOnly));
+    const Toolpath path = Read(QString::fromLatin1(program.readAll()));
+    QCOMPARE(path.isLathe(), lathe);
+    QCOMPARE(int(path.holes().size()), holes);
+    QCOMPARE(path.skippedCount(), skipped);
+    QVERIFY(!path.isCutShort());
+    CompareExtents(path, extents);
+}
+
+// The generated program the simulator serves and the benchmark reads: every line followed. 20000 lines make 238
+// cells of 84 lines after a 9-line header, and 5 closing lines; 12 rows of the 20-cell grid, cut 0.5 deep, holes to
+// 3.5, each cell with 4 corner arcs, 20 wave arcs and 8 holes.
+void TestGCodeReader::largeProgram()
+{
+    const QByteArray bytes = MakeLargeProgram(20000);
+    QCOMPARE(MakeLargeProgram(20000), bytes);
+    const Toolpath path = Read(QString::fromLatin1(bytes));
+    QCOMPARE(path.lineCount(), quint32(9 + 238 * 84 + 5));
+    QCOMPARE(path.skippedCount(), 0);
+    QVERIFY(!path.isCutShort());
+    QVERIFY(!path.isLathe());
+    QCOMPARE(int(path.holes().size()), 238 * 8);
+    const auto arcs = std::count_if(path.segments().begin(), path.segments().end(),
+                                    [](const PathSegment& segment) { return segment.isArc(); });
+    QCOMPARE(int(arcs), 238 * 24);
+    CompareExtents(path, {0, 995, 0, 595, -3.5, 25});
+}
+
+QTEST_APPLESS_MAIN(TestGCodeReader)
+#include "tst_gcodereader.moc"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "session/Session.h"
+
+// A test's way into a session's private part, for setting up a state that would take a server conversation to
+// reach, and for the steps a test drives one at a time.
+class SessionProbe
+{
+public:
+    static WorkingState& state(Session& session) { return session.m_state; }
+    static QTimer& notificationTimer(Session& session) { return session.m_notificationTimer; }
+    static bool requestUnderWay(const Session& session) { return session.m_inFlight != nullptr; }
+    static HttpClient& httpClient(Session& session) { return *session.m_httpClient; }
+    static void setMachines(Session& session, const QStringList& machines, int selected)
+    {
+        session.setMachines(machines, selected);
+    }
+    static bool httpGet(Session& session, const QString& command) { return session.http_get(command); }
+    static void loadFolderList(Session& session) { session.LoadFolderList(); }
+    static void loadFileList(Session& session) { session.LoadFileList(); }
+    static void clearFileList(Session& session) { session.ClearFileList(); }
+    static void refreshPathLabel(Session& session) { session.RefreshPathLabel(); }
+    static Failure showViewReply(Session& session, QByteArrayView body) { return session.ShowViewReply(body); }
+    static void lockButtons(Session& session) { session.disable_buttons(); }
+    static void unlockButtons(Session& session) { session.enable_buttons(); }
+    static void setStatus(Session& session, const QString& text) { session.SetStatus(text); }
+    static void setPathLabel(Session& session, const QString& text) { session.SetPathLabel(text); }
+    static void setViewLabel(Session& session, const QString& text) { session.SetViewLabel(text); }
+    static void notificationTick(Session& session) { session.NotificationTimerTimer(); }
+    static void saveAddressHistory(Session& session) { session.SaveAddressHistory(); }
+};
