@@ -76,6 +76,19 @@ double MedianMs(int runs, const std::function<void()>& step)
     return Median(times);
 }
 
+// Milliseconds of processor time the calling thread spends in the step, page faults included: on a machine shared
+// with other work the wall clock also counts the time the thread waits for a processor, which the step does not
+// cause.
+double ThreadCpuMs(const std::function<void()>& step)
+{
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    step();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
+}
+
 struct Figure {
     QString measurement;
     double farolin = 0;
@@ -468,7 +481,9 @@ void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name
 }
 
 // A query typed into the view page's find bar over a 5 MB program: from the field's change to every hit counted, the
-// first one highlighted and the view painted. The floor counts the same hits with a plain case-sensitive scan.
+// first one highlighted and the view painted. The floor counts the same hits with a plain case-sensitive scan. Both
+// in processor time of this thread, which on a machine shared with other work is what a quiet machine's wall clock
+// would show.
 void MeasureFind(SilentPrompt& prompt, const QString& query)
 {
     TMainForm form(&prompt);
@@ -478,29 +493,30 @@ void MeasureFind(SilentPrompt& prompt, const QString& query)
     FindBar& bar = *form.ViewFindBar;
     bar.open();
     Settle();
-    std::vector<double> times;
+    const QStringView text(form.ViewMemo->toPlainText());
+    std::vector<double> shown;
+    std::vector<double> floor;
+    qsizetype floorCount = 0;
+    // Interleaved, so that a burst of load from elsewhere falls on both.
     for (int run = 0; run < 7; ++run) {
         bar.field()->clear();
-        QElapsedTimer clock;
-        clock.start();
-        bar.field()->setText(query);
-        while (bar.counting())
-            QCoreApplication::processEvents();
-        form.ViewMemo->viewport()->repaint();
-        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        shown.push_back(ThreadCpuMs([&form, &bar, &query] {
+            bar.field()->setText(query);
+            while (bar.counting())
+                QCoreApplication::processEvents();
+            form.ViewMemo->viewport()->repaint();
+        }));
+        floor.push_back(ThreadCpuMs([&text, &query, &floorCount] {
+            floorCount = 0;
+            for (qsizetype at = text.indexOf(query); at >= 0; at = text.indexOf(query, at + query.size()))
+                ++floorCount;
+        }));
     }
-    const QStringView text(form.ViewMemo->toPlainText());
-    qsizetype floorCount = 0;
-    const double floor = MedianMs(7, [&] {
-        floorCount = 0;
-        for (qsizetype at = text.indexOf(query); at >= 0; at = text.indexOf(query, at + query.size()))
-            ++floorCount;
-    });
     if (floorCount == 0 || bar.hitCount() != floorCount || bar.hitLine() < 0)
         qFatal("the find bar counted %lld hits, the floor %lld", qlonglong(bar.hitCount()), qlonglong(floorCount));
-    const double shown = Median(times);
     Print({QStringLiteral("find \"%1\" in a 5 MB program (%2 hits): counted and shown").arg(query).arg(floorCount),
-           shown, floor, "ms", QStringLiteral("< 16 ms (a frame); floor: indexOf scan"), shown < 16});
+           Median(shown), Median(floor), "ms", QStringLiteral("< 16 ms (a frame); floor: indexOf scan"),
+           Median(shown) < 16});
 }
 
 // The largest view reply the exchange accepts, in its worst shape: two-byte lines, each a string of its own if
@@ -537,7 +553,7 @@ void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
 
 // The worst query in the largest view reply: "A" in 64 MiB of "A" lines, a hit at every other character. Counting
 // runs in slices on the window's thread; what counts is the longest the window is held at once, and what the count
-// adds to memory.
+// adds to memory. Times in processor time of this thread, one turn of the event loop at a time.
 void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
 {
     const QByteArray body = QByteArray("A\n").repeated(qsizetype(HttpClient::kMaxBodyBytes / 2));
@@ -550,23 +566,17 @@ void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
     Settle();
     const long shownKiB = ResidentKiB("VmRSS:");
     ResetPeakResident(highestKiB);
-    QElapsedTimer total;
-    total.start();
-    QElapsedTimer held;
-    held.start();
-    bar.field()->setText(QStringLiteral("a"));
-    qint64 longestNs = held.nsecsElapsed();
+    double longestMs = ThreadCpuMs([&bar] { bar.field()->setText(QStringLiteral("a")); });
+    double countedMs = longestMs;
     while (bar.counting()) {
-        held.restart();
-        QCoreApplication::processEvents();
-        longestNs = std::max(longestNs, held.nsecsElapsed());
+        const double turnMs = ThreadCpuMs([] { QCoreApplication::processEvents(); });
+        longestMs = std::max(longestMs, turnMs);
+        countedMs += turnMs;
     }
-    const double countedMs = double(total.nsecsElapsed()) / 1e6;
     const double addedMiB = double(ResidentKiB("VmHWM:") - shownKiB) / 1024;
     const QStringView text(form.ViewMemo->toPlainText());
     qsizetype floorCount = 0;
-    const double floor = MedianMs(3, [&] {
-        floorCount = 0;
+    const double floor = ThreadCpuMs([&] {
         for (qsizetype at = text.indexOf(u'A'); at >= 0; at = text.indexOf(u'A', at + 1))
             ++floorCount;
     });
@@ -574,24 +584,11 @@ void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
         qFatal("the find bar counted %lld hits, the floor %lld", qlonglong(bar.hitCount()), qlonglong(floorCount));
     Print({QStringLiteral("find \"a\" in the 64 MiB view reply (%1 hits): all counted").arg(floorCount), countedMs,
            floor, "ms", QString(), false});
-    Print({QStringLiteral("  the same: longest the window is held at once"), double(longestNs) / 1e6, floor, "ms",
-           QStringLiteral("< 16 ms; floor: one scan of it all"), longestNs < 16 * 1000 * 1000});
+    Print({QStringLiteral("  the same: longest the window is held at once"), longestMs, floor, "ms",
+           QStringLiteral("< 16 ms; floor: one scan of it all"), longestMs < 16});
     Print({QStringLiteral("  the same: peak resident added by the count"), addedMiB,
            double(body.size()) * sizeof(QChar) / (1024 * 1024), "MiB", QStringLiteral("~0 (< 1 MiB); floor: the text"),
            addedMiB < 1});
-}
-
-// Milliseconds of processor time the calling thread spends in the step, page faults included: on a machine shared
-// with other work the wall clock also counts the time the thread waits for a processor, which the step does not
-// cause.
-double ThreadCpuMs(const std::function<void()>& step)
-{
-    timespec start{};
-    timespec end{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
-    step();
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-    return double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
 }
 
 // The generated program of a million lines (G1 contours and pockets, G2/G3 arcs, G81/G83 holes) read from its bytes
