@@ -10,6 +10,7 @@
 #include "ui/FileListDelegate.h"
 #include "ui/FileListModel.h"
 #include "ui/FileRowsView.h"
+#include "ui/FindBar.h"
 #include "ui/HelpContent.h"
 #include "ui/ProgramView.h"
 #include "ui/Prompt.h"
@@ -44,6 +45,7 @@ constexpr QMargins kBackButtonReach(5, 5, 10, 5);
 constexpr QMargins kFilterButtonReach(10, 5, 5, 5);
 // A 35-high face in a 44-high tool bar sits 4 below the window's top edge, so only 4 of its reach upwards exist.
 constexpr QMargins kToolBarBackButtonReach(5, 4, 10, 5);
+constexpr QMargins kToolBarRightButtonReach(10, 4, 5, 5);
 
 QFont PixelFont(int pixelSize)
 {
@@ -92,7 +94,7 @@ QWidget* MakeRow(QWidget* parent, int height, QBoxLayout** layout, QWidget* back
     return row;
 }
 
-QWidget* MakeToolBar(QWidget* parent, QPushButton* left, QLabel* title, QPushButton* right)
+QWidget* MakeToolBar(QWidget* parent, QPushButton* left, QLabel* title, QWidget* right)
 {
     auto* bar = new PictureBar(parent);
     bar->setFixedHeight(44);
@@ -472,7 +474,18 @@ void TMainForm::buildViewTab()
         MakeButton(ViewTab, QStringLiteral("ViewBackButton"), QStringLiteral("Back"), 73, 35, kToolBarBackButtonReach);
     ViewBackButton->setFont(PixelFont(15));
     Label8 = MakeLabel(ViewTab, QStringLiteral("Label8"), QStringLiteral("View File"), 18);
-    column->addWidget(MakeToolBar(ViewTab, ViewBackButton, Label8, nullptr));
+    ViewTools = new QWidget(ViewTab);
+    ViewTools->setObjectName(QStringLiteral("ViewTools"));
+    auto* tools = new QHBoxLayout(ViewTools);
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(0);
+    ViewFindButton = MakeButton(ViewTools, QStringLiteral("ViewFindButton"), QStringLiteral("Find"), 73, 35,
+                                kToolBarRightButtonReach);
+    ViewFindButton->setFont(PixelFont(15));
+    // Shown pressed while the find bar is open; pressed again, it closes the bar.
+    ViewFindButton->setCheckable(true);
+    tools->addWidget(ViewFindButton);
+    column->addWidget(MakeToolBar(ViewTab, ViewBackButton, Label8, ViewTools));
 
     auto* panel = new QWidget(ViewTab);
     panel->setFixedHeight(69);
@@ -486,6 +499,9 @@ void TMainForm::buildViewTab()
 
     ViewMemo = new ProgramView(ViewTab);
     ViewMemo->setObjectName(QStringLiteral("ViewMemo"));
+    // The bar sits right above the text it searches, where an on-screen keyboard leaves it in sight.
+    ViewFindBar = new FindBar(ViewMemo, ViewTab);
+    column->addWidget(ViewFindBar);
     column->addWidget(ViewMemo, 1);
     TabControl1->addWidget(ViewTab);
 }
@@ -567,6 +583,13 @@ void TMainForm::connectHandlers()
     connect(HelpButton, &QPushButton::clicked, HelpTabAction, &QAction::trigger);
     for (QPushButton* back : {HelpBackButton, FolderBackButton, ViewBackButton})
         connect(back, &QPushButton::clicked, MainTabAction, &QAction::trigger);
+    connect(ViewFindButton, &QPushButton::clicked, this, [this](bool checked) {
+        if (checked)
+            ViewFindBar->open();
+        else
+            ViewFindBar->dismiss();
+    });
+    connect(ViewFindBar, &FindBar::openChanged, ViewFindButton, &QPushButton::setChecked);
     connect(SettingsBackButton, &QPushButton::clicked, this, guarded(&TMainForm::SettingsBackButtonClick));
     auto rowTap = [this](const QModelIndex& index) {
         runGuarded([this, index] { FileListViewItemClick(index.row()); });
@@ -791,7 +814,8 @@ void TMainForm::setKeyboardOrder()
         {HelpBackButton, VertScrollBox1},
         {SettingsBackButton, IPAddressCombo, PortNumber, ConnectionButton},
         {FolderBackButton, FolderSearchButton, FileListView, UpLevelButton, HomeFolderButton, RefreshFoldersButton},
-        {ViewBackButton},
+        {ViewBackButton, ViewFindButton, ViewFindBar->field(), ViewFindBar->previousButton(),
+         ViewFindBar->nextButton()},
     };
     for (const QList<QWidget*>& order : pages) {
         for (qsizetype i = 1; i < order.size(); ++i)
@@ -806,6 +830,18 @@ void TMainForm::setKeyboardOrder()
 
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
+    // The view page's find: Ctrl+F opens the bar, and its keys work wherever the keyboard is on the page.
+    if (TabControl1->currentWidget() == ViewTab && !TabControl1->isSliding()) {
+        if (event->matches(QKeySequence::Find)) {
+            ViewFindBar->open();
+            event->accept();
+            return;
+        }
+        if (ViewFindBar->takeKey(*event)) {
+            event->accept();
+            return;
+        }
+    }
     // Buttons take Space by themselves; Return and Enter press the focused button too, as on a desktop form.
     auto* button = qobject_cast<QPushButton*>(focusWidget());
     if (button && button->isEnabled() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {

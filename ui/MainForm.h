@@ -12,6 +12,7 @@
 #include <memory>
 
 class FileListModel;
+class FindBar;
 class FileRowsView;
 class ProgramView;
 class Prompt;
@@ -167,7 +168,11 @@ public:
 
     QPushButton* ViewBackButton = nullptr;
     QLabel* Label8 = nullptr;
+    // The tool bar's right end, a row of the page's own tools.
+    QWidget* ViewTools = nullptr;
+    QPushButton* ViewFindButton = nullptr;
     QLabel* ViewLabel = nullptr;
+    FindBar* ViewFindBar = nullptr;
     ProgramView* ViewMemo = nullptr;
 
     const QTimer* NotificationTimer = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
 #include "ui/FileRowsView.h"
+#include "ui/FindBar.h"
 #include "ui/MainForm.h"
 #include "ui/Prompt.h"
 #include "ui/SlidingTabControl.h"
@@ -138,6 +139,13 @@ int main(int argc, char* argv[])
     form.ViewFileButton->click();
     shooter.expect(form.pageIndex() == 4, "the file was shown");
     shooter.page(4, QStringLiteral("view-page"));
+    // The find bar on its second hit, typed as the operator types it.
+    form.ViewFindButton->click();
+    QTest::keyClicks(form.ViewFindBar->field(), QStringLiteral("T5"));
+    QTest::keyClick(form.ViewFindBar->field(), Qt::Key_Return);
+    shooter.expect(form.ViewFindBar->hitLine() >= 0, "the find bar found its query");
+    shooter.page(4, QStringLiteral("view-page-find"));
+    form.ViewFindBar->dismiss();
     form.setPageIndex(0);
 
     Prompt& prompt = form.prompt();

@@ -375,6 +375,7 @@ void TestLook::touchAreas_reachPastTheFace_data()
     QTest::newRow("FolderBackButton") << "FolderBackButton" << 3 << QSize(73, 34) << back;
     QTest::newRow("FolderSearchButton") << "FolderSearchButton" << 3 << QSize(73, 34) << QMargins(10, 5, 5, 5);
     QTest::newRow("ViewBackButton") << "ViewBackButton" << 4 << QSize(73, 35) << back;
+    QTest::newRow("ViewFindButton") << "ViewFindButton" << 4 << QSize(73, 35) << QMargins(10, 5, 5, 5);
 }
 
 void TestLook::touchAreas_reachPastTheFace()
@@ -422,7 +423,7 @@ void TestLook::accessibleNames_areCaptions()
 {
     WindowFixture fixture;
     const QList<QPushButton*> buttons = fixture.form->TabControl1->findChildren<QPushButton*>();
-    QCOMPARE(buttons.size(), 18);
+    QCOMPARE(buttons.size(), 21);
     for (QPushButton* button : buttons) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
         QVERIFY(face);
