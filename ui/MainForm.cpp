@@ -16,7 +16,9 @@
 #include "ui/Prompt.h"
 #include "ui/SingleLineValidator.h"
 #include "ui/SlidingTabControl.h"
+#include "ui/TextPictureSplit.h"
 #include "ui/Theme.h"
+#include "ui/ToolpathPanel.h"
 #include "ui/TouchButton.h"
 
 #include <QAction>
@@ -474,17 +476,13 @@ void TMainForm::buildViewTab()
         MakeButton(ViewTab, QStringLiteral("ViewBackButton"), QStringLiteral("Back"), 73, 35, kToolBarBackButtonReach);
     ViewBackButton->setFont(PixelFont(15));
     Label8 = MakeLabel(ViewTab, QStringLiteral("Label8"), QStringLiteral("View File"), 18);
-    ViewTools = new QWidget(ViewTab);
-    ViewTools->setObjectName(QStringLiteral("ViewTools"));
-    auto* tools = new QHBoxLayout(ViewTools);
-    tools->setContentsMargins(0, 0, 0, 0);
-    tools->setSpacing(0);
+    buildViewTools(ViewTab);
     ViewFindButton = MakeButton(ViewTools, QStringLiteral("ViewFindButton"), QStringLiteral("Find"), 73, 35,
                                 kToolBarRightButtonReach);
     ViewFindButton->setFont(PixelFont(15));
     // Shown pressed while the find bar is open; pressed again, it closes the bar.
     ViewFindButton->setCheckable(true);
-    tools->addWidget(ViewFindButton);
+    static_cast<QHBoxLayout*>(ViewTools->layout())->insertWidget(0, ViewFindButton);
     column->addWidget(MakeToolBar(ViewTab, ViewBackButton, Label8, ViewTools));
 
     auto* panel = new QWidget(ViewTab);
@@ -502,8 +500,27 @@ void TMainForm::buildViewTab()
     // The bar sits right above the text it searches, where an on-screen keyboard leaves it in sight.
     ViewFindBar = new FindBar(ViewMemo, ViewTab);
     column->addWidget(ViewFindBar);
-    column->addWidget(ViewMemo, 1);
+    ViewArea = new TextPictureSplit(ViewMemo, ViewTab);
+    ViewArea->setObjectName(QStringLiteral("ViewArea"));
+    column->addWidget(ViewArea, 1);
     TabControl1->addWidget(ViewTab);
+}
+
+void TMainForm::buildViewTools(QWidget* page)
+{
+    ViewTools = new QWidget(page);
+    ViewTools->setObjectName(QStringLiteral("ViewTools"));
+    auto* tools = new QHBoxLayout(ViewTools);
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(0);
+    ViewPathButton =
+        MakeButton(ViewTools, QStringLiteral("ViewPathButton"), QStringLiteral("Path"), 73, 35, kToolBarRightButtonReach);
+    ViewPathButton->setFont(PixelFont(15));
+    // Shown pressed while the picture is shown.
+    ViewPathButton->setCheckable(true);
+    ViewPathButton->setAccessibleName(QStringLiteral("Toolpath"));
+    ViewPathButton->setAccessibleDescription(QStringLiteral("Shows the program's toolpath as a picture"));
+    tools->addWidget(ViewPathButton);
 }
 
 void TMainForm::buildActions()
@@ -590,6 +607,7 @@ void TMainForm::connectHandlers()
             ViewFindBar->dismiss();
     });
     connect(ViewFindBar, &FindBar::openChanged, ViewFindButton, &QPushButton::setChecked);
+    connectViewPath();
     connect(SettingsBackButton, &QPushButton::clicked, this, guarded(&TMainForm::SettingsBackButtonClick));
     auto rowTap = [this](const QModelIndex& index) {
         runGuarded([this, index] { FileListViewItemClick(index.row()); });
@@ -698,11 +716,15 @@ void TMainForm::viewLabelChanged(const QString& text)
 void TMainForm::programCleared()
 {
     ViewMemo->clear();
+    if (ViewPath)
+        ViewPath->clear();
 }
 
 void TMainForm::programReady(ProgramText program)
 {
     ViewMemo->setProgram(std::move(program));
+    if (ViewPath)
+        ViewPath->setProgram(ViewMemo->program());
 }
 
 void TMainForm::viewReady()
@@ -814,7 +836,7 @@ void TMainForm::setKeyboardOrder()
         {HelpBackButton, VertScrollBox1},
         {SettingsBackButton, IPAddressCombo, PortNumber, ConnectionButton},
         {FolderBackButton, FolderSearchButton, FileListView, UpLevelButton, HomeFolderButton, RefreshFoldersButton},
-        {ViewBackButton, ViewFindButton, ViewFindBar->field(), ViewFindBar->previousButton(),
+        {ViewBackButton, ViewFindButton, ViewPathButton, ViewFindBar->field(), ViewFindBar->previousButton(),
          ViewFindBar->nextButton()},
     };
     for (const QList<QWidget*>& order : pages) {

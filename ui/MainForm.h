@@ -17,6 +17,8 @@ class FileRowsView;
 class ProgramView;
 class Prompt;
 class SlidingTabControl;
+class TextPictureSplit;
+class ToolpathPanel;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -77,6 +79,9 @@ public:
     void IPAddressComboChange();
     void PortNumberChange();
     void SettingsBackButtonClick();
+
+    // View page: the toolpath picture shown or hidden, made and read the first time it is shown.
+    void ViewPathButtonClick(bool shown);
 
     // What the session tells.
     void ShowMessage(const QString& text) override;
@@ -174,6 +179,13 @@ public:
     QLabel* ViewLabel = nullptr;
     FindBar* ViewFindBar = nullptr;
     ProgramView* ViewMemo = nullptr;
+    // The view page's tools at the right of its tool bar.
+    QWidget* ViewTools = nullptr;
+    // Shows the program's toolpath beside or in place of its text.
+    QPushButton* ViewPathButton = nullptr;
+    TextPictureSplit* ViewArea = nullptr;
+    // Made the first time Path is pressed.
+    ToolpathPanel* ViewPath = nullptr;
 
     const QTimer* NotificationTimer = nullptr;
     QTimer* FolderTimer = nullptr;
@@ -195,6 +207,8 @@ private:
     void buildSettingsTab();
     void buildFolderTab();
     void buildViewTab();
+    void buildViewTools(QWidget* page);
+    void connectViewPath();
     void buildActions();
     void connectHandlers();
     void setKeyboardOrder();

@@ -4,6 +4,7 @@
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
 #include "app/MainWindowShell.h"
+#include "gcode/LargeProgram.h"
 #include "support/ModalDialog.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
@@ -12,12 +13,15 @@
 #include "ui/MainForm.h"
 #include "ui/Prompt.h"
 #include "ui/SlidingTabControl.h"
+#include "ui/ToolpathPanel.h"
+#include "ui/ToolpathView.h"
 #include "support/SessionProbe.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -84,6 +88,25 @@ bool SlideEnded(TMainForm& form)
     return QTest::qWaitFor([&] { return !form.TabControl1->isSliding(); });
 }
 
+// The view page showing a program's toolpath: the program as a view reply of the whole file, Path pressed, and the
+// picture waited for.
+void ShootPath(Shooter& shooter, TMainForm& form, const QByteArray& program, const QString& name)
+{
+    SessionProbe::showViewReply(form.session(), "O1000\r\nC:\\\\NC\\\\" + name.toLatin1() + "\r\n" + program);
+    form.setPageIndex(4);
+    if (!form.ViewPathButton->isChecked())
+        form.ViewPathButton->click();
+    shooter.expect(form.ViewPath && QTest::qWaitFor([&] { return form.ViewPath->view()->isPictureCurrent(); }, 60000),
+                   "the toolpath was drawn");
+    shooter.page(4, QStringLiteral("path-") + name.section(u'.', 0, 0).toLower());
+}
+
+QByteArray DemoProgram(const QString& name)
+{
+    QFile file(QStringLiteral(FAROLIN_DEMO_WORKSHOP "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -146,6 +169,11 @@ int main(int argc, char* argv[])
     shooter.expect(form.ViewFindBar->hitLine() >= 0, "the find bar found its query");
     shooter.page(4, QStringLiteral("view-page-find"));
     form.ViewFindBar->dismiss();
+    // The toolpath of a mill program, a lathe program and the simulator's large generated program.
+    ShootPath(shooter, form, DemoProgram(QStringLiteral("MILL/O1001.NC")), QStringLiteral("O1001.NC"));
+    ShootPath(shooter, form, DemoProgram(QStringLiteral("LATHE/O2000.MIN")), QStringLiteral("O2000.MIN"));
+    ShootPath(shooter, form, MakeLargeProgram(1000 * 1000), QStringLiteral("O9000.NC"));
+    form.ViewPathButton->click();
     form.setPageIndex(0);
 
     Prompt& prompt = form.prompt();
