@@ -2,6 +2,7 @@
 // Run by hand, never by CTest: build/bench/farolin-bench (offscreen unless QT_QPA_PLATFORM says otherwise).
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
+#include "app/MainWindowShell.h"
 #include "draw/DrawOptions.h"
 #include "draw/ToolpathPainter.h"
 #include "gcode/GCodeReader.h"
@@ -15,6 +16,7 @@
 #include "state/ViewText.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
+#include "ui/FindBar.h"
 #include "ui/MainForm.h"
 #include "ui/ProgramView.h"
 #include "ui/Prompt.h"
@@ -81,6 +83,19 @@ double MedianMs(int runs, const std::function<void()>& step)
     return Median(times);
 }
 
+// Milliseconds of processor time the calling thread spends in the step, page faults included: on a machine shared
+// with other work the wall clock also counts the time the thread waits for a processor, which the step does not
+// cause.
+double ThreadCpuMs(const std::function<void()>& step)
+{
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    step();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
+}
+
 struct Figure {
     QString measurement;
     double farolin = 0;
@@ -108,6 +123,22 @@ QByteArray Program(qsizetype characters)
     for (int line = 1; body.size() < characters; ++line)
         body += "N" + QByteArray::number(line * 10) + " G01 X" + QByteArray::number(line % 400) + ".125 Y-" +
                 QByteArray::number(line % 97) + ".5 F1200\r\n";
+    body.truncate(characters);
+    return body;
+}
+
+// A program of moves with a tool change every 200 lines, tools 1 to 12 in turn.
+QByteArray ToolChangeProgram(qsizetype characters)
+{
+    QByteArray body("O1000\r\nC:\\\\NC\\\\O1000.NC\r\n");
+    for (int line = 1; body.size() < characters; ++line) {
+        body += "N" + QByteArray::number(line * 10);
+        if (line % 200 == 0)
+            body += " T" + QByteArray::number(line / 200 % 12 + 1) + " M06\r\n";
+        else
+            body +=
+                " G01 X" + QByteArray::number(line % 400) + ".125 Y-" + QByteArray::number(line % 97) + ".5 F1200\r\n";
+    }
     body.truncate(characters);
     return body;
 }
@@ -178,11 +209,16 @@ int FirstFrame(int argc, char** argv, const QString& kind)
     QElapsedTimer clock;
     clock.start();
     FarolinApplication app(argc, argv);
-    std::unique_ptr<QWidget> window;
-    if (kind == u"farolin")
-        window = std::make_unique<TMainForm>();
-    else
-        window = BareWindow();
+    std::unique_ptr<MainWindowShell> shell;
+    std::unique_ptr<QWidget> bare;
+    QWidget* window = nullptr;
+    if (kind == u"farolin") {
+        shell = std::make_unique<MainWindowShell>();
+        window = &shell->form();
+    } else {
+        bare = BareWindow();
+        window = bare.get();
+    }
 
     // A frame is painted in one synchronous pass over the window's widgets; it is on screen once control is back
     // in the event loop.
@@ -197,7 +233,7 @@ int FirstFrame(int argc, char** argv, const QString& kind)
             return false;
         }
     } firstPaint;
-    firstPaint.window = window.get();
+    firstPaint.window = window;
     app.installEventFilter(&firstPaint);
     window->show();
     firstPaint.loop.exec();
@@ -286,7 +322,8 @@ void MeasureStatus(SilentPrompt& prompt)
     const std::string reply = "[Brevant]\r\nStatus=Ready\r\nMode=2\r\nMachineCount=2\r\nMachine0=LATHE1\r\n"
                               "Machine1=MILL2\r\nCurrentMachine=LATHE1\r\nPath=C:\\NC\r\nMask=*.NC\r\n";
     StatusServer server(reply);
-    TMainForm form(&prompt);
+    MainWindowShell shell(&prompt);
+    TMainForm& form = shell.form();
     form.IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
     form.PortNumber->setText(QString::number(server.port()));
     ShowAndWait(&form);
@@ -401,7 +438,8 @@ ListingFigures MeasureListing(SilentPrompt& prompt, int folders, int files, int 
     ListingFigures figures;
     figures.decodedMiB = double(body.size()) * sizeof(QChar) / (1024 * 1024);
     {
-        TMainForm form(&prompt);
+        MainWindowShell shell(&prompt);
+        TMainForm& form = shell.form();
         form.setPageIndex(3);
         ShowAndWait(&form);
         Settle();
@@ -442,7 +480,8 @@ void MeasureListings(SilentPrompt& prompt, long& highestKiB)
 void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name, double limitMs)
 {
     const QByteArray body = Program(characters);
-    TMainForm form(&prompt);
+    MainWindowShell shell(&prompt);
+    TMainForm& form = shell.form();
     form.setPageIndex(4);
     ShowAndWait(&form);
     Settle();
@@ -456,6 +495,45 @@ void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name
     Print(figure);
 }
 
+// A query typed into the view page's find bar over a 5 MB program: from the field's change to every hit counted, the
+// first one highlighted and the view painted. The floor counts the same hits with a plain case-sensitive scan. Both
+// in processor time of this thread, which on a machine shared with other work is what a quiet machine's wall clock
+// would show.
+void MeasureFind(SilentPrompt& prompt, const QString& query)
+{
+    TMainForm form(&prompt);
+    form.setPageIndex(4);
+    ShowAndWait(&form);
+    form.session().ShowViewReply(ToolChangeProgram(5 * 1000 * 1000));
+    FindBar& bar = *form.ViewFindBar;
+    bar.open();
+    Settle();
+    const QStringView text(form.ViewMemo->toPlainText());
+    std::vector<double> shown;
+    std::vector<double> floor;
+    qsizetype floorCount = 0;
+    // Interleaved, so that a burst of load from elsewhere falls on both.
+    for (int run = 0; run < 7; ++run) {
+        bar.field()->clear();
+        shown.push_back(ThreadCpuMs([&form, &bar, &query] {
+            bar.field()->setText(query);
+            while (bar.counting())
+                QCoreApplication::processEvents();
+            form.ViewMemo->viewport()->repaint();
+        }));
+        floor.push_back(ThreadCpuMs([&text, &query, &floorCount] {
+            floorCount = 0;
+            for (qsizetype at = text.indexOf(query); at >= 0; at = text.indexOf(query, at + query.size()))
+                ++floorCount;
+        }));
+    }
+    if (floorCount == 0 || bar.hitCount() != floorCount || bar.hitLine() < 0)
+        qFatal("the find bar counted %lld hits, the floor %lld", qlonglong(bar.hitCount()), qlonglong(floorCount));
+    Print({QStringLiteral("find \"%1\" in a 5 MB program (%2 hits): counted and shown").arg(query).arg(floorCount),
+           Median(shown), Median(floor), "ms", QStringLiteral("< 16 ms (a frame); floor: indexOf scan"),
+           Median(shown) < 16});
+}
+
 // The largest view reply the exchange accepts, in its worst shape: two-byte lines, each a string of its own if
 // the view kept them so.
 void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
@@ -465,7 +543,8 @@ void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
     double shownMs = 0;
     double peakMiB = 0;
     {
-        TMainForm form(&prompt);
+        MainWindowShell shell(&prompt);
+        TMainForm& form = shell.form();
         form.setPageIndex(4);
         ShowAndWait(&form);
         Settle();
@@ -488,17 +567,44 @@ void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
            QStringLiteral("<= 3x; floor: decoded text size"), peakMiB <= 3 * decodedMiB});
 }
 
-// Milliseconds of processor time the calling thread spends in the step, page faults included: on a machine shared
-// with other work the wall clock also counts the time the thread waits for a processor, which the step does not
-// cause.
-double ThreadCpuMs(const std::function<void()>& step)
+// The worst query in the largest view reply: "A" in 64 MiB of "A" lines, a hit at every other character. Counting
+// runs in slices on the window's thread; what counts is the longest the window is held at once, and what the count
+// adds to memory. Times in processor time of this thread, one turn of the event loop at a time.
+void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
 {
-    timespec start{};
-    timespec end{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
-    step();
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-    return double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
+    const QByteArray body = QByteArray("A\n").repeated(qsizetype(HttpClient::kMaxBodyBytes / 2));
+    TMainForm form(&prompt);
+    form.setPageIndex(4);
+    ShowAndWait(&form);
+    form.session().ShowViewReply(body);
+    FindBar& bar = *form.ViewFindBar;
+    bar.open();
+    Settle();
+    const long shownKiB = ResidentKiB("VmRSS:");
+    ResetPeakResident(highestKiB);
+    double longestMs = ThreadCpuMs([&bar] { bar.field()->setText(QStringLiteral("a")); });
+    double countedMs = longestMs;
+    while (bar.counting()) {
+        const double turnMs = ThreadCpuMs([] { QCoreApplication::processEvents(); });
+        longestMs = std::max(longestMs, turnMs);
+        countedMs += turnMs;
+    }
+    const double addedMiB = double(ResidentKiB("VmHWM:") - shownKiB) / 1024;
+    const QStringView text(form.ViewMemo->toPlainText());
+    qsizetype floorCount = 0;
+    const double floor = ThreadCpuMs([&] {
+        for (qsizetype at = text.indexOf(u'A'); at >= 0; at = text.indexOf(u'A', at + 1))
+            ++floorCount;
+    });
+    if (bar.hitCount() != floorCount)
+        qFatal("the find bar counted %lld hits, the floor %lld", qlonglong(bar.hitCount()), qlonglong(floorCount));
+    Print({QStringLiteral("find \"a\" in the 64 MiB view reply (%1 hits): all counted").arg(floorCount), countedMs,
+           floor, "ms", QString(), false});
+    Print({QStringLiteral("  the same: longest the window is held at once"), longestMs, floor, "ms",
+           QStringLiteral("< 16 ms; floor: one scan of it all"), longestMs < 16});
+    Print({QStringLiteral("  the same: peak resident added by the count"), addedMiB,
+           double(body.size()) * sizeof(QChar) / (1024 * 1024), "MiB", QStringLiteral("~0 (< 1 MiB); floor: the text"),
+           addedMiB < 1});
 }
 
 // The generated program of a million lines (G1 contours and pockets, G2/G3 arcs, G81/G83 holes) read from its bytes
@@ -556,12 +662,13 @@ void MeasureIdle(SilentPrompt& prompt)
     constexpr int kIdleMs = 3000;
     double farolin = 0;
     {
-        TMainForm form(&prompt);
+        MainWindowShell shell(&prompt);
+        TMainForm& form = shell.form();
         ShowAndWait(&form);
         // The About box animates while shown; once closed it must leave nothing running.
-        ShowAndWait(form.aboutBox());
+        ShowAndWait(shell.aboutBox());
         RunEventLoopFor(200);
-        form.aboutBox()->close();
+        shell.aboutBox()->close();
         Settle();
         farolin = IdleCpuMs(kIdleMs);
     }
@@ -701,7 +808,8 @@ int main(int argc, char** argv)
     std::printf("platform %s; medians of several runs; ratio = Farolin / floor\n",
                 qPrintable(QGuiApplication::platformName()));
     std::printf("%-66s %12s %12s %-3s %8s  %-36s %s\n", "measurement", "Farolin", "floor", "", "ratio", "target", "");
-    // Naming measurements (idle, startup, status, view, largeview, listing, gcode, toolpath) runs only those.
+    // Naming measurements (idle, startup, status, view, find, largeview, largefind, listing, gcode, toolpath) runs only
+    // those.
     const QStringList arguments = app.arguments().mid(1);
     auto wanted = [&arguments](const char* name) {
         return arguments.isEmpty() || arguments.contains(QLatin1String(name));
@@ -716,9 +824,15 @@ int main(int argc, char** argv)
         MeasureView(prompt, 50 * 1000, QStringLiteral("50,000-character"), 200);
         MeasureView(prompt, 5 * 1000 * 1000, QStringLiteral("5 MB"), 200);
     }
+    if (wanted("find")) {
+        MeasureFind(prompt, QStringLiteral("T5"));
+        MeasureFind(prompt, QStringLiteral("N20"));
+    }
     long highestKiB = 0;
     if (wanted("largeview"))
         MeasureLargestView(prompt, highestKiB);
+    if (wanted("largefind"))
+        MeasureLargestFind(prompt, highestKiB);
     if (wanted("listing"))
         MeasureListings(prompt, highestKiB);
     if (wanted("gcode"))

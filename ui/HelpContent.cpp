@@ -199,7 +199,9 @@ HelpLabels BuildHelpContent(QWidget* column)
     help.title("Label17", QStringLiteral("View File"));
     help.paragraph("Label13",
                    QStringLiteral("View File opens the current file in the viewer page. The file cannot be changed "
-                                  "there, and only its first 50000 characters are shown."));
+                                  "there, and only its first 50000 characters are shown. Find, or Ctrl+F, looks for "
+                                  "a word in it, such as a tool number: Next and Previous go from one place to the "
+                                  "next, and Esc closes the find bar."));
     help.section("SearchButton", "Title91", QStringLiteral("Filter"), 313);
     help.paragraph("Para10",
                    QStringLiteral("The file list follows the filter set in Brevant, but you can change the filter "

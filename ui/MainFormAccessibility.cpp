@@ -42,6 +42,7 @@ void TMainForm::setAccessibleNames()
         {HomeFolderButton, "Home", "Go to the machine's home folder"},
         {RefreshFoldersButton, "Refresh", "List the current folder again"},
         {ViewBackButton, "Back", "Back to the main page"},
+        {ViewFindButton, "Find", "Find text in the program"},
     };
     for (const auto& [control, name, description] : controls) {
         control->setAccessibleName(QString::fromUtf8(name));

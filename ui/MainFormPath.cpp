@@ -1,6 +1,7 @@
 // The view page's toolpath picture and its link with the text.
 #include "ui/MainForm.h"
 
+#include "ui/FindBar.h"
 #include "ui/ProgramView.h"
 #include "ui/TextLineTaps.h"
 #include "ui/TextPictureSplit.h"
@@ -32,7 +33,13 @@ void TMainForm::ViewPathButtonClick(bool shown)
             ViewPath->chooseLine(line);
         });
         connect(new TextLineTaps(ViewMemo), &TextLineTaps::lineTapped, ViewPath, &ToolpathPanel::chooseLine);
-        ViewPath->chooseLine(quint32(ViewMemo->verticalScrollBar()->value()) + 1);
+        // A find's hit is the line chosen, on the picture too.
+        connect(ViewFindBar, &FindBar::hitLineChanged, ViewPath, [this](qsizetype line) {
+            if (line >= 0)
+                ViewPath->chooseLine(quint32(line) + 1);
+        });
+        const qsizetype hit = ViewFindBar->hitLine();
+        ViewPath->chooseLine(hit >= 0 ? quint32(hit) + 1 : quint32(ViewMemo->verticalScrollBar()->value()) + 1);
     }
     ViewArea->setPictureShown(shown);
 }

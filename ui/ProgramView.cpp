@@ -69,6 +69,8 @@ void ProgramView::setProgram(ProgramText program)
         m_plainColumns = std::max(m_plainColumns, LineRuns::PlainColumns(m_program.line(i)));
     m_seenWidth = 0;
     m_longLines.clear();
+    m_highlightOffset = 0;
+    m_highlightLength = 0;
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     updateScrollBars();
@@ -78,6 +80,7 @@ void ProgramView::setProgram(ProgramText program)
         QAccessibleEvent event(this, QAccessible::VisibleDataChanged);
         QAccessible::updateAccessibility(&event);
     }
+    emit programChanged();
 }
 
 void ProgramView::clear()
@@ -212,8 +215,23 @@ QRect ProgramView::characterRect(qsizetype offset) const
     const qsizetype column = offset - m_program.lineStart(line);
     const qint64 left = xAt(line, column);
     const qint64 right = column < m_program.line(line).size() ? xAt(line, column + 1) : left;
-    // The pixels whose middles lie in the character, where offsetAt finds it: a character that ends a fraction into
-    // a pixel leaves that pixel to the next one, so neighbours meet without overlapping, and its glyph, which Qt
+    return pixelRect(line, left, right);
+}
+
+QRect ProgramView::rangeRect(qsizetype offset, qsizetype length) const
+{
+    const qsizetype line = m_program.lineAt(offset);
+    if (line < 0 || offset > m_program.text().size() || length <= 0)
+        return {};
+    const qsizetype column = offset - m_program.lineStart(line);
+    const qsizetype end = std::min(column + length, m_program.line(line).size());
+    return pixelRect(line, xAt(line, column), xAt(line, end));
+}
+
+QRect ProgramView::pixelRect(qsizetype line, qint64 left, qint64 right) const
+{
+    // The pixels whose middles lie in the characters, where offsetAt finds them: a character that ends a fraction
+    // into a pixel leaves that pixel to the next one, so neighbours meet without overlapping, and its glyph, which Qt
     // draws up to a quarter pixel back from its place, barely reaches that pixel.
     const qint64 origin = (kMargin - qint64(horizontalScrollBar()->value())) * kUnit - kUnit / 2;
     const int x = Clamped(CeilPixel(origin + left));
@@ -281,6 +299,45 @@ void ProgramView::scrollToOffset(qsizetype offset)
         horizontal->setValue(int(std::min<qint64>(FloorPixel(x), INT_MAX)));
 }
 
+void ProgramView::scrollToRange(qsizetype offset, qsizetype length)
+{
+    const qsizetype line = m_program.lineAt(offset);
+    if (line < 0)
+        return;
+    QScrollBar* vertical = verticalScrollBar();
+    if (line < vertical->value() || line >= vertical->value() + vertical->pageStep())
+        vertical->setValue(int(std::clamp<qsizetype>(line - vertical->pageStep() / 2, 0, INT_MAX)));
+    // Scrolling down measured the lines that came into sight, so the range reaches this line's end.
+    const qsizetype column = offset - m_program.lineStart(line);
+    const qint64 left = xAt(line, column);
+    const qint64 right = xAt(line, std::min(column + length, m_program.line(line).size()));
+    QScrollBar* horizontal = horizontalScrollBar();
+    const qint64 shownFrom = qint64(horizontal->value()) * kUnit;
+    const qint64 shownWidth = std::max(0, viewport()->width() - 2 * kMargin) * kUnit;
+    if (left >= shownFrom && right <= shownFrom + shownWidth)
+        return;
+    // The line's start stays in sight where the range fits beside it; else the range comes to the middle.
+    const qint64 from = right <= shownWidth ? 0 : std::max<qint64>(0, left - (shownWidth - (right - left)) / 2);
+    horizontal->setValue(int(std::min<qint64>(FloorPixel(from), INT_MAX)));
+}
+
+void ProgramView::setHighlight(qsizetype offset, qsizetype length)
+{
+    if (length <= 0)
+        offset = length = 0;
+    if (offset == m_highlightOffset && length == m_highlightLength)
+        return;
+    m_highlightOffset = offset;
+    m_highlightLength = length;
+    viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTextSelectionEvent selection(this, int(offset), int(offset + length));
+        QAccessible::updateAccessibility(&selection);
+        QAccessibleTextCursorEvent cursor(this, int(offset));
+        QAccessible::updateAccessibility(&cursor);
+    }
+}
+
 void ProgramView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
@@ -313,7 +370,6 @@ void ProgramView::paintEvent(QPaintEvent* event)
     // Drawn in the font the runs were measured in.
     painter.setFont(font());
     painter.fillRect(event->rect(), palette().color(QPalette::Base));
-    painter.setPen(palette().color(QPalette::Text));
     const int height = lineHeight();
     const int ascent = fontMetrics().ascent();
     const qint64 left = (qint64(horizontalScrollBar()->value()) - kMargin) * kUnit;
@@ -321,7 +377,7 @@ void ProgramView::paintEvent(QPaintEvent* event)
     const qsizetype top = verticalScrollBar()->value();
     const qsizetype first = top + event->rect().top() / height;
     const qsizetype last = std::min<qsizetype>(m_program.lineCount() - 1, top + event->rect().bottom() / height);
-    for (qsizetype i = first; i <= last; ++i) {
+    const auto drawLine = [&](qsizetype i) {
         const int y = int(i - top) * height + ascent;
         const Checkpoint start = startBefore(i, left);
         runs().walk(m_program.line(i), start.index, start.x, [&](qsizetype, QStringView run, qint64 x, qint64 width) {
@@ -331,5 +387,19 @@ void ProgramView::paintEvent(QPaintEvent* event)
                 painter.drawText(QPointF(qreal(x - left) / kUnit, y), QString::fromRawData(run.data(), run.size()));
             return true;
         });
+    };
+    painter.setPen(palette().color(QPalette::Text));
+    for (qsizetype i = first; i <= last; ++i)
+        drawLine(i);
+    // The highlight covers its characters, which are drawn once more on it in the highlight's own text colour.
+    if (m_highlightLength > 0) {
+        const qsizetype line = m_program.lineAt(m_highlightOffset);
+        if (line >= first && line <= last) {
+            const QRect highlight = rangeRect(m_highlightOffset, m_highlightLength);
+            painter.setClipRect(highlight);
+            painter.fillRect(highlight, palette().color(QPalette::Highlight));
+            painter.setPen(palette().color(QPalette::HighlightedText));
+            drawLine(line);
+        }
     }
 }

@@ -53,9 +53,23 @@ QAccessible::State ProgramViewAccessible::state() const
     return state;
 }
 
-void ProgramViewAccessible::selection(int, int* startOffset, int* endOffset) const
+void ProgramViewAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
     *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || selectionCount() == 0)
+        return;
+    *startOffset = int(view()->highlightOffset());
+    *endOffset = int(view()->highlightOffset() + view()->highlightLength());
+}
+
+int ProgramViewAccessible::selectionCount() const
+{
+    return view()->highlightLength() > 0 ? 1 : 0;
+}
+
+int ProgramViewAccessible::cursorPosition() const
+{
+    return int(view()->highlightOffset());
 }
 
 int ProgramViewAccessible::characterCount() const

@@ -18,12 +18,14 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
 
+    // The view's highlight, a find's hit, is its one selection, and the cursor stands at its start; a reader cannot
+    // change either.
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override { return 0; }
+    int selectionCount() const override;
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
+    int cursorPosition() const override;
     void setCursorPosition(int) override {}
 
     QString text(int startOffset, int endOffset) const override;

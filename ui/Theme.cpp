@@ -135,7 +135,7 @@ QPushButton {
     border: 1px solid #15181c; border-radius: 6px; padding: 2px 6px;
 }
 QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5a6574, stop:1 #343a44); }
-QPushButton:pressed { background: #1f2329; }
+QPushButton:pressed, QPushButton:checked { background: #1f2329; }
 QPushButton:disabled { color: #7b828c; background: #2a2d33; border-color: #24272c; }
 QPushButton:focus { border: 2px solid #ffc857; }
 QComboBox, QLineEdit {
@@ -146,7 +146,9 @@ QComboBox:focus, QLineEdit:focus { border: 2px solid #ffc857; }
 QComboBox QAbstractItemView { color: white; background: #1c1f24; selection-background-color: #2a4a6a; }
 QListView { background: #1c1f24; border: none; outline: none; }
 QListView:focus { border: 1px solid #ffc857; }
-ProgramView { color: white; background: #101215; border: none; }
+ProgramView {
+    color: white; background: #101215; border: none; selection-color: #101215; selection-background-color: #ffc857;
+}
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }
 QScrollBar:vertical { background: #1a1d21; width: 12px; margin: 12px 0; }

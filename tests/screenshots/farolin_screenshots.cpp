@@ -3,11 +3,13 @@
 // The pictures are what the window draws itself (no title bar), so the program runs offscreen as well as on a screen.
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
+#include "app/MainWindowShell.h"
 #include "gcode/LargeProgram.h"
 #include "support/ModalDialog.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
 #include "ui/FileRowsView.h"
+#include "ui/FindBar.h"
 #include "ui/MainForm.h"
 #include "ui/Prompt.h"
 #include "ui/SlidingTabControl.h"
@@ -124,7 +126,8 @@ int main(int argc, char* argv[])
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
 
-    TMainForm form;
+    MainWindowShell shell;
+    TMainForm& form = shell.form();
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
@@ -159,6 +162,13 @@ int main(int argc, char* argv[])
     form.ViewFileButton->click();
     shooter.expect(form.pageIndex() == 4, "the file was shown");
     shooter.page(4, QStringLiteral("view-page"));
+    // The find bar on its second hit, typed as the operator types it.
+    form.ViewFindButton->click();
+    QTest::keyClicks(form.ViewFindBar->field(), QStringLiteral("T5"));
+    QTest::keyClick(form.ViewFindBar->field(), Qt::Key_Return);
+    shooter.expect(form.ViewFindBar->hitLine() >= 0, "the find bar found its query");
+    shooter.page(4, QStringLiteral("view-page-find"));
+    form.ViewFindBar->dismiss();
     // The toolpath of a mill program, a lathe program and the simulator's large generated program.
     ShootPath(shooter, form, DemoProgram(QStringLiteral("MILL/O1001.NC")), QStringLiteral("O1001.NC"));
     ShootPath(shooter, form, DemoProgram(QStringLiteral("LATHE/O2000.MIN")), QStringLiteral("O2000.MIN"));
@@ -180,17 +190,17 @@ int main(int argc, char* argv[])
 
     form.activateWindow();
     shooter.expect(QTest::qWaitForWindowActive(&form), "the window became active");
-    form.SystemMenu->popup(form.mapToGlobal(QPoint(120, 20)));
-    shooter.expect(QTest::qWaitFor([&] { return form.SystemMenu->isVisible(); }), "the menu opened");
-    shooter.save(form.SystemMenu->grab().toImage(), QStringLiteral("context-menu"));
-    form.SystemMenu->close();
+    shell.systemMenu()->popup(form.mapToGlobal(QPoint(120, 20)));
+    shooter.expect(QTest::qWaitFor([&] { return shell.systemMenu()->isVisible(); }), "the menu opened");
+    shooter.save(shell.systemMenu()->grab().toImage(), QStringLiteral("context-menu"));
+    shell.systemMenu()->close();
 
-    form.aboutBox()->show();
+    shell.aboutBox()->show();
     shooter.expect(
-        QTest::qWaitFor([&] { return form.aboutBox()->FloatAnimation3->state() == QAbstractAnimation::Stopped; },
+        QTest::qWaitFor([&] { return shell.aboutBox()->FloatAnimation3->state() == QAbstractAnimation::Stopped; },
                         form.timings().aboutSlideMs + 2000),
         "the About box's lines slid in");
-    shooter.save(form.aboutBox()->grab().toImage(), QStringLiteral("about-box"));
-    form.aboutBox()->close();
+    shooter.save(shell.aboutBox()->grab().toImage(), QStringLiteral("about-box"));
+    shell.aboutBox()->close();
     return shooter.failed() ? 1 : 0;
 }
