@@ -501,10 +501,11 @@ void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name
 // would show.
 void MeasureFind(SilentPrompt& prompt, const QString& query)
 {
-    TMainForm form(&prompt);
+    MainWindowShell shell(&prompt);
+    TMainForm& form = shell.form();
     form.setPageIndex(4);
     ShowAndWait(&form);
-    form.session().ShowViewReply(ToolChangeProgram(5 * 1000 * 1000));
+    SessionProbe::showViewReply(form.session(), ToolChangeProgram(5 * 1000 * 1000));
     FindBar& bar = *form.ViewFindBar;
     bar.open();
     Settle();
@@ -573,10 +574,11 @@ void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
 void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
 {
     const QByteArray body = QByteArray("A\n").repeated(qsizetype(HttpClient::kMaxBodyBytes / 2));
-    TMainForm form(&prompt);
+    MainWindowShell shell(&prompt);
+    TMainForm& form = shell.form();
     form.setPageIndex(4);
     ShowAndWait(&form);
-    form.session().ShowViewReply(body);
+    SessionProbe::showViewReply(form.session(), body);
     FindBar& bar = *form.ViewFindBar;
     bar.open();
     Settle();
