@@ -30,9 +30,9 @@ check state link
 check gcode link
 check settings link
 check session state gcode settings link
-check draw gcode state link
-check ui draw session state gcode settings link
-check cli draw session state gcode settings link
-check app ui draw session state gcode settings link
+check draw gcode link
+check ui session draw state gcode settings link
+check cli session draw state gcode settings link
+check app ui session draw state gcode settings link
 
 exit $status
