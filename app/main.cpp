@@ -1,10 +1,11 @@
 #include "app/FarolinApplication.h"
+#include "app/MainWindowShell.h"
 #include "ui/MainForm.h"
 
 int main(int argc, char* argv[])
 {
     FarolinApplication app(argc, argv);
-    TMainForm MainForm;
-    MainForm.show();
+    MainWindowShell shell;
+    shell.form().show();
     return app.exec();
 }

@@ -2,6 +2,9 @@
 // Run by hand, never by CTest: build/bench/farolin-bench (offscreen unless QT_QPA_PLATFORM says otherwise).
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
+#include "app/MainWindowShell.h"
+#include "draw/DrawOptions.h"
+#include "draw/ToolpathPainter.h"
 #include "gcode/GCodeReader.h"
 #include "gcode/LargeProgram.h"
 #include "link/HttpClient.h"
@@ -17,6 +20,8 @@
 #include "ui/MainForm.h"
 #include "ui/ProgramView.h"
 #include "ui/Prompt.h"
+#include "ui/Theme.h"
+#include "ui/ToolpathView.h"
 #include "support/SessionProbe.h"
 
 #include <QAbstractScrollArea>
@@ -25,6 +30,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -32,6 +38,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <curl/curl.h>
 #include <httplib.h>
@@ -202,11 +209,16 @@ int FirstFrame(int argc, char** argv, const QString& kind)
     QElapsedTimer clock;
     clock.start();
     FarolinApplication app(argc, argv);
-    std::unique_ptr<QWidget> window;
-    if (kind == u"farolin")
-        window = std::make_unique<TMainForm>();
-    else
-        window = BareWindow();
+    std::unique_ptr<MainWindowShell> shell;
+    std::unique_ptr<QWidget> bare;
+    QWidget* window = nullptr;
+    if (kind == u"farolin") {
+        shell = std::make_unique<MainWindowShell>();
+        window = &shell->form();
+    } else {
+        bare = BareWindow();
+        window = bare.get();
+    }
 
     // A frame is painted in one synchronous pass over the window's widgets; it is on screen once control is back
     // in the event loop.
@@ -221,7 +233,7 @@ int FirstFrame(int argc, char** argv, const QString& kind)
             return false;
         }
     } firstPaint;
-    firstPaint.window = window.get();
+    firstPaint.window = window;
     app.installEventFilter(&firstPaint);
     window->show();
     firstPaint.loop.exec();
@@ -310,7 +322,8 @@ void MeasureStatus(SilentPrompt& prompt)
     const std::string reply = "[Brevant]\r\nStatus=Ready\r\nMode=2\r\nMachineCount=2\r\nMachine0=LATHE1\r\n"
                               "Machine1=MILL2\r\nCurrentMachine=LATHE1\r\nPath=C:\\NC\r\nMask=*.NC\r\n";
     StatusServer server(reply);
-    TMainForm form(&prompt);
+    MainWindowShell shell(&prompt);
+    TMainForm& form = shell.form();
     form.IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
     form.PortNumber->setText(QString::number(server.port()));
     ShowAndWait(&form);
@@ -425,7 +438,8 @@ ListingFigures MeasureListing(SilentPrompt& prompt, int folders, int files, int 
     ListingFigures figures;
     figures.decodedMiB = double(body.size()) * sizeof(QChar) / (1024 * 1024);
     {
-        TMainForm form(&prompt);
+        MainWindowShell shell(&prompt);
+        TMainForm& form = shell.form();
         form.setPageIndex(3);
         ShowAndWait(&form);
         Settle();
@@ -466,7 +480,8 @@ void MeasureListings(SilentPrompt& prompt, long& highestKiB)
 void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name, double limitMs)
 {
     const QByteArray body = Program(characters);
-    TMainForm form(&prompt);
+    MainWindowShell shell(&prompt);
+    TMainForm& form = shell.form();
     form.setPageIndex(4);
     ShowAndWait(&form);
     Settle();
@@ -528,7 +543,8 @@ void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
     double shownMs = 0;
     double peakMiB = 0;
     {
-        TMainForm form(&prompt);
+        MainWindowShell shell(&prompt);
+        TMainForm& form = shell.form();
         form.setPageIndex(4);
         ShowAndWait(&form);
         Settle();
@@ -646,12 +662,13 @@ void MeasureIdle(SilentPrompt& prompt)
     constexpr int kIdleMs = 3000;
     double farolin = 0;
     {
-        TMainForm form(&prompt);
+        MainWindowShell shell(&prompt);
+        TMainForm& form = shell.form();
         ShowAndWait(&form);
         // The About box animates while shown; once closed it must leave nothing running.
-        ShowAndWait(form.aboutBox());
+        ShowAndWait(shell.aboutBox());
         RunEventLoopFor(200);
-        form.aboutBox()->close();
+        shell.aboutBox()->close();
         Settle();
         farolin = IdleCpuMs(kIdleMs);
     }
@@ -669,6 +686,107 @@ void MeasureIdle(SilentPrompt& prompt)
                   QStringLiteral("~0 (<= 30 ms in 3 s)"),
                   farolin <= 30};
     Print(figure);
+}
+
+// The floor of a picture's frame: a widget of the same size that only fills itself with the picture's background.
+class FilledWidget : public QWidget
+{
+public:
+    bool painted = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), Theme::ToolpathStyle().background);
+        painted = true;
+    }
+};
+
+// Runs the event loop until the condition holds; fails the run after ten seconds.
+void WaitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 10000)
+            qFatal("waited ten seconds in vain");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// The toolpath picture of a million-line program, as large as the view page shows it: the first complete picture
+// on screen after the reading, and one frame while the operator zooms or pans; each beside a widget of the same size
+// that only fills itself, shown and repainted the same way.
+void MeasureToolpath()
+{
+    constexpr int kLines = 1000 * 1000;
+    const QSize size(397, 380);
+    const ProgramText program(QString::fromLatin1(MakeLargeProgram(kLines)));
+    const auto path = std::make_shared<const Toolpath>(GCodeReader().read(program.text()));
+
+    ToolpathView view;
+    view.setDrawStyle(Theme::ToolpathStyle());
+    view.resize(size);
+    ShowAndWait(&view);
+    FilledWidget filled;
+    filled.resize(size);
+    ShowAndWait(&filled);
+
+    const double firstMs = MedianMs(5, [&view, &path] {
+        view.setToolpath(path, ViewDirection::Top);
+        WaitFor([&view] { return view.isPictureCurrent(); });
+        view.repaint();
+    });
+    const double fillMs = MedianMs(5, [&filled] {
+        filled.painted = false;
+        filled.update();
+        WaitFor([&filled] { return filled.painted; });
+    });
+    Print({QStringLiteral("1,000,000-line toolpath: first picture shown after the reading"), firstMs, fillMs, "ms",
+           QStringLiteral("<= 100 ms; floor: a plain fill shown"), firstMs <= 100});
+    // Where that time goes, on this thread: the flattening for the view, and one drawing of the picture.
+    std::unique_ptr<ProjectedPath> projected;
+    const double flattenMs =
+        MedianMs(3, [&] { projected = std::make_unique<ProjectedPath>(*path, ViewDirection::Top); });
+    Print({QStringLiteral("  the same: flattening %1 moves for the view").arg(path->segments().size()), flattenMs, 0,
+           "ms", QString(), false});
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    const ViewTransform fit = ViewTransform::Fit(projected->bounds(), QRectF(picture.rect()), 12);
+    DrawStyle plain = Theme::ToolpathStyle();
+    plain.antialiased = false;
+    const double drawMs = MedianMs(3, [&] {
+        QPainter painter(&picture);
+        ToolpathPainter(*projected, fit, plain).paint(painter, QRectF(picture.rect()));
+    });
+    Print({QStringLiteral("  the same: drawing the whole picture once"), drawMs, 0, "ms", QString(), false});
+
+    // Zoom in and out about points of the picture and pan between, each frame painted at once, as the wheel and a
+    // drag make them; the picture drawn sharp again afterwards comes off the window's thread.
+    std::vector<double> frames;
+    for (int i = 0; i < 60; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        if (i % 3 == 2) {
+            view.pan(QPointF(7, -5));
+        } else {
+            const QPointF at(size.width() * (0.3 + 0.02 * (i % 10)), size.height() * 0.4);
+            QWheelEvent wheel(at, view.mapToGlobal(at), QPoint(), QPoint(0, i % 6 < 3 ? 120 : -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&view, &wheel);
+        }
+        view.repaint();
+        frames.push_back(double(clock.nsecsElapsed()) / 1e6);
+        // Now and then the operator pauses and the sharp picture arrives.
+        if (i % 10 == 9)
+            WaitFor([&view] { return view.isPictureCurrent(); });
+    }
+    const double frameMs = Median(frames);
+    const double worstMs = *std::max_element(frames.begin(), frames.end());
+    const double floorMs = MedianMs(60, [&filled] { filled.repaint(); });
+    Print({QStringLiteral("  the same: a zoom or pan frame (median)"), frameMs, floorMs, "ms",
+           QStringLiteral("<= 16 ms; floor: a plain fill repainted"), frameMs <= 16});
+    Print({QStringLiteral("  the same: a zoom or pan frame (worst of 60)"), worstMs, floorMs, "ms",
+           QStringLiteral("<= 16 ms; floor: a plain fill repainted"), worstMs <= 16});
 }
 
 } // namespace
@@ -690,7 +808,8 @@ int main(int argc, char** argv)
     std::printf("platform %s; medians of several runs; ratio = Farolin / floor\n",
                 qPrintable(QGuiApplication::platformName()));
     std::printf("%-66s %12s %12s %-3s %8s  %-36s %s\n", "measurement", "Farolin", "floor", "", "ratio", "target", "");
-    // Naming measurements (idle, startup, status, view, find, largeview, largefind, listing, gcode) runs only those.
+    // Naming measurements (idle, startup, status, view, find, largeview, largefind, listing, gcode, toolpath) runs only
+    // those.
     const QStringList arguments = app.arguments().mid(1);
     auto wanted = [&arguments](const char* name) {
         return arguments.isEmpty() || arguments.contains(QLatin1String(name));
@@ -718,6 +837,8 @@ int main(int argc, char** argv)
         MeasureListings(prompt, highestKiB);
     if (wanted("gcode"))
         MeasureGCodeReading();
+    if (wanted("toolpath"))
+        MeasureToolpath();
     std::printf("peak resident memory: %ld MiB\n", std::max(highestKiB, ResidentKiB("VmHWM:")) / 1024);
     curl_global_cleanup();
     return 0;

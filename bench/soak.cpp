@@ -5,6 +5,7 @@
 //
 // The commands go round status, folders, down into FIXTURES, up again and a view of O1000.NC, the walk an operator
 // makes in the demo workshop's MILL folder, the home of its first machine.
+#include "app/MainWindowShell.h"
 #include "ui/AddressComboBox.h"
 #include "ui/MainForm.h"
 #include "ui/ProgramView.h"
@@ -73,7 +74,8 @@ int main(int argc, char* argv[])
     QTemporaryDir configHome;
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     SilentPrompt prompt;
-    TMainForm form(&prompt);
+    MainWindowShell shell(&prompt);
+    TMainForm& form = shell.form();
     form.IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
     form.PortNumber->setText(QString::number(port));
 

@@ -127,7 +127,8 @@ ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const Session
         if (!own)
             return UsageError(output, QStringLiteral("--%1 goes with %2 only").arg(name, takers.join(QStringLiteral(" and "))));
     }
-    const bool needsArgument = !command->argumentName().isEmpty();
+    const bool takesArgument = !command->argumentName().isEmpty();
+    const bool needsArgument = command->needsArgument(parser);
     if (needsArgument && (positional.size() < 2 || positional.at(1).isEmpty()))
         return UsageError(output, QStringLiteral("%1 needs %2").arg(command->name(), command->argumentName()));
     if (positional.size() > (needsArgument ? 2 : 1))
@@ -145,7 +146,7 @@ ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const Session
         return UsageError(output, QStringLiteral("--server needs HOST or HOST:PORT with a port from 1 to 65535"));
 
     CommandOptions options;
-    options.argument = needsArgument ? positional.at(1) : QString();
+    options.argument = takesArgument ? positional.value(1) : QString();
     options.machine = parser.value(machineOption);
 
     CliView view(output);

@@ -23,6 +23,8 @@ public:
     virtual QString description() const = 0;
     // The name of the one argument the verb needs ("FOLDER", "PATH"), or empty when it takes none.
     virtual QString argumentName() const { return QString(); }
+    // Whether the argument must be given; a verb can take it from an option instead.
+    virtual bool needsArgument(const QCommandLineParser&) const { return !argumentName().isEmpty(); }
     // The verb's own options, with their help texts.
     virtual QList<QCommandLineOption> options() const { return {}; }
     // The reason the verb's parsed options cannot be used, or an empty text.

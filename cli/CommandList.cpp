@@ -8,6 +8,7 @@ std::unique_ptr<Command> MakeHomeCommand();
 std::unique_ptr<Command> MakeUpCommand();
 std::unique_ptr<Command> MakeCdCommand();
 std::unique_ptr<Command> MakeViewCommand();
+std::unique_ptr<Command> MakePathCommand();
 std::unique_ptr<Command> MakeSendCommand();
 std::unique_ptr<Command> MakeReceiveCommand();
 std::unique_ptr<Command> MakeWatchCommand();
@@ -18,7 +19,7 @@ std::vector<std::unique_ptr<Command>> AllCommands()
     std::vector<std::unique_ptr<Command>> commands;
     for (auto make :
          {MakeCheckCommand, MakeStatusCommand, MakeMachinesCommand, MakeListCommand, MakeHomeCommand, MakeUpCommand,
-          MakeCdCommand, MakeViewCommand, MakeSendCommand, MakeReceiveCommand, MakeWatchCommand, MakeResetCommand})
+          MakeCdCommand, MakeViewCommand, MakePathCommand, MakeSendCommand, MakeReceiveCommand, MakeWatchCommand, MakeResetCommand})
         commands.push_back(make());
     return commands;
 }

@@ -9,9 +9,9 @@ struct PathNote {
         WorkOffset,         // G54-G59 (and G54.1, G59.x): drawn in program coordinates, offsets unknown
         MachineCoordinates, // G53: machine coordinates drawn as program coordinates
         ReferenceReturn,    // G28/G30: drawn to the intermediate point; the return itself is marked, not drawn
-        CoordinateShift,    // G92 (G50 X/Z on a lathe): later moves are drawn shifted so the path stays unbroken
+        CoordinateShift,    // G92, G52 (G50 X/Z on a lathe): later moves drawn shifted so the path stays unbroken
         BlockDelete,        // "/" blocks drawn as if the block delete switch is off
-        RotaryAxis,         // A, B or C words: rotary axes are not drawn
+        RotaryAxis,         // A, B or C words (U, V, W on a mill): axes beyond X, Y and Z are not drawn
         NoFeedRate,         // feed moves before any F: left out of the time estimate
         NoSpindleSpeed,     // feed per revolution with no S: those moves are left out of the time estimate
     };

@@ -1,5 +1,7 @@
 #include "sim/SimRequest.h"
 
+#include "link/CommandWords.h"
+
 #include <QList>
 
 namespace sim {
@@ -136,18 +138,18 @@ SimRequest ParseRequestTarget(QByteArrayView target)
             seen = true;
             into = DecodeQueryValue(rawValue);
         };
-        if (key == u"command") {
+        if (key == QueryKey::Command) {
             take(seenCommand, request.command);
             request.hasCommand = true;
-        } else if (key == u"downfolder") {
+        } else if (key == QueryKey::DownFolder) {
             take(seenDown, request.downFolder);
-        } else if (key == u"machine") {
+        } else if (key == QueryKey::Machine) {
             take(seenMachine, request.machine);
-        } else if (key == u"mask") {
+        } else if (key == QueryKey::Mask) {
             take(seenMask, request.mask);
-        } else if (key == u"filename") {
+        } else if (key == QueryKey::FileName) {
             take(seenFile, request.fileName);
-        } else if (key == u"version") {
+        } else if (key == QueryKey::Version) {
             take(seenVersion, request.version);
         }
     }

@@ -1,5 +1,6 @@
 #include "sim/Workshop.h"
 
+#include "link/CommandWords.h"
 #include "sim/ReceivedProgram.h"
 #include "sim/Wildcard.h"
 
@@ -73,7 +74,8 @@ QString Doubled(const QString& path)
 Workshop::Workshop(Settings settings)
     : m_jail(settings.rootDir), m_machines(settings.machines), m_speed(settings.speed > 0 ? settings.speed : 1.0),
       m_wholeFiles(settings.wholeFiles), m_receiveWaitMs(std::max(0, settings.receiveWaitMs)),
-      m_clock(std::move(settings.clock))
+      m_lineDropsAtPercent(std::clamp(settings.lineDropsAtPercent, -1, 100)), m_clock(std::move(settings.clock)),
+      m_refusal(std::move(settings.refusal))
 {
     m_steady.start();
     if (!m_jail.isValid()) {
@@ -95,10 +97,10 @@ Workshop::Workshop(Settings settings)
         }
         m_homes.append(home);
     }
-    if (!m_machines.isEmpty()) {
-        m_current = 0;
-        m_folder = m_homes.first();
-        m_mask = m_machines.first().mask;
+    if (settings.firstMachine >= 0 && settings.firstMachine < m_machines.size()) {
+        m_current = settings.firstMachine;
+        m_folder = m_homes[m_current];
+        m_mask = m_machines[m_current].mask;
     }
 }
 
@@ -144,7 +146,15 @@ void Workshop::advanceLocked()
 {
     if (m_transfer.kind == Transfer::Kind::None)
         return;
-    if (now() - m_transfer.startMs < m_transfer.waitMs + m_transfer.lineMs)
+    const qint64 elapsed = now() - m_transfer.startMs;
+    if (m_lineDropsAtPercent >= 0 && elapsed >= m_transfer.waitMs + m_transfer.lineMs * m_lineDropsAtPercent / 100) {
+        m_status = (m_transfer.kind == Transfer::Kind::Send ? QStringLiteral("Send Canceled: ")
+                                                            : QStringLiteral("Receive Canceled: ")) +
+                   QStringLiteral("the line dropped at %1%").arg(m_lineDropsAtPercent);
+        m_transfer = Transfer();
+        return;
+    }
+    if (elapsed < m_transfer.waitMs + m_transfer.lineMs)
         return;
     m_status = m_transfer.kind == Transfer::Kind::Send ? QStringLiteral("Finished Sending") : saveReceivedProgram();
     m_transfer = Transfer();
@@ -178,6 +188,13 @@ QString Workshop::statusLocked() const
     const qint64 percent = std::clamp<qint64>(moved * 100 / std::max<qint64>(m_transfer.lineMs, 1), 0, 99);
     return (m_transfer.kind == Transfer::Kind::Send ? QStringLiteral("Sending ") : QStringLiteral("Receiving ")) +
            m_transfer.fileName + u' ' + QString::number(percent) + u'%';
+}
+
+QString Workshop::refusalOf(const SimRequest& request, const QString& command) const
+{
+    const bool moves = command == CommandWord::Machine || command == CommandWord::UpLevel ||
+                       command == CommandWord::DownLevel || command == CommandWord::HomeFolder;
+    return moves && m_refusal ? m_refusal(request) : QString();
 }
 
 const Machine* Workshop::machineNamed(const QString& name) const
@@ -367,19 +384,21 @@ SimReply Workshop::handle(const SimRequest& request)
     advanceLocked();
     const QString command = request.command.toLower();
 
-    if (!request.hasCommand || command.isEmpty() || (command == u"downlevel" && request.downFolder.isEmpty()))
+    if (!request.hasCommand || command.isEmpty() || (command == CommandWord::DownLevel && request.downFolder.isEmpty()))
         return listingReply(statusLocked());
-    if (command == u"status")
+    if (const QString refused = refusalOf(request, command); !refused.isEmpty())
+        return command == CommandWord::Machine ? machineReply(refused) : listingReply(refused);
+    if (command == CommandWord::Status)
         return machineReply(statusLocked());
-    if (command == u"notify")
+    if (command == CommandWord::Notify)
         return statusReply(statusLocked());
-    if (command == u"reset") {
+    if (command == CommandWord::Reset) {
         const bool running = m_transfer.kind != Transfer::Kind::None;
         m_transfer = Transfer();
         m_status = QStringLiteral("Ready");
         return machineReply(running ? QStringLiteral("Canceled") : m_status);
     }
-    if (command == u"machine") {
+    if (command == CommandWord::Machine) {
         if (request.machine.isEmpty())
             return machineReply(QStringLiteral("No machine named"));
         const Machine* machine = machineNamed(request.machine);
@@ -390,15 +409,15 @@ SimReply Workshop::handle(const SimRequest& request)
         m_mask = machine->mask;
         return machineReply(statusLocked());
     }
-    if (command == u"folders")
+    if (command == CommandWord::Folders)
         return listingReply(statusLocked());
-    if (command == u"uplevel") {
+    if (command == CommandWord::UpLevel) {
         keepFolderOnDisk();
         if (!m_folder.isEmpty())
             m_folder.removeLast();
         return listingReply(statusLocked());
     }
-    if (command == u"downlevel") {
+    if (command == CommandWord::DownLevel) {
         keepFolderOnDisk();
         const PathJail::Result found = m_jail.resolve(request.downFolder, m_folder);
         if (!found.ok)
@@ -410,21 +429,21 @@ SimReply Workshop::handle(const SimRequest& request)
         m_folder = found.parts;
         return listingReply(statusLocked());
     }
-    if (command == u"homefolder") {
+    if (command == CommandWord::HomeFolder) {
         m_folder = homeOf(currentMachine());
         return listingReply(statusLocked());
     }
-    if (command == u"search") {
+    if (command == CommandWord::Search) {
         if (request.mask.size() > kMaxMaskLength || HasControlCharacter(request.mask))
             return listingReply(Refused(request.mask, QStringLiteral("not a usable file filter")));
         m_mask = request.mask.isEmpty() ? QStringLiteral("*") : request.mask;
         return listingReply(statusLocked());
     }
-    if (command == u"viewfile")
+    if (command == CommandWord::ViewFile)
         return viewReply(request);
-    if (command == u"send")
+    if (command == CommandWord::Send)
         return startTransfer(request, Transfer::Kind::Send);
-    if (command == u"receive")
+    if (command == CommandWord::Receive)
         return startTransfer(request, Transfer::Kind::Receive);
 
     SimReply reply;

@@ -34,6 +34,13 @@ public:
         bool wholeFiles = false;       // view replies carry whole files, not their first kMaxViewBytes
         int receiveWaitMs = 3000;      // how long a receive waits for the machine to start sending, at speed 1
         std::function<qint64()> clock; // monotonic milliseconds; a steady clock when empty
+        int firstMachine = 0;          // the machine current at start; -1: none until a client picks one
+        int lineDropsAtPercent = -1;   // a send or receive that gets this far ends cancelled, as when the cable comes
+                                       // loose (0 to 100); -1: never
+        // Lets a test make the workshop say no: the status text that a machine switch or a change of folder is
+        // refused with, or an empty text to let it through. A refused request changes nothing. It is asked while the
+        // workshop is locked, so it must not call the workshop.
+        std::function<QString(const SimRequest&)> refusal;
     };
 
     explicit Workshop(Settings settings);
@@ -73,6 +80,7 @@ private:
     QString statusLocked() const;
     int modeLocked() const { return m_transfer.kind == Transfer::Kind::None ? 2 : 1; }
     qint64 lineTimeMs(qint64 characters, int baud) const;
+    QString refusalOf(const SimRequest& request, const QString& command) const;
 
     const Machine* machineNamed(const QString& name) const;
     const Machine* currentMachine() const;
@@ -93,7 +101,9 @@ private:
     double m_speed;
     bool m_wholeFiles;
     int m_receiveWaitMs;
+    int m_lineDropsAtPercent;
     std::function<qint64()> m_clock;
+    std::function<QString(const SimRequest&)> m_refusal;
     QElapsedTimer m_steady;
 
     std::mutex m_mutex;

@@ -2,9 +2,9 @@
 // tests. It serves one simulated workshop on 127.0.0.1 and logs each request on standard output.
 
 #include "gcode/LargeProgram.h"
+#include "sim/AnswerGet.h"
 #include "sim/FolderCopy.h"
 #include "sim/Machine.h"
-#include "sim/SimRequest.h"
 #include "sim/Workshop.h"
 
 #include <httplib.h>
@@ -119,7 +119,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption wholeFilesOption(QStringLiteral("whole-files"),
                                               QStringLiteral("Send whole programs for viewing, not only their "
                                                              "first 50000 characters as Brevant does."));
-    parser.addOptions({portOption, rootOption, machinesOption, speedOption, wholeFilesOption});
+    const QCommandLineOption dropOption(QStringLiteral("drop-line-at"),
+                                        QStringLiteral("End every send and receive cancelled when it reaches P% "
+                                                       "(0 to 100), as when the cable comes loose."),
+                                        QStringLiteral("P"));
+    parser.addOptions({portOption, rootOption, machinesOption, speedOption, wholeFilesOption, dropOption});
     parser.process(app);
 
     bool ok = false;
@@ -132,6 +136,14 @@ int main(int argc, char* argv[])
     if (!ok || !(speed > 0) || speed > 1e6) {
         PrintError(QStringLiteral("--speed needs a number above 0"));
         return 2;
+    }
+    int dropPercent = -1;
+    if (parser.isSet(dropOption)) {
+        dropPercent = parser.value(dropOption).toInt(&ok);
+        if (!ok || dropPercent < 0 || dropPercent > 100) {
+            PrintError(QStringLiteral("--drop-line-at needs a number from 0 to 100"));
+            return 2;
+        }
     }
 
     std::unique_ptr<QTemporaryDir> demoCopy;
@@ -168,6 +180,7 @@ int main(int argc, char* argv[])
     settings.machines = machines;
     settings.speed = speed;
     settings.wholeFiles = parser.isSet(wholeFilesOption);
+    settings.lineDropsAtPercent = dropPercent;
     sim::Workshop workshop(settings);
     if (!workshop.isValid()) {
         PrintError(QStringLiteral("the workshop folder %1 cannot be used").arg(root));
@@ -187,16 +200,8 @@ int main(int argc, char* argv[])
     std::mutex outputMutex;
     server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
         response.set_header(kServerHeader, kServerName);
-        // The real server answers on "/"; "/remote2.php" is the path the client uses for the demonstration host.
-        if (request.path != "/" && request.path != "/remote2.php") {
-            response.status = 404;
-            response.set_content("Not Found", "text/plain");
-            const std::lock_guard<std::mutex> lock(outputMutex);
-            PrintLine(LogLine(request, response.status, QStringLiteral("no such page")));
-            return;
-        }
         const sim::SimReply reply =
-            workshop.handle(sim::ParseRequestTarget(QByteArrayView(request.target.data(), request.target.size())));
+            sim::AnswerGet(workshop, QByteArrayView(request.target.data(), request.target.size()));
         response.status = reply.httpStatus;
         response.set_content(reply.body.toStdString(), reply.contentType.toStdString());
         const std::lock_guard<std::mutex> lock(outputMutex);

@@ -3,6 +3,7 @@
 #include "link/FarolinError.h"
 #include "link/ServerNames.h"
 #include "session/Session.h"
+#include "settings/ProductInfo.h"
 #include "ui/AddressComboBox.h"
 #include "ui/CommandInputGuard.h"
 #include "ui/DesktopNotifier.h"
@@ -15,7 +16,9 @@
 #include "ui/Prompt.h"
 #include "ui/SingleLineValidator.h"
 #include "ui/SlidingTabControl.h"
+#include "ui/TextPictureSplit.h"
 #include "ui/Theme.h"
+#include "ui/ToolpathPanel.h"
 #include "ui/TouchButton.h"
 
 #include <QAction>
@@ -28,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -118,7 +120,7 @@ int TagOf(const QObject* control)
     return control ? control->property("Tag").toInt() : 0;
 }
 
-TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
+TMainForm::TMainForm(const QString& userFilesPath, Prompt* prompt, const Timings& timings, QWidget* parent)
     : QMainWindow(parent), m_timings(timings), m_prompt(prompt), m_session(std::make_unique<Session>(*this, timings))
 {
     if (!m_prompt) {
@@ -154,8 +156,6 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
     FolderTimer->setObjectName(QStringLiteral("FolderTimer"));
     FolderTimer->setInterval(m_timings.folderTimerMs);
 
-    SystemMenu = new QMenu(this);
-    SystemMenu->setObjectName(QStringLiteral("SystemMenu"));
     m_commandInput = new CommandInputGuard(this, [this] { m_session->CancelRequest(); });
     m_notifier = new DesktopNotifier(this);
 
@@ -163,7 +163,28 @@ TMainForm::TMainForm(Prompt* prompt, const Timings& timings, QWidget* parent)
     setKeyboardOrder();
     setAccessibleNames();
     setFixedSize(kClientWidth, kClientHeight);
-    FormCreate();
+    FormCreate(userFilesPath);
+}
+
+void TMainForm::FormCreate(const QString& userFilesPath)
+{
+    m_session->setUserFilesPath(userFilesPath);
+    const std::pair<QObject*, CommandType> tags[] = {
+        {ResetButton, CommandType::Reset},         {ReceiveButton, CommandType::Receive},
+        {SendButton, CommandType::Send},           {StatusButton, CommandType::Status},
+        {MachineComboBox, CommandType::Machine},   {RefreshFoldersButton, CommandType::Folders},
+        {UpLevelButton, CommandType::UpLevel},     {ViewFileButton, CommandType::ViewFile},
+        {FolderSearchButton, CommandType::Search}, {HomeFolderButton, CommandType::HomeFolder},
+    };
+    for (const auto& [control, command] : tags)
+        control->setProperty("Tag", static_cast<int>(command));
+    // The session made its HTTP client when it was made.
+    Image2->setFixedHeight(Image1->height());
+    setPageIndex(0);
+    m_session->LoadSettings();
+    // The help page's last line is built with the page; its text is settled now.
+    m_versionLine = QStringLiteral("ver. ") + GetExeVersion() + QStringLiteral(" More Info at ") + kMakerWebAddress;
+    m_session->ClearReply();
 }
 
 TMainForm::~TMainForm()
@@ -455,17 +476,13 @@ void TMainForm::buildViewTab()
         MakeButton(ViewTab, QStringLiteral("ViewBackButton"), QStringLiteral("Back"), 73, 35, kToolBarBackButtonReach);
     ViewBackButton->setFont(PixelFont(15));
     Label8 = MakeLabel(ViewTab, QStringLiteral("Label8"), QStringLiteral("View File"), 18);
-    ViewTools = new QWidget(ViewTab);
-    ViewTools->setObjectName(QStringLiteral("ViewTools"));
-    auto* tools = new QHBoxLayout(ViewTools);
-    tools->setContentsMargins(0, 0, 0, 0);
-    tools->setSpacing(0);
+    buildViewTools(ViewTab);
     ViewFindButton = MakeButton(ViewTools, QStringLiteral("ViewFindButton"), QStringLiteral("Find"), 73, 35,
                                 kToolBarRightButtonReach);
     ViewFindButton->setFont(PixelFont(15));
     // Shown pressed while the find bar is open; pressed again, it closes the bar.
     ViewFindButton->setCheckable(true);
-    tools->addWidget(ViewFindButton);
+    static_cast<QHBoxLayout*>(ViewTools->layout())->insertWidget(0, ViewFindButton);
     column->addWidget(MakeToolBar(ViewTab, ViewBackButton, Label8, ViewTools));
 
     auto* panel = new QWidget(ViewTab);
@@ -483,8 +500,27 @@ void TMainForm::buildViewTab()
     // The bar sits right above the text it searches, where an on-screen keyboard leaves it in sight.
     ViewFindBar = new FindBar(ViewMemo, ViewTab);
     column->addWidget(ViewFindBar);
-    column->addWidget(ViewMemo, 1);
+    ViewArea = new TextPictureSplit(ViewMemo, ViewTab);
+    ViewArea->setObjectName(QStringLiteral("ViewArea"));
+    column->addWidget(ViewArea, 1);
     TabControl1->addWidget(ViewTab);
+}
+
+void TMainForm::buildViewTools(QWidget* page)
+{
+    ViewTools = new QWidget(page);
+    ViewTools->setObjectName(QStringLiteral("ViewTools"));
+    auto* tools = new QHBoxLayout(ViewTools);
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(0);
+    ViewPathButton =
+        MakeButton(ViewTools, QStringLiteral("ViewPathButton"), QStringLiteral("Path"), 73, 35, kToolBarRightButtonReach);
+    ViewPathButton->setFont(PixelFont(15));
+    // Shown pressed while the picture is shown.
+    ViewPathButton->setCheckable(true);
+    ViewPathButton->setAccessibleName(QStringLiteral("Toolpath"));
+    ViewPathButton->setAccessibleDescription(QStringLiteral("Shows the program's toolpath as a picture"));
+    tools->addWidget(ViewPathButton);
 }
 
 void TMainForm::buildActions()
@@ -571,6 +607,7 @@ void TMainForm::connectHandlers()
             ViewFindBar->dismiss();
     });
     connect(ViewFindBar, &FindBar::openChanged, ViewFindButton, &QPushButton::setChecked);
+    connectViewPath();
     connect(SettingsBackButton, &QPushButton::clicked, this, guarded(&TMainForm::SettingsBackButtonClick));
     auto rowTap = [this](const QModelIndex& index) {
         runGuarded([this, index] { FileListViewItemClick(index.row()); });
@@ -679,11 +716,15 @@ void TMainForm::viewLabelChanged(const QString& text)
 void TMainForm::programCleared()
 {
     ViewMemo->clear();
+    if (ViewPath)
+        ViewPath->clear();
 }
 
 void TMainForm::programReady(ProgramText program)
 {
     ViewMemo->setProgram(std::move(program));
+    if (ViewPath)
+        ViewPath->setProgram(ViewMemo->program());
 }
 
 void TMainForm::viewReady()
@@ -795,7 +836,7 @@ void TMainForm::setKeyboardOrder()
         {HelpBackButton, VertScrollBox1},
         {SettingsBackButton, IPAddressCombo, PortNumber, ConnectionButton},
         {FolderBackButton, FolderSearchButton, FileListView, UpLevelButton, HomeFolderButton, RefreshFoldersButton},
-        {ViewBackButton, ViewFindButton, ViewFindBar->field(), ViewFindBar->previousButton(),
+        {ViewBackButton, ViewFindButton, ViewPathButton, ViewFindBar->field(), ViewFindBar->previousButton(),
          ViewFindBar->nextButton()},
     };
     for (const QList<QWidget*>& order : pages) {
@@ -811,17 +852,6 @@ void TMainForm::setKeyboardOrder()
 
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
-    // A character key's code is its code point, and U+2B10 onwards are codes of the system-menu route (U+2B10 would
-    // open the About box). Only that route may produce them, so such a key reaches KeyDown as its character alone.
-    const int pressed = IsMenuRouteKeyCode(event->key()) ? 0 : event->key();
-    int key = pressed;
-    QChar keyChar = event->text().isEmpty() ? QChar() : event->text().front();
-    KeyDown(key, keyChar, event->modifiers());
-    // KeyDown turns a system-menu code into its item id and so claims it; any other key goes on unchanged.
-    if (key != pressed) {
-        event->accept();
-        return;
-    }
     // The view page's find: Ctrl+F opens the bar, and its keys work wherever the keyboard is on the page.
     if (TabControl1->currentWidget() == ViewTab && !TabControl1->isSliding()) {
         if (event->matches(QKeySequence::Find)) {
@@ -877,8 +907,6 @@ void TMainForm::FormResize()
 
 bool TMainForm::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
     // A window closed while a request waits closes at once: the request is given up, and the program ends as soon as
     // the command that waited has unwound.
     if (event->type() == QEvent::Close)
@@ -898,12 +926,4 @@ void TMainForm::refreshPictures()
     FolderImage->setPixmap(Theme::FolderPicture(FolderImage->width(), ratio));
     FileListRows->setPicture(Theme::FolderPicture(FileListDelegate::kPictureSide, ratio));
     FileListView->viewport()->update();
-}
-
-void TMainForm::FormActivate()
-{
-    if (m_activated)
-        return;
-    m_activated = true;
-    AddSystemMenuItems();
 }

@@ -2,7 +2,6 @@
 
 #include "session/Session.h"
 #include "session/SessionView.h"
-#include "settings/ProductInfo.h"
 #include "ui/Timings.h"
 #include "state/WorkingState.h"
 
@@ -17,15 +16,13 @@ class FindBar;
 class FileRowsView;
 class ProgramView;
 class Prompt;
-class RunningCopyMarker;
-class TAboutBox;
-enum class TApplicationEvent;
 class SlidingTabControl;
+class TextPictureSplit;
+class ToolpathPanel;
 class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QScrollArea;
 class QTimer;
@@ -41,14 +38,12 @@ class TMainForm : public QMainWindow, public SessionView
     Q_OBJECT
 
 public:
-    explicit TMainForm(Prompt* prompt = nullptr, const Timings& timings = Timings(), QWidget* parent = nullptr);
+    // The settings file is read from userFilesPath (ending with "/") while the window is made.
+    explicit TMainForm(const QString& userFilesPath, Prompt* prompt = nullptr, const Timings& timings = Timings(),
+                       QWidget* parent = nullptr);
     ~TMainForm() override;
 
     Session& session() { return *m_session; }
-    // The product values read at start-up, for the About box.
-    const ProductInfo& productInfo() const { return m_productInfo; }
-    // The About box, made the first time it is asked for.
-    TAboutBox* aboutBox();
     // The help page's scrolling column and its last line, built the first time the page is shown or either is
     // asked for.
     QWidget* helpContent();
@@ -85,6 +80,9 @@ public:
     void PortNumberChange();
     void SettingsBackButtonClick();
 
+    // View page: the toolpath picture shown or hidden, made and read the first time it is shown.
+    void ViewPathButtonClick(bool shown);
+
     // What the session tells.
     void ShowMessage(const QString& text) override;
     bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
@@ -116,21 +114,6 @@ public:
 
     // Shows a message of an error that no handler caught; the program goes on.
     void HandleException(const QString& message);
-
-    // Application shell: the system menu's "About..." item and the application's life-cycle events.
-    // A picked system-menu item reaches KeyDown as a key code raised by this amount.
-    static constexpr int MenuCommandKeyOffset = 9999;
-    static constexpr int AboutItemId = 1025;
-    void AddSystemMenuItems();
-    // The platform's routing of a picked system-menu item into KeyDown.
-    void SystemMenuCommand(int id);
-    // Whether a key code is one that only that routing produces.
-    static bool IsMenuRouteKeyCode(int key);
-    // Claims the key codes of the system-menu items 1025 to 1034 and leaves every other code unchanged for the
-    // window's normal key handling.
-    void KeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
-    void HandleAppEvent(TApplicationEvent event, QObject* context);
-    const RunningCopyMarker& runningCopyMarker() const { return *m_runningCopyMarker; }
 
     // Widgets by the names the whole program uses.
     SlidingTabControl* TabControl1 = nullptr;
@@ -196,24 +179,25 @@ public:
     QLabel* ViewLabel = nullptr;
     FindBar* ViewFindBar = nullptr;
     ProgramView* ViewMemo = nullptr;
+    // The view page's tools at the right of its tool bar.
+    QWidget* ViewTools = nullptr;
+    // Shows the program's toolpath beside or in place of its text.
+    QPushButton* ViewPathButton = nullptr;
+    TextPictureSplit* ViewArea = nullptr;
+    // Made the first time Path is pressed.
+    ToolpathPanel* ViewPath = nullptr;
 
     const QTimer* NotificationTimer = nullptr;
     QTimer* FolderTimer = nullptr;
 
-    // Linux windows give a program no system menu; this menu, opened from the window's background and title,
-    // stands in for it.
-    QMenu* SystemMenu = nullptr;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormActivate();
+    void FormCreate(const QString& userFilesPath);
     void FormDestroy();
     void FormResize();
     void FormKeyUp(QKeyEvent* event);
@@ -223,6 +207,8 @@ private:
     void buildSettingsTab();
     void buildFolderTab();
     void buildViewTab();
+    void buildViewTools(QWidget* page);
+    void connectViewPath();
     void buildActions();
     void connectHandlers();
     void setKeyboardOrder();
@@ -234,16 +220,10 @@ private:
     void runGuarded(const std::function<void()>& handler);
     std::function<void()> guarded(void (TMainForm::*handler)());
 
-    ProductInfo m_productInfo;
     Timings m_timings;
     std::unique_ptr<Prompt> m_ownPrompt;
     Prompt* m_prompt = nullptr;
     std::unique_ptr<Session> m_session;
-    // The start-up code in app/ makes the marker and lets it go; the window only holds it until it closes.
-    struct RunningCopyMarkerRelease {
-        void operator()(RunningCopyMarker* marker) const;
-    };
-    std::unique_ptr<RunningCopyMarker, RunningCopyMarkerRelease> m_runningCopyMarker;
     // Nothing of the help page's column exists until the page is first shown: its paragraphs take longer to lay out
     // than the rest of the window together.
     QWidget* m_helpContent = nullptr;
@@ -252,8 +232,6 @@ private:
     // Label9, the help page's last line, and the text start-up wrote for it.
     QLabel* m_helpVersionLine = nullptr;
     QString m_versionLine;
-    TAboutBox* m_aboutBox = nullptr;
-    bool m_activated = false;
     qreal m_pictureRatio = 0;
     CommandInputGuard* m_commandInput = nullptr;
     DesktopNotifier* m_notifier = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/Theme.h"
 
+#include "draw/DrawOptions.h"
+
 #include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
@@ -292,4 +294,15 @@ void TiledBackground::drawPicture(QPainter& p) const
         for (int x = 0; x < width(); x += side.width())
             p.drawPixmap(x, y, pattern);
     }
+}
+
+DrawStyle Theme::ToolpathStyle()
+{
+    DrawStyle style;
+    style.background = QColor(0x10, 0x12, 0x15);
+    style.feed = QColor(0x5a, 0xd1, 0xff);
+    style.rapid = QColor(0x8a, 0x93, 0x9e);
+    style.hole = QColor(0xff, 0xc8, 0x57);
+    style.highlight = QColor(0xff, 0x4f, 0x8b);
+    return style;
 }

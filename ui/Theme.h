@@ -72,3 +72,13 @@ protected:
 private:
     QPixmap tile() const;
 };
+
+struct DrawStyle;
+
+namespace Theme {
+
+// The toolpath picture's colours on the window's dark ground: feed moves bright, rapids dimmer but still readable,
+// holes and the highlighted line in the window's accent colours.
+DrawStyle ToolpathStyle();
+
+} // namespace Theme

@@ -1,15 +1,18 @@
-// farolin-cli's verbs run in-process against a scripted server: the command line, what each verb prints in text and
-// JSON, the requests it sends, and the exit status of every way a run can end.
+// farolin-cli's verbs run in-process against the simulator's workshop on a folder of the test's: the command line,
+// what each verb prints in text and JSON, the requests it sends, and the exit status of every way a run can end.
 
 #include "cli/CliApplication.h"
 #include "cli/CliOutput.h"
-#include "FakeWorkshop.h"
 #include "session/Listings.h"
 #include "settings/IniStore.h"
 #include "settings/ProductInfo.h"
+#include "sim/SimRequest.h"
+#include "support/RequestCommand.h"
 #include "support/ShortTimings.h"
 #include "support/TestSettingsFolder.h"
+#include "support/WorkshopServer.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -59,6 +62,10 @@ QString Request(const QString& query)
     return QStringLiteral("GET /?") + query;
 }
 
+// O1000.NC goes over the line in 1000 ms; these moves of the clock before each poll show it at 10% and 60%, then
+// finished.
+const QList<qint64> kToTheEnd{100, 500, 400};
+
 } // namespace
 
 Q_DECLARE_METATYPE(ExitStatus)
@@ -97,29 +104,69 @@ private slots:
 
 private:
     QStringList server() const;
+    FakeServer& http() const { return m_workshop->server(); }
     QString settingsFile() const;
+    QString root() const { return m_dir->path(); }
+    sim::Workshop::Settings settings() const;
+    // Serves the workshop folder afresh, with these settings.
+    void serve(const sim::Workshop::Settings& settings);
+    static void writeFile(const QString& path, const QByteArray& bytes, const QDateTime& modified);
 
-    std::unique_ptr<FakeServer> m_server;
-    std::unique_ptr<FakeWorkshop> m_workshop;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<WorkshopServer> m_workshop;
 };
 
+// The workshop of every case, served as C:\NC: the folders JOBS (holding P1.NC) and OLD, and the programs O1000.NC,
+// 960 characters that take 1000 ms at 9600 baud, and O1001.NC, a short one. Two machines, MILL1 (current at start)
+// and LATHE2, both at home in C:\NC with the filter *.NC.
 void TestCliCommands::init()
 {
-    m_server = std::make_unique<FakeServer>();
-    m_workshop = std::make_unique<FakeWorkshop>();
-    m_workshop->serve(*m_server);
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir(root()).mkpath(QStringLiteral("JOBS")));
+    QVERIFY(QDir(root()).mkpath(QStringLiteral("OLD")));
+    const QByteArray program = "%\r\nO1001 (PLATE)\r\nM30\r\n%\r\n";
+    writeFile(root() + QStringLiteral("/O1000.NC"), QByteArray(960, 'G'), QDateTime({2026, 12, 13}, {3, 14}));
+    writeFile(root() + QStringLiteral("/O1001.NC"), program, QDateTime({2026, 12, 12}, {9, 2}));
+    writeFile(root() + QStringLiteral("/JOBS/P1.NC"), program, QDateTime({2026, 12, 12}, {9, 5}));
+    serve(settings());
 }
 
 void TestCliCommands::cleanup()
 {
-    m_server.reset();
     m_workshop.reset();
+    m_dir.reset();
     TestSettingsFolder::clear();
+}
+
+sim::Workshop::Settings TestCliCommands::settings() const
+{
+    sim::Workshop::Settings settings;
+    settings.rootDir = root();
+    settings.machines = {{QStringLiteral("MILL1"), QString(), QStringLiteral(".NC"), QStringLiteral("*.NC"), 9600},
+                         {QStringLiteral("LATHE2"), QString(), QStringLiteral(".NC"), QStringLiteral("*.NC"), 9600}};
+    return settings;
+}
+
+void TestCliCommands::serve(const sim::Workshop::Settings& settings)
+{
+    m_workshop.reset();
+    m_workshop = std::make_unique<WorkshopServer>(settings);
+}
+
+void TestCliCommands::writeFile(const QString& path, const QByteArray& bytes, const QDateTime& modified)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    // Written out first: the write would otherwise set the time again when the file closes.
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
 }
 
 QStringList TestCliCommands::server() const
 {
-    return {QStringLiteral("--server"), QStringLiteral("127.0.0.1:%1").arg(m_server->port())};
+    return {QStringLiteral("--server"), QStringLiteral("127.0.0.1:%1").arg(http().port())};
 }
 
 QString TestCliCommands::settingsFile() const
@@ -161,7 +208,7 @@ void TestCliCommands::badUsage()
     QCOMPARE(err.size(), 2);
     QVERIFY2(err.at(0).startsWith(QStringLiteral("farolin-cli: ") + reason), qPrintable(err.at(0)));
     QVERIFY(err.at(1).startsWith(QStringLiteral("Usage: farolin-cli [--server HOST[:PORT]]")));
-    QCOMPARE(m_server->requestCount(), 0);
+    QCOMPARE(http().requestCount(), 0);
 }
 
 void TestCliCommands::helpAndVersion()
@@ -176,7 +223,7 @@ void TestCliCommands::helpAndVersion()
     const CliResult version = Run({QStringLiteral("--version")});
     QCOMPARE(version.status, ExitStatus::Done);
     QCOMPARE(version.out, QStringLiteral("farolin-cli ") + GetExeVersion() + u'\n');
-    QCOMPARE(m_server->requestCount(), 0);
+    QCOMPARE(http().requestCount(), 0);
 }
 
 void TestCliCommands::verbHelp_data()
@@ -207,7 +254,7 @@ void TestCliCommands::verbHelp()
     QVERIFY(help.out.contains(QLatin1String("--server HOST[:PORT]")));
     if (arguments.contains(QLatin1String("status")))
         QVERIFY(!help.out.contains(QLatin1String("--mask")) && !help.out.contains(QLatin1String("--wait")));
-    QCOMPARE(m_server->requestCount(), 0);
+    QCOMPARE(http().requestCount(), 0);
 }
 
 void TestCliCommands::serverFromSettingsFile()
@@ -220,7 +267,7 @@ void TestCliCommands::serverFromSettingsFile()
 
     IniStore store(settingsFile());
     store.writeString(QStringLiteral("Farolin"), QStringLiteral("IPAddress"), QStringLiteral("127.0.0.1"));
-    store.writeString(QStringLiteral("Farolin"), QStringLiteral("Port"), QString::number(m_server->port()));
+    store.writeString(QStringLiteral("Farolin"), QStringLiteral("Port"), QString::number(http().port()));
     store.writeString(QStringLiteral("Farolin"), QStringLiteral("FileMask"), QStringLiteral("*.TAP"));
     QFile file(settingsFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -231,7 +278,7 @@ void TestCliCommands::serverFromSettingsFile()
     QCOMPARE(result.status, ExitStatus::Done);
     QCOMPARE(result.out, QStringLiteral("Ready\n"));
     // The window sends the mask of its settings file with every request until a listing replaces it.
-    QCOMPARE(m_server->requestLines(), QStringList{Request("command=status&version=1&machine=&mask=*.TAP&filename=")});
+    QCOMPARE(http().requestLines(), QStringList{Request("command=status&version=1&machine=&mask=*.TAP&filename=")});
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
 }
@@ -241,13 +288,13 @@ void TestCliCommands::checkConnection()
     const CliResult text = Run(server() << QStringLiteral("check"));
     QCOMPARE(text.status, ExitStatus::Done);
     QCOMPARE(text.out, QStringLiteral("Connected to 127.0.0.1\nStatus: Ready\n"));
-    QCOMPARE(m_server->requestLines(), QStringList{QStringLiteral("GET /?command=status")});
+    QCOMPARE(http().requestLines(), QStringList{QStringLiteral("GET /?command=status")});
 
     const CliResult json = Run(server() << QStringLiteral("--json") << QStringLiteral("check"));
     const QJsonObject object = JsonLine(json.out.trimmed());
     QCOMPARE(object.value("connected").toBool(), true);
     QCOMPARE(object.value("report").toString(), QStringLiteral("Connected to 127.0.0.1\nStatus: Ready"));
-    QCOMPARE(object.value("port").toString(), QString::number(m_server->port()));
+    QCOMPARE(object.value("port").toString(), QString::number(http().port()));
 }
 
 void TestCliCommands::statusAndMachines()
@@ -270,8 +317,8 @@ void TestCliCommands::statusAndMachines()
     QCOMPARE(list.at(1).toObject(), (QJsonObject{{"name", "LATHE2"}, {"current", false}}));
 
     const CliResult statusJson = Run(server() << QStringLiteral("--json") << QStringLiteral("status"));
-    QCOMPARE(JsonLine(statusJson.out.trimmed()), (QJsonObject{{"status", "Ready"}, {"mode", 1}, {"machine", "MILL1"}}));
-    QCOMPARE(m_server->requestCount(), 4);
+    QCOMPARE(JsonLine(statusJson.out.trimmed()), (QJsonObject{{"status", "Ready"}, {"mode", 2}, {"machine", "MILL1"}}));
+    QCOMPARE(http().requestCount(), 4);
 }
 
 void TestCliCommands::machineOption_data()
@@ -309,10 +356,16 @@ void TestCliCommands::machineOption()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    m_workshop->refuseMachineSwitch = refuse;
+    if (refuse) {
+        sim::Workshop::Settings busy = settings();
+        busy.refusal = [](const sim::SimRequest& request) {
+            return request.command == CommandWord::Machine ? QStringLiteral("Machine busy") : QString();
+        };
+        serve(busy);
+    }
     const CliResult result = Run(server() << QStringLiteral("--machine") << machine << QStringLiteral("machines"));
     QCOMPARE(result.status, exit);
-    QCOMPARE(m_server->requestLines(), requests);
+    QCOMPARE(http().requestLines(), requests);
     QCOMPARE(result.out, out);
     QCOMPARE(result.err, err);
 }
@@ -321,8 +374,8 @@ void TestCliCommands::listings()
 {
     const CliResult text = Run(server() << QStringLiteral("ls"));
     QCOMPARE(text.status, ExitStatus::Done);
-    QCOMPARE(text.out, QStringLiteral("C:\\NC\\*.NC\nJOBS\\\nOLD\\\nO1000.NC\t(1265) 12/13/26; 3:14\n"
-                                      "O1001.NC\t(977) 12/12/26; 9:02\n"));
+    QCOMPARE(text.out, QStringLiteral("C:\\NC\\*.NC\nJOBS\\\nOLD\\\nO1000.NC\t(960) 12/13/26; 3:14\n"
+                                      "O1001.NC\t(26) 12/12/26; 9:02\n"));
 
     const CliResult json = Run(server() << QStringLiteral("--json") << QStringLiteral("ls"));
     QCOMPARE(Lines(json.out).size(), 1);
@@ -332,36 +385,36 @@ void TestCliCommands::listings()
     QCOMPARE(listing.value("folders").toArray(),
              (QJsonArray{QJsonObject{{"name", "JOBS"}}, QJsonObject{{"name", "OLD"}}}));
     QCOMPARE(listing.value("files").toArray().at(1).toObject(),
-             (QJsonObject{{"name", "O1001.NC"}, {"detail", "(977) 12/12/26; 9:02"}}));
+             (QJsonObject{{"name", "O1001.NC"}, {"detail", "(26) 12/12/26; 9:02"}}));
     QCOMPARE(listing.value("status").toString(), QStringLiteral("Ready"));
 
     // A folder without subfolders lists none: the window's "No Subfolders" row is not a folder.
-    m_server->clearRequests();
+    http().clearRequests();
     const CliResult cd = Run(server() << QStringLiteral("--json") << QStringLiteral("cd") << QStringLiteral("JOBS"));
     QCOMPARE(cd.status, ExitStatus::Done);
     const QJsonObject jobs = JsonLine(cd.out.trimmed());
     QCOMPARE(jobs.value("path").toString(), QStringLiteral("C:\\NC\\JOBS\\"));
     QCOMPARE(jobs.value("folders").toArray(), QJsonArray());
-    QCOMPARE(m_server->requestLines().last(),
+    QCOMPARE(http().requestLines().last(),
              Request("command=downlevel&downfolder=JOBS&version=1&machine=MILL1&mask=*.NC&filename="));
 
-    m_server->clearRequests();
+    http().clearRequests();
     const CliResult up = Run(server() << QStringLiteral("up"));
-    QCOMPARE(Lines(up.out),
-             (QStringList{"C:\\*.NC", "NC\\", "O1000.NC\t(1265) 12/13/26; 3:14", "O1001.NC\t(977) 12/12/26; 9:02"}));
-    QCOMPARE(m_server->requestLines().last(), Request("command=uplevel&version=1&machine=MILL1&mask=&filename="));
+    QCOMPARE(Lines(up.out), (QStringList{"C:\\NC\\*.NC", "JOBS\\", "OLD\\", "O1000.NC\t(960) 12/13/26; 3:14",
+                                         "O1001.NC\t(26) 12/12/26; 9:02"}));
+    QCOMPARE(http().requestLines().last(), Request("command=uplevel&version=1&machine=MILL1&mask=&filename="));
 
     // The filter prompt is answered with --mask, which is completed as the window completes what is typed.
-    m_server->clearRequests();
+    http().clearRequests();
     const CliResult filtered =
         Run(server() << QStringLiteral("ls") << QStringLiteral("--mask") << QStringLiteral(".TAP"));
     QCOMPARE(filtered.status, ExitStatus::Done);
-    QCOMPARE(Lines(filtered.out).first(), QStringLiteral("C:\\*.TAP"));
-    QCOMPARE(m_server->requestLines().last(), Request("command=search&version=1&machine=MILL1&mask=*.TAP&filename="));
+    QCOMPARE(Lines(filtered.out).first(), QStringLiteral("C:\\NC\\*.TAP"));
+    QCOMPARE(http().requestLines().last(), Request("command=search&version=1&machine=MILL1&mask=*.TAP&filename="));
 
     const CliResult home = Run(server() << QStringLiteral("home"));
     QCOMPARE(home.status, ExitStatus::Done);
-    QCOMPARE(m_server->requestLines().last(), Request("command=homefolder&version=1&machine=MILL1&mask=&filename="));
+    QCOMPARE(http().requestLines().last(), Request("command=homefolder&version=1&machine=MILL1&mask=&filename="));
 }
 
 void TestCliCommands::folderNotTaken_data()
@@ -373,7 +426,7 @@ void TestCliCommands::folderNotTaken_data()
     QTest::newRow("not listed") << "ARCHIVE" << false << 2 << "farolin-cli: C:\\NC\\ has no folder ARCHIVE\n";
     QTest::newRow("No Subfolders row") << "No Subfolders" << false << 2
                                        << "farolin-cli: C:\\NC\\ has no folder No Subfolders\n";
-    QTest::newRow("server stays") << "JOBS" << true << 3 << "farolin-cli: Folder JOBS not found\n";
+    QTest::newRow("server stays") << "JOBS" << true << 3 << "farolin-cli: Folder JOBS is locked\n";
 }
 
 void TestCliCommands::folderNotTaken()
@@ -383,14 +436,22 @@ void TestCliCommands::folderNotTaken()
     QFETCH(int, requests);
     QFETCH(QString, err);
 
-    if (folder == kNoSubfolders)
-        m_workshop->folders.clear();
-    m_workshop->refuseDownLevel = serverRefuses;
+    if (folder == kNoSubfolders) {
+        QVERIFY(QDir(root() + QStringLiteral("/JOBS")).removeRecursively());
+        QVERIFY(QDir(root() + QStringLiteral("/OLD")).removeRecursively());
+    }
+    if (serverRefuses) {
+        sim::Workshop::Settings locked = settings();
+        locked.refusal = [](const sim::SimRequest& request) {
+            return request.command == CommandWord::DownLevel ? QStringLiteral("Folder JOBS is locked") : QString();
+        };
+        serve(locked);
+    }
     const CliResult result = Run(server() << QStringLiteral("cd") << folder);
     QCOMPARE(result.status, ExitStatus::Refused);
     QVERIFY(result.out.isEmpty());
     QCOMPARE(result.err, err);
-    QCOMPARE(m_server->requestCount(), requests);
+    QCOMPARE(http().requestCount(), requests);
 }
 
 void TestCliCommands::viewFile_data()
@@ -408,15 +469,15 @@ void TestCliCommands::viewFile_data()
                        Request("command=viewfile&version=1&machine=MILL1&mask=*.NC&filename=C%3A%5CNC%5CO1001.NC")};
     // Like the File Name button: the current folder, and the machine's extension when the name has none.
     QTest::newRow("other name is named")
-        << "O1002"
-        << "C:\\NC\\O1002.NC"
+        << "O1001"
+        << "C:\\NC\\O1001.NC"
         << QStringList{status, folders,
-                       Request("command=viewfile&version=1&machine=MILL1&mask=*.NC&filename=C%3A%5CNC%5CO1002.NC")};
+                       Request("command=viewfile&version=1&machine=MILL1&mask=*.NC&filename=C%3A%5CNC%5CO1001.NC")};
     QTest::newRow("server path as given")
-        << "D:\\CAM\\OUT\\P1.NC"
-        << "D:\\CAM\\OUT\\P1.NC"
+        << "C:\\NC\\JOBS\\P1.NC"
+        << "C:\\NC\\JOBS\\P1.NC"
         << QStringList{status,
-                       Request("command=viewfile&version=1&machine=MILL1&mask=&filename=D%3A%5CCAM%5COUT%5CP1.NC")};
+                       Request("command=viewfile&version=1&machine=MILL1&mask=&filename=C%3A%5CNC%5CJOBS%5CP1.NC")};
 }
 
 void TestCliCommands::viewFile()
@@ -427,73 +488,69 @@ void TestCliCommands::viewFile()
 
     const CliResult text = Run(server() << QStringLiteral("view") << path);
     QCOMPARE(text.status, ExitStatus::Done);
-    QCOMPARE(text.out, QStringLiteral("%\nO1000 (PLATE)\nM30\n%\n"));
-    QCOMPARE(m_server->requestLines(), requests);
+    QCOMPARE(text.out, QStringLiteral("%\nO1001 (PLATE)\nM30\n%\n"));
+    QCOMPARE(http().requestLines(), requests);
 
     const CliResult json = Run(server() << QStringLiteral("--json") << QStringLiteral("view") << path);
     const QJsonObject object = JsonLine(json.out.trimmed());
-    QCOMPARE(object.value("lines").toArray(), (QJsonArray{"%", "O1000 (PLATE)", "M30", "%"}));
+    QCOMPARE(object.value("lines").toArray(), (QJsonArray{"%", "O1001 (PLATE)", "M30", "%"}));
     QCOMPARE(object.value("path").toString(), file);
 }
 
 void TestCliCommands::emptyProgramIsRefused()
 {
-    m_workshop->program.clear();
-    const CliResult result = Run(server() << QStringLiteral("view") << QStringLiteral("O1000.NC"));
+    writeFile(root() + QStringLiteral("/EMPTY.NC"), QByteArray(), QDateTime::currentDateTime());
+    const CliResult result = Run(server() << QStringLiteral("view") << QStringLiteral("EMPTY.NC"));
     QCOMPARE(result.status, ExitStatus::Refused);
     QVERIFY(result.out.isEmpty());
-    QCOMPARE(result.err, QStringLiteral("farolin-cli: empty file or bad file format: C:\\NC\\O1000.NC\n"));
+    QCOMPARE(result.err, QStringLiteral("farolin-cli: empty file or bad file format: C:\\NC\\EMPTY.NC\n"));
 }
 
 void TestCliCommands::transfer_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QStringList>("statuses");
+    QTest::addColumn<QList<qint64>>("steps");
+    QTest::addColumn<int>("dropAt");
     QTest::addColumn<int>("failsFrom");
     QTest::addColumn<ExitStatus>("exit");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
     QTest::addColumn<int>("notifies");
 
-    const QStringList running{"Sending O1000.NC 10%", "Sending O1000.NC 60%", "Finished Sending"};
-    QTest::newRow("send --wait to the end")
-        << QStringList{"send", "O1000.NC", "--wait"} << running << -1 << ExitStatus::Done
-        << "Sending O1000.NC 10%\nSending O1000.NC 60%\nFinished Sending\n"
-        << "" << 3;
-    QTest::newRow("a repeated status prints once")
-        << QStringList{"send", "O1000.NC", "--wait"}
-        << QStringList{"Sending O1000.NC 10%", "Sending O1000.NC 10%", "Sending O1000.NC 10%", "Finished Sending"} << -1
-        << ExitStatus::Done << "Sending O1000.NC 10%\nFinished Sending\n"
-        << "" << 4;
-    QTest::newRow("send without --wait") << QStringList{"send", "O1000.NC"} << running << -1 << ExitStatus::Done
+    const QStringList sendWait{"send", "O1000.NC", "--wait"};
+    QTest::newRow("send --wait to the end") << sendWait << kToTheEnd << -1 << -1 << ExitStatus::Done
+                                            << "Sending O1000.NC 10%\nSending O1000.NC 60%\nFinished Sending\n"
+                                            << "" << 3;
+    QTest::newRow("a repeated status prints once") << sendWait << QList<qint64>{100, 0, 0, 900} << -1 << -1
+                                                   << ExitStatus::Done << "Sending O1000.NC 10%\nFinished Sending\n"
+                                                   << "" << 4;
+    QTest::newRow("send without --wait") << QStringList{"send", "O1000.NC"} << kToTheEnd << -1 << -1 << ExitStatus::Done
                                          << "Sending O1000.NC 10%\n"
                                          << "" << 1;
-    QTest::newRow("cancelled") << QStringList{"send", "O1000.NC", "--wait"}
-                               << QStringList{"Sending O1000.NC 10%", "Send Canceled: line down"} << -1
-                               << ExitStatus::Refused << "Sending O1000.NC 10%\nSend Canceled: line down\n"
-                               << "farolin-cli: the transfer was cancelled: Send Canceled: line down\n"
+    QTest::newRow("cancelled") << sendWait << kToTheEnd << 50 << -1 << ExitStatus::Refused
+                               << "Sending O1000.NC 10%\nSend Canceled: the line dropped at 50%\n"
+                               << "farolin-cli: the transfer was cancelled: Send Canceled: the line dropped at 50%\n"
                                << 2;
     QTest::newRow("cancelled at once, no --wait")
-        << QStringList{"send", "O1000.NC"} << QStringList{"Send Canceled: no such file"} << -1 << ExitStatus::Refused
-        << "Send Canceled: no such file\n"
-        << "farolin-cli: the transfer was cancelled: Send Canceled: no such file\n"
+        << QStringList{"send", "NOSUCH.NC"} << kToTheEnd << -1 << -1 << ExitStatus::Refused
+        << "Send Canceled: C:\\NC\\NOSUCH.NC not found\n"
+        << "farolin-cli: the transfer was cancelled: Send Canceled: C:\\NC\\NOSUCH.NC not found\n"
         << 1;
     // The poll of the start step is not counted: the limit counts from the timer's start, as in the window.
     QTest::newRow("no end word before the poll limit")
-        << QStringList{"send", "O1000.NC", "--wait"} << QStringList{"Sending O1000.NC 10%"} << -1 << ExitStatus::Refused
-        << "Sending O1000.NC 10%\n---\n"
+        << sendWait << QList<qint64>{} << -1 << -1 << ExitStatus::Refused << "Sending O1000.NC 0%\n---\n"
         << "farolin-cli: no end of the transfer was reported after 3 polls\n"
         << 5;
     QTest::newRow("server lost while watching")
-        << QStringList{"send", "O1000.NC", "--wait"} << running << 1 << ExitStatus::Unreachable
-        << "Sending O1000.NC 10%\n"
+        << sendWait << kToTheEnd << -1 << 1 << ExitStatus::Unreachable << "Sending O1000.NC 10%\n"
         << "farolin-cli: the server answered with an error: HTTP/1.1 400 Bad Request\n"
         << 2;
-    QTest::newRow("receive --wait") << QStringList{"receive", "O7000", "--wait"}
-                                    << QStringList{"Receiving O7000.NC", "File Saved as O7000.NC"} << -1
-                                    << ExitStatus::Done << "Receiving O7000.NC\nFile Saved as O7000.NC\n"
+    // The machine starts sending after the receive's wait of 3 s; the second poll comes long after.
+    QTest::newRow("receive --wait") << QStringList{"receive", "O7000", "--wait"} << QList<qint64>{100, 600000} << -1
+                                    << -1 << ExitStatus::Done << "Waiting for MILL1...\nFinished Receiving\n"
                                     << "" << 2;
-    QTest::newRow("watch") << QStringList{"watch"} << running << -1 << ExitStatus::Done
+    // A send that another client started.
+    QTest::newRow("watch") << QStringList{"watch"} << kToTheEnd << -1 << -1 << ExitStatus::Done
                            << "Sending O1000.NC 10%\nSending O1000.NC 60%\nFinished Sending\n"
                            << "" << 3;
 }
@@ -501,15 +558,21 @@ void TestCliCommands::transfer_data()
 void TestCliCommands::transfer()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QStringList, statuses);
+    QFETCH(QList<qint64>, steps);
+    QFETCH(int, dropAt);
     QFETCH(int, failsFrom);
     QFETCH(ExitStatus, exit);
     QFETCH(QString, out);
     QFETCH(QString, err);
     QFETCH(int, notifies);
 
-    m_workshop->notifyStatuses = statuses;
-    m_workshop->notifyFailsFrom = failsFrom;
+    sim::Workshop::Settings dropping = settings();
+    dropping.lineDropsAtPercent = dropAt;
+    serve(dropping);
+    m_workshop->setLineSteps(steps);
+    m_workshop->failNotifiesFrom(failsFrom);
+    if (arguments.first() == u"watch")
+        m_workshop->workshop().handle(sim::ParseRequestTarget("command=send&machine=MILL1&filename=O1000.NC"));
     Timings timings = ShortTimings();
     timings.notifyPollLimit = 3;
     const CliResult result = Run(server() << arguments, timings);
@@ -517,45 +580,50 @@ void TestCliCommands::transfer()
     QCOMPARE(result.out, out);
     QCOMPARE(result.status, exit);
     int sent = 0;
-    for (const QString& line : m_server->requestLines())
-        sent += line.startsWith(QStringLiteral("GET /?command=notify&")) ? 1 : 0;
+    for (const QString& line : http().requestLines())
+        sent += RequestCommand(line) == CommandWord::Notify ? 1 : 0;
     QCOMPARE(sent, notifies);
     if (arguments.first() == u"receive") {
-        QVERIFY(m_server->requestLines().contains(
+        QVERIFY(http().requestLines().contains(
             Request("command=receive&version=1&machine=MILL1&mask=*.NC&filename=C%3A%5CNC%5CO7000.NC")));
+        QVERIFY(QFile::exists(root() + QStringLiteral("/O7000.NC")));
     }
 }
 
 void TestCliCommands::watchAsJson()
 {
+    m_workshop->setLineSteps(kToTheEnd);
     const CliResult result = Run(server() << QStringLiteral("--json") << QStringLiteral("send")
                                           << QStringLiteral("O1000.NC") << QStringLiteral("--wait"));
     QCOMPARE(result.status, ExitStatus::Done);
     const QStringList lines = Lines(result.out);
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(JsonLine(lines.at(0)), (QJsonObject{{"status", "Sending O1000.NC 10%"}, {"mode", 2}}));
-    QCOMPARE(JsonLine(lines.at(1)), (QJsonObject{{"status", "Sending O1000.NC 60%"}, {"mode", 2}}));
+    QCOMPARE(JsonLine(lines.at(0)), (QJsonObject{{"status", "Sending O1000.NC 10%"}, {"mode", 1}}));
+    QCOMPARE(JsonLine(lines.at(1)), (QJsonObject{{"status", "Sending O1000.NC 60%"}, {"mode", 1}}));
     QCOMPARE(JsonLine(lines.at(2)), (QJsonObject{{"status", "Finished Sending"}, {"mode", 2}}));
     QCOMPARE(JsonLine(lines.at(3)), (QJsonObject{{"status", "Finished Sending"}, {"outcome", "done"}}));
 }
 
 void TestCliCommands::transferNeedsMachine()
 {
-    m_workshop->current = -1;
+    sim::Workshop::Settings unpicked = settings();
+    unpicked.firstMachine = -1;
+    serve(unpicked);
     const CliResult result = Run(server() << QStringLiteral("send") << QStringLiteral("O1000.NC"));
     QCOMPARE(result.status, ExitStatus::Refused);
     QCOMPARE(result.err, QStringLiteral("farolin-cli: the server names no current machine; give --machine\n"));
-    QCOMPARE(m_server->requestCount(), 1);
+    QCOMPARE(http().requestCount(), 1);
 
     const CliResult picked = Run(server() << QStringLiteral("--machine") << QStringLiteral("LATHE2")
                                           << QStringLiteral("send") << QStringLiteral("O1000.NC"));
     QCOMPARE(picked.status, ExitStatus::Done);
-    QVERIFY(m_server->requestLines().contains(
+    QVERIFY(http().requestLines().contains(
         Request("command=send&version=1&machine=LATHE2&mask=*.NC&filename=C%3A%5CNC%5CO1000.NC")));
 }
 
 void TestCliCommands::terminalRewritesOneLine()
 {
+    m_workshop->setLineSteps(kToTheEnd);
     const CliResult result =
         RunWith(server() << QStringLiteral("send") << QStringLiteral("O1000.NC") << QStringLiteral("--wait"), true);
     QCOMPARE(result.status, ExitStatus::Done);
@@ -593,9 +661,9 @@ void TestCliCommands::failedExchange()
 
     QStringList arguments = server();
     if (httpStatus == 0)
-        m_server.reset();
+        m_workshop.reset();
     else
-        m_server->setResponder([httpStatus](const QString&) { return FakeServer::Reply::WithStatus(httpStatus); });
+        http().setResponder([httpStatus](const QString&) { return FakeServer::Reply::WithStatus(httpStatus); });
     const CliResult result = Run(arguments << verb);
     QCOMPARE(result.status, exit);
     QVERIFY(result.out.isEmpty());

@@ -6,6 +6,7 @@
 #include "cli/CliOutput.h"
 #include "link/HttpClient.h"
 #include "support/FakeServer.h"
+#include "support/RequestCommand.h"
 #include "support/ShortTimings.h"
 #include "support/TestSettingsFolder.h"
 
@@ -23,12 +24,6 @@ const QByteArray kRefusedView = CrLf("[Brevant]\nC:\\\\NC\\\\O1234.NC\nStatus=NC
 
 // What the server answers to each command word; the status command's reply unless the scenario says otherwise.
 using Answers = QHash<QString, FakeServer::Reply>;
-
-QString CommandOf(const QString& target)
-{
-    const qsizetype start = target.indexOf(QLatin1String("command=")) + 8;
-    return target.mid(start, target.indexOf(u'&', start) - start);
-}
 
 } // namespace
 
@@ -104,7 +99,7 @@ void TestCliExitStatus::byKind()
 
     FakeServer server;
     server.setResponder([answers](const QString& target) {
-        return answers.value(CommandOf(target), FakeServer::Reply::WithStatus(400));
+        return answers.value(RequestCommand(target), FakeServer::Reply::WithStatus(400));
     });
     QString out;
     QString err;

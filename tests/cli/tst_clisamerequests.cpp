@@ -1,20 +1,46 @@
 // The window and farolin-cli send the same request lines for the same action: an operator's clicks on the real
-// window and the command line are run against the same scripted workshop, each from a fresh start, and what the
-// server received is compared line by line.
+// window and the command line are run against the simulator's demo workshop, each from a fresh copy of it, and what
+// the server received is compared line by line.
 
-#include "FakeWorkshop.h"
 #include "cli/CliApplication.h"
 #include "cli/CliOutput.h"
 #include "session/Listings.h"
+#include "sim/FolderCopy.h"
+#include "sim/Machine.h"
 #include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
+#include "support/WorkshopServer.h"
 #include "ui/FileListModel.h"
 #include "ui/FileRowsView.h"
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The demo workshop in a folder of its own, served on a clock that lets a send end by its second poll and a receive,
+// which first waits for the machine, too.
+std::unique_ptr<WorkshopServer> ServeDemo(const QTemporaryDir& dir)
+{
+    sim::Workshop::Settings settings;
+    settings.rootDir = dir.path();
+    QString error;
+    QStringList warnings;
+    settings.machines = sim::LoadMachines(QStringLiteral(BREVANT_SIM_DEMO_DIR "/machines.ini"), &error, &warnings);
+    if (!dir.isValid() || !sim::CopyFolder(QStringLiteral(BREVANT_SIM_DEMO_DIR "/workshop"), dir.path()) ||
+        settings.machines.isEmpty())
+        return nullptr;
+    auto workshop = std::make_unique<WorkshopServer>(settings);
+    workshop->setLineSteps({500, 600000});
+    return workshop;
+}
+
+} // namespace
 
 class TestCliSameRequests : public QObject
 {
@@ -35,19 +61,21 @@ void TestCliSameRequests::sameRequestLines_data()
     QTest::addColumn<QStringList>("command");
 
     QTest::newRow("status") << QStringList{"Status"} << QStringList{"status"};
-    QTest::newRow("machine picked") << QStringList{"Status", "Pick LATHE2"}
-                                    << QStringList{"--machine", "LATHE2", "machines"};
+    QTest::newRow("machine picked") << QStringList{"Status", "Pick LATHE-250"}
+                                    << QStringList{"--machine", "LATHE-250", "machines"};
     QTest::newRow("check") << QStringList{"Settings", "Check Connection"} << QStringList{"check"};
     QTest::newRow("ls") << QStringList{"Status", "Find File", "Refresh"} << QStringList{"ls"};
     QTest::newRow("ls --mask") << QStringList{"Status", "Find File", "Filter .TAP"}
                                << QStringList{"ls", "--mask", ".TAP"};
     QTest::newRow("home") << QStringList{"Status", "Find File", "Home"} << QStringList{"home"};
     QTest::newRow("up") << QStringList{"Status", "Find File", "Up"} << QStringList{"up"};
-    QTest::newRow("cd") << QStringList{"Status", "Find File", "Refresh", "Tap JOBS"} << QStringList{"cd", "JOBS"};
+    QTest::newRow("cd") << QStringList{"Status", "Find File", "Refresh", "Tap FIXTURES"}
+                        << QStringList{"cd", "FIXTURES"};
     QTest::newRow("view") << QStringList{"Status", "Find File", "Refresh", "Tap O1001.NC", "View File"}
                           << QStringList{"view", "O1001.NC"};
-    QTest::newRow("send --wait") << QStringList{"Status", "Pick LATHE2", "Find File", "Refresh", "Tap O1000.NC", "Send"}
-                                 << QStringList{"--machine", "LATHE2", "send", "O1000.NC", "--wait"};
+    QTest::newRow("send --wait") << QStringList{"Status",  "Pick LATHE-250", "Find File",
+                                                "Refresh", "Tap O2000.MIN",  "Send"}
+                                 << QStringList{"--machine", "LATHE-250", "send", "O2000.MIN", "--wait"};
     QTest::newRow("receive --wait") << QStringList{"Status", "Find File",       "Refresh",
                                                    "Back",   "File Name O7000", "Receive"}
                                     << QStringList{"receive", "O7000", "--wait"};
@@ -115,30 +143,28 @@ void TestCliSameRequests::sameRequestLines()
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, command);
 
-    FakeServer server;
-    FakeWorkshop workshop;
-    workshop.serve(server);
-
     QStringList byWindow;
     {
+        const QTemporaryDir dir;
+        const std::unique_ptr<WorkshopServer> workshop = ServeDemo(dir);
+        QVERIFY(workshop);
         WindowFixture window;
-        window.connectTo(server);
+        window.connectTo(workshop->server());
         window.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
         for (const QString& step : clicks) {
-            windowStep(window, server, step);
+            windowStep(window, workshop->server(), step);
             if (QTest::currentTestFailed())
                 return;
         }
-        byWindow = server.requestLines();
+        byWindow = workshop->server().requestLines();
     }
 
     // The same workshop afresh, and a command line run with a settings folder as empty as the window's was at start.
-    // Nothing answers from the workshop while it is replaced.
-    server.setResponder([](const QString&) { return FakeServer::Reply::WithStatus(503); });
-    workshop = FakeWorkshop();
-    workshop.serve(server);
-    server.clearRequests();
+    const QTemporaryDir dir;
+    const std::unique_ptr<WorkshopServer> workshop = ServeDemo(dir);
+    QVERIFY(workshop);
+    FakeServer& server = workshop->server();
     TestSettingsFolder::clear();
     QString out;
     QString err;

@@ -117,6 +117,9 @@ void TestGCodeReader::geometry_data()
                                       << Box{25.4, 30, 0, 0, 0, 0};
     QTest::newRow("decimal points, signs, blanks, lower case")
         << "G0 X10. Y.5 Z-.5\ng1 x 1 0 . 5 f100\nG1 X+11 Y0.5\nM30" << 1.0 << 0.0 << Box{10, 11, 0.5, 0.5, -0.5, -0.5};
+    QTest::newRow("words without blanks") << "G0X0Y0Z0\nG1X3.Y4.F100\nM30" << 5.0 << 0.0 << Box{0, 3, 0, 4, 0, 0};
+    QTest::newRow("leading zeros") << "G0 X0 Y0 Z0\nG01 X0.005 Y-007.250 F100\nM30" << std::hypot(0.005, 7.25) << 0.0
+                                   << Box{0, 0.005, -7.25, 0, 0, 0};
     QTest::newRow("comments, block delete, N numbers")
         << "%\nO1234 (G0 X100)\nG0 X1 Y1 Z1 ; G1 X200\n/G1 X2 F100\nN10 G1 Y3 (Y100) Z1\nM30\n%" << 3.0 << 0.0
         << Box{1, 2, 1, 3, 1, 1};

@@ -3,6 +3,8 @@
 // The pictures are what the window draws itself (no title bar), so the program runs offscreen as well as on a screen.
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
+#include "app/MainWindowShell.h"
+#include "gcode/LargeProgram.h"
 #include "support/ModalDialog.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
@@ -11,12 +13,15 @@
 #include "ui/MainForm.h"
 #include "ui/Prompt.h"
 #include "ui/SlidingTabControl.h"
+#include "ui/ToolpathPanel.h"
+#include "ui/ToolpathView.h"
 #include "support/SessionProbe.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -83,6 +88,25 @@ bool SlideEnded(TMainForm& form)
     return QTest::qWaitFor([&] { return !form.TabControl1->isSliding(); });
 }
 
+// The view page showing a program's toolpath: the program as a view reply of the whole file, Path pressed, and the
+// picture waited for.
+void ShootPath(Shooter& shooter, TMainForm& form, const QByteArray& program, const QString& name)
+{
+    SessionProbe::showViewReply(form.session(), "O1000\r\nC:\\\\NC\\\\" + name.toLatin1() + "\r\n" + program);
+    form.setPageIndex(4);
+    if (!form.ViewPathButton->isChecked())
+        form.ViewPathButton->click();
+    shooter.expect(form.ViewPath && QTest::qWaitFor([&] { return form.ViewPath->view()->isPictureCurrent(); }, 60000),
+                   "the toolpath was drawn");
+    shooter.page(4, QStringLiteral("path-") + name.section(u'.', 0, 0).toLower());
+}
+
+QByteArray DemoProgram(const QString& name)
+{
+    QFile file(QStringLiteral(FAROLIN_DEMO_WORKSHOP "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -102,7 +126,8 @@ int main(int argc, char* argv[])
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
 
-    TMainForm form;
+    MainWindowShell shell;
+    TMainForm& form = shell.form();
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
@@ -144,6 +169,11 @@ int main(int argc, char* argv[])
     shooter.expect(form.ViewFindBar->hitLine() >= 0, "the find bar found its query");
     shooter.page(4, QStringLiteral("view-page-find"));
     form.ViewFindBar->dismiss();
+    // The toolpath of a mill program, a lathe program and the simulator's large generated program.
+    ShootPath(shooter, form, DemoProgram(QStringLiteral("MILL/O1001.NC")), QStringLiteral("O1001.NC"));
+    ShootPath(shooter, form, DemoProgram(QStringLiteral("LATHE/O2000.MIN")), QStringLiteral("O2000.MIN"));
+    ShootPath(shooter, form, MakeLargeProgram(1000 * 1000), QStringLiteral("O9000.NC"));
+    form.ViewPathButton->click();
     form.setPageIndex(0);
 
     Prompt& prompt = form.prompt();
@@ -160,17 +190,17 @@ int main(int argc, char* argv[])
 
     form.activateWindow();
     shooter.expect(QTest::qWaitForWindowActive(&form), "the window became active");
-    form.SystemMenu->popup(form.mapToGlobal(QPoint(120, 20)));
-    shooter.expect(QTest::qWaitFor([&] { return form.SystemMenu->isVisible(); }), "the menu opened");
-    shooter.save(form.SystemMenu->grab().toImage(), QStringLiteral("context-menu"));
-    form.SystemMenu->close();
+    shell.systemMenu()->popup(form.mapToGlobal(QPoint(120, 20)));
+    shooter.expect(QTest::qWaitFor([&] { return shell.systemMenu()->isVisible(); }), "the menu opened");
+    shooter.save(shell.systemMenu()->grab().toImage(), QStringLiteral("context-menu"));
+    shell.systemMenu()->close();
 
-    form.aboutBox()->show();
+    shell.aboutBox()->show();
     shooter.expect(
-        QTest::qWaitFor([&] { return form.aboutBox()->FloatAnimation3->state() == QAbstractAnimation::Stopped; },
+        QTest::qWaitFor([&] { return shell.aboutBox()->FloatAnimation3->state() == QAbstractAnimation::Stopped; },
                         form.timings().aboutSlideMs + 2000),
         "the About box's lines slid in");
-    shooter.save(form.aboutBox()->grab().toImage(), QStringLiteral("about-box"));
-    form.aboutBox()->close();
+    shooter.save(shell.aboutBox()->grab().toImage(), QStringLiteral("about-box"));
+    shell.aboutBox()->close();
     return shooter.failed() ? 1 : 0;
 }

@@ -32,6 +32,7 @@ private slots:
     void escapesAreRefused();
     void busyLineAndReset();
     void unknownCommandIsBadRequest();
+    void droppedLineOption();
     void manyClientsAtOnce();
     void oneLogLinePerRequest();
     void demoCopyHoldsTheLargeProgram();
@@ -43,7 +44,12 @@ private:
         QMap<QString, QString> keys;
         bool wellFormed = false;
     };
-    Answer get(const QByteArray& query);
+    Answer get(const QByteArray& query)
+    {
+        ++m_requests;
+        return fetch(m_port, query);
+    }
+    static Answer fetch(int port, const QByteArray& query);
     QString notifyStatus()
     {
         return get("command=notify&version=1&machine=VMC-500&mask=*.NC&filename=").keys.value("Status");
@@ -103,13 +109,12 @@ void TestSimServer::cleanupTestCase()
     QVERIFY(!QFile::exists(QStringLiteral(BREVANT_SIM_DEMO_DIR "/workshop/MILL/O7777.NC")));
 }
 
-TestSimServer::Answer TestSimServer::get(const QByteArray& query)
+TestSimServer::Answer TestSimServer::fetch(int port, const QByteArray& query)
 {
-    httplib::Client client("127.0.0.1", m_port);
+    httplib::Client client("127.0.0.1", port);
     client.set_url_encode(false); // the query goes out exactly as written, "+" and "%" included
     client.set_connection_timeout(5, 0);
     client.set_read_timeout(5, 0);
-    ++m_requests;
     Answer answer;
     const auto result = client.Get(("/?" + query).toStdString());
     if (!result)
@@ -249,6 +254,36 @@ void TestSimServer::unknownCommandIsBadRequest()
     const Answer answer = get("command=format&version=1&machine=VMC-500&mask=*.NC&filename=");
     QCOMPARE(answer.status, 400);
     QCOMPARE(answer.body, QByteArray("Bad Request"));
+}
+
+void TestSimServer::droppedLineOption()
+{
+    QProcess refused;
+    refused.start(QStringLiteral(BREVANT_SIM_PATH), {QStringLiteral("--port"), QStringLiteral("0"),
+                                                     QStringLiteral("--drop-line-at"), QStringLiteral("101")});
+    QVERIFY(refused.waitForFinished(10000));
+    QCOMPARE(refused.exitCode(), 2);
+    QVERIFY(refused.readAllStandardError().contains("--drop-line-at needs a number from 0 to 100"));
+
+    // A second simulator on the same workshop, whose line drops half way.
+    QProcess dropping;
+    dropping.start(QStringLiteral(BREVANT_SIM_PATH),
+                   {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--root"), workshop(),
+                    QStringLiteral("--machines"), QStringLiteral(BREVANT_SIM_DEMO_DIR "/machines.ini"),
+                    QStringLiteral("--speed"), QStringLiteral("5"), QStringLiteral("--drop-line-at"),
+                    QStringLiteral("50")});
+    QTRY_VERIFY_WITH_TIMEOUT(dropping.canReadLine() || dropping.state() == QProcess::NotRunning, 10000);
+    const QByteArray firstLine = dropping.readLine().trimmed();
+    QVERIFY2(firstLine.startsWith("listening on 127.0.0.1:"), firstLine.constData());
+    const int port = firstLine.mid(firstLine.lastIndexOf(':') + 1).toInt();
+    const Answer answer =
+        fetch(port, "command=send&version=1&machine=VMC-500&mask=*.NC&filename=C%3A%5CNC%5CMILL%5CO1000.NC");
+    QCOMPARE(answer.keys.value("Status"), QStringLiteral("Sending O1000.NC 0%"));
+    QTRY_COMPARE_WITH_TIMEOUT(fetch(port, "command=notify").keys.value("Status"),
+                              QStringLiteral("Send Canceled: the line dropped at 50%"), 10000);
+    dropping.terminate();
+    QVERIFY(dropping.waitForFinished(10000));
+    QCOMPARE(dropping.exitCode(), 0);
 }
 
 void TestSimServer::manyClientsAtOnce()

@@ -1,5 +1,6 @@
 #include "ReplyKeys.h"
 
+#include "sim/AnswerGet.h"
 #include "sim/Machine.h"
 #include "sim/ReceivedProgram.h"
 #include "sim/SimReply.h"
@@ -56,6 +57,12 @@ private slots:
     void receiveRefusesEscapes_data();
     void receiveRefusesEscapes();
     void unknownCommandIsBadRequest();
+    void lineDropCancelsTheTransfer();
+    void noMachineUntilOnePicked();
+    void refusedMoveChangesNothing_data();
+    void refusedMoveChangesNothing();
+    void answerGetServesTheClientsPages_data();
+    void answerGetServesTheClientsPages();
     void manyThreadsAtOnce();
 
     void decodeQueryValue_data();
@@ -66,7 +73,11 @@ private slots:
     void receivedProgramShape();
 
 private:
-    std::unique_ptr<sim::Workshop> makeWorkshop(double speed = 1.0, bool wholeFiles = false);
+    sim::Workshop::Settings settings(double speed = 1.0, bool wholeFiles = false);
+    std::unique_ptr<sim::Workshop> makeWorkshop(double speed = 1.0, bool wholeFiles = false)
+    {
+        return std::make_unique<sim::Workshop>(settings(speed, wholeFiles));
+    }
     sim::SimReply ask(const QString& query);
     QMap<QString, QString> keys(const QString& query);
     QString root() const { return m_dir->path() + QStringLiteral("/root"); }
@@ -85,7 +96,7 @@ void TestSimWorkshop::writeFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-std::unique_ptr<sim::Workshop> TestSimWorkshop::makeWorkshop(double speed, bool wholeFiles)
+sim::Workshop::Settings TestSimWorkshop::settings(double speed, bool wholeFiles)
 {
     const QList<sim::Machine> machines{
         {QStringLiteral("VMC-500"), QStringLiteral("MILL"), QStringLiteral(".NC"), QStringLiteral("*.NC"), 4800},
@@ -100,7 +111,7 @@ std::unique_ptr<sim::Workshop> TestSimWorkshop::makeWorkshop(double speed, bool 
     settings.wholeFiles = wholeFiles;
     settings.receiveWaitMs = 3000;
     settings.clock = [this] { return m_now.load(); };
-    return std::make_unique<sim::Workshop>(settings);
+    return settings;
 }
 
 sim::SimReply TestSimWorkshop::ask(const QString& query)
@@ -565,6 +576,111 @@ void TestSimWorkshop::unknownCommandIsBadRequest()
     const sim::SimReply reply = ask(QStringLiteral("command=format&version=1&machine=&mask=&filename="));
     QCOMPARE(reply.httpStatus, 400);
     QCOMPARE(reply.body, QByteArray("Bad Request"));
+}
+
+void TestSimWorkshop::lineDropCancelsTheTransfer()
+{
+    sim::Workshop::Settings dropping = settings();
+    dropping.lineDropsAtPercent = 40;
+    m_workshop = std::make_unique<sim::Workshop>(dropping);
+    // 1200 characters at 4800 baud take 2.5 seconds; 40% of the way is 1 second in.
+    keys(QStringLiteral("command=send&machine=VMC-500&filename=O1000.NC"));
+    m_now += 999;
+    QCOMPARE(keys(QStringLiteral("command=notify")).value("Status"), QStringLiteral("Sending O1000.NC 39%"));
+    m_now += 1;
+    auto k = keys(QStringLiteral("command=notify"));
+    QCOMPARE(k.value("Status"), QStringLiteral("Send Canceled: the line dropped at 40%"));
+    QCOMPARE(k.value("Mode"), QStringLiteral("2"));
+    m_now += 60000;
+    QCOMPARE(m_workshop->status(), QStringLiteral("Send Canceled: the line dropped at 40%"));
+
+    // A receive drops once the machine has started sending, and writes nothing.
+    keys(QStringLiteral("command=receive&machine=VMC-500&filename=DROPPED.NC"));
+    m_now += 3000;
+    QVERIFY(m_workshop->status().startsWith(QStringLiteral("Receiving DROPPED.NC ")));
+    m_now += 60000;
+    m_workshop->tick();
+    QCOMPARE(m_workshop->status(), QStringLiteral("Receive Canceled: the line dropped at 40%"));
+    QVERIFY(!QFile::exists(root() + QStringLiteral("/MILL/DROPPED.NC")));
+}
+
+void TestSimWorkshop::noMachineUntilOnePicked()
+{
+    sim::Workshop::Settings unpicked = settings();
+    unpicked.firstMachine = -1;
+    m_workshop = std::make_unique<sim::Workshop>(unpicked);
+    auto k = keys(QStringLiteral("command=status"));
+    QCOMPARE(k.value("MachineCount"), QStringLiteral("3"));
+    QCOMPARE(k.value("CurrentMachine"), QString());
+    QVERIFY(!k.contains(QStringLiteral("DefaultExt")));
+    k = keys(QStringLiteral("command=folders"));
+    QCOMPARE(k.value("Path"), QStringLiteral("C:\\NC"));
+    QCOMPARE(k.value("Mask"), QStringLiteral("*"));
+    QCOMPARE(keys(QStringLiteral("command=send&filename=C%3A%5CNC%5CMILL%5CO1000.NC")).value("Status"),
+             QStringLiteral("Send Canceled: no machine"));
+
+    k = keys(QStringLiteral("command=machine&machine=LATHE-2"));
+    QCOMPARE(k.value("CurrentMachine"), QStringLiteral("LATHE-2"));
+    QCOMPARE(keys(QStringLiteral("command=folders")).value("Path"), QStringLiteral("C:\\NC\\LATHE"));
+}
+
+void TestSimWorkshop::refusedMoveChangesNothing_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("machine switch") << "command=machine&machine=LATHE-2"
+                                    << "Locked";
+    QTest::newRow("down a level") << "command=downlevel&downfolder=FIXTURES"
+                                  << "Locked";
+    QTest::newRow("up a level") << "command=uplevel"
+                                << "Locked";
+    // Only moves are asked about.
+    QTest::newRow("listing") << "command=folders"
+                             << "Ready";
+    QTest::newRow("filter") << "command=search&mask=*.TXT"
+                            << "Ready";
+}
+
+void TestSimWorkshop::refusedMoveChangesNothing()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, status);
+
+    sim::Workshop::Settings locked = settings();
+    locked.refusal = [](const sim::SimRequest&) { return QStringLiteral("Locked"); };
+    m_workshop = std::make_unique<sim::Workshop>(locked);
+    QCOMPARE(keys(query).value("Status"), status);
+    const auto machine = keys(QStringLiteral("command=status"));
+    QCOMPARE(machine.value("Status"), QStringLiteral("Ready"));
+    QCOMPARE(machine.value("CurrentMachine"), QStringLiteral("VMC-500"));
+    QCOMPARE(keys(QStringLiteral("command=folders")).value("Path"), QStringLiteral("C:\\NC\\MILL"));
+}
+
+void TestSimWorkshop::answerGetServesTheClientsPages_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<int>("httpStatus");
+    QTest::newRow("top") << QByteArray("/?command=status") << 200;
+    QTest::newRow("top without query") << QByteArray("/") << 200;
+    QTest::newRow("demonstration host's page") << QByteArray("/remote2.php?command=status") << 200;
+    QTest::newRow("other page") << QByteArray("/index.html?command=status") << 404;
+    QTest::newRow("page below the top") << QByteArray("/remote2.php/x?command=status") << 404;
+    QTest::newRow("fragment on another page") << QByteArray("/x#?command=status") << 404;
+}
+
+void TestSimWorkshop::answerGetServesTheClientsPages()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(int, httpStatus);
+
+    const sim::SimReply reply = sim::AnswerGet(*m_workshop, target);
+    QCOMPARE(reply.httpStatus, httpStatus);
+    if (httpStatus == 200) {
+        QVERIFY(reply.body.startsWith("[Brevant]\r\nStatus=Ready\r\n"));
+    } else {
+        QCOMPARE(reply.body, QByteArray("Not Found"));
+        QCOMPARE(reply.status, QStringLiteral("no such page"));
+    }
 }
 
 void TestSimWorkshop::manyThreadsAtOnce()

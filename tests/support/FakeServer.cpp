@@ -57,11 +57,12 @@ struct FakeServer::Impl {
             return;
         const std::string body = reply.body.toStdString();
         if (reply.trickleMs <= 0 && reply.stallAfterBytes < 0) {
-            response.set_content(body, "text/plain");
+            response.set_content(body, reply.contentType.toStdString());
             return;
         }
         response.set_content_provider(
-            body.size(), "text/plain", [this, body, reply](size_t offset, size_t, httplib::DataSink& sink) {
+            body.size(), reply.contentType.toStdString(),
+            [this, body, reply](size_t offset, size_t, httplib::DataSink& sink) {
                 if (reply.stallAfterBytes >= 0 && offset == static_cast<size_t>(reply.stallAfterBytes) &&
                     !pause(reply.stallMs))
                     return false;

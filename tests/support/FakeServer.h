@@ -20,6 +20,7 @@ public:
         int stallMs = 0;          // wait this long before answering at all
         int trickleMs = 0;        // send the body one byte at a time with this pause after each byte
         int stallAfterBytes = -1; // with stallMs: send this many body bytes first, then stall
+        QByteArray contentType = "text/plain";
 
         // A 200 reply with this body.
         static Reply Body(const QByteArray& body) { return Reply{200, body, {}, 0, 0, -1}; }

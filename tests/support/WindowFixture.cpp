@@ -1,6 +1,7 @@
 #include "support/WindowFixture.h"
 
 #include "link/ReplyDocument.h"
+#include "settings/ProductInfo.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/AddressComboBox.h"
 #include "support/SessionProbe.h"
@@ -14,7 +15,7 @@
 WindowFixture::WindowFixture(const Timings& timings)
 {
     TestSettingsFolder::clear();
-    form = std::make_unique<TMainForm>(&prompt, timings);
+    form = std::make_unique<TMainForm>(UserFilesFolder(), &prompt, timings);
 }
 
 WindowFixture::~WindowFixture()
@@ -42,6 +43,12 @@ QString WindowFixture::replyStatus()
 {
     int mode = 0;
     return ReadServerStatus(SessionProbe::state(form->session()).ReplyDocument, mode);
+}
+
+QString UserFilesFolder()
+{
+    ProductInfo product;
+    return ReadProductInfo(product);
 }
 
 bool ButtonsUsable(const TMainForm& form)

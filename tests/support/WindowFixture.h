@@ -25,6 +25,10 @@ struct WindowFixture {
     std::unique_ptr<TMainForm> form;
 };
 
+// The folder of the settings file, found and made as start-up finds and makes it: under the tests' own settings
+// folder, so emptied with it.
+QString UserFilesFolder();
+
 // Adds rows to the folder page's list the way a listing reply does (a file value is "name;detail"), and leaves the
 // rest of the window as it was: the working state and the path label.
 void AddListRows(TMainForm& form, const QStringList& folders, const QStringList& files);

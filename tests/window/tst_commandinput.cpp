@@ -1,6 +1,8 @@
 // The operator's input around a running command: what arrives while the window is blocked, and where the keyboard
 // focus is when the command is over.
+#include "support/RequestCommand.h"
 #include "support/SessionProbe.h"
+#include "support/SmallWorkshop.h"
 #include "support/WindowFixture.h"
 #include "ui/FileRowsView.h"
 
@@ -12,44 +14,27 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-#include <QUrlQuery>
 
 #include <atomic>
 
 namespace {
-
-QString CommandOf(const QString& requestLine)
-{
-    return QUrlQuery(requestLine.section(u'?', 1).section(u' ', 0, 0)).queryItemValue(QStringLiteral("command"));
-}
 
 QStringList Commands(const FakeServer& server)
 {
     QStringList commands;
     const QStringList lines = server.requestLines();
     for (const QString& line : lines)
-        commands.append(CommandOf(line));
+        commands.append(RequestCommand(line));
     return commands;
 }
 
-FakeServer::Reply Body(const QByteArray& body, int stallMs = 0)
+// What the small workshop answers, after a while when the request is this command.
+FakeServer::Reply SlowAt(SmallWorkshop& workshop, const QString& target, QLatin1String slowCommand, int stallMs)
 {
-    return FakeServer::Reply::Stalled(body, stallMs);
-}
-
-// A workshop with two machines that finishes every transfer at its first poll and takes its time over a send.
-FakeServer::Reply Workshop(const QString& command)
-{
-    if (command == QLatin1String("status") || command == QLatin1String("machine"))
-        return Body(CrLf("[Brevant]\nStatus=Ready\nMode=2\nMachineCount=2\nMachine0=MILL1\nMachine1=LATHE\n"
-                         "CurrentMachine=MILL1\nDefaultExt=.NC\n"));
-    if (command == QLatin1String("send"))
-        return Body(CrLf("[Brevant]\nStatus=Starting\nMode=1\n"), 200);
-    if (command == QLatin1String("notify"))
-        return Body(CrLf("[Brevant]\nStatus=Finished\nMode=2\n"));
-    if (command == QLatin1String("viewfile"))
-        return Body(CrLf("O1000\nC:\\\\NC\\\\O1000.NC\nG0 X0\nM30\n"));
-    return Body(CrLf("[Brevant]\nStatus=Ready\nPath=C:\\NC\nFolderCount=1\nFolder0=JOBS\nMask=*\n"));
+    FakeServer::Reply reply = workshop.workshop().answer(target);
+    if (RequestCommand(target) == slowCommand)
+        reply.stallMs = stallMs;
+    return reply;
 }
 
 // The press and release of one click or one Space key on a button, made here on the window's thread so that the
@@ -104,7 +89,10 @@ void TestCommandInput::inputDuringACommandIsDropped()
     QFETCH(QString, input);
     QFETCH(QString, pressed);
     QFETCH(QStringList, commands);
-    FakeServer server;
+    SmallWorkshop workshop;
+    // Every transfer ends at its first poll.
+    workshop.workshop().setLineSteps({600000});
+    FakeServer& server = workshop.server();
     WindowFixture window;
     TMainForm& form = *window.form;
     window.connectTo(server);
@@ -124,13 +112,14 @@ void TestCommandInput::inputDuringACommandIsDropped()
     });
     const QString first = commands.constFirst();
     server.setResponder([&](const QString& target) {
-        const QString command = CommandOf(target);
+        const QString command = RequestCommand(target);
         // The second press arrives while the window waits for the reply.
         if (command == first && !queued.exchange(true)) {
             for (QEvent* event : std::as_const(second))
                 QCoreApplication::postEvent(button, event);
         }
-        return Workshop(command);
+        // The server takes its time over a send.
+        return SlowAt(workshop, target, CommandWord::Send, 200);
     });
     const auto pressedToTheEnd = [&] {
         QTest::mouseClick(button, Qt::LeftButton);
@@ -139,7 +128,7 @@ void TestCommandInput::inputDuringACommandIsDropped()
             QVERIFY2(form.ConnectionLabel->text().contains(QStringLiteral("Connected to")),
                      qPrintable(form.ConnectionLabel->text()));
         else
-            QCOMPARE(form.StatusLabel->text(), QStringLiteral("Finished"));
+            QCOMPARE(form.StatusLabel->text(), QStringLiteral("Finished Sending"));
     };
 
     pressedToTheEnd();
@@ -156,20 +145,17 @@ void TestCommandInput::folderTapDueDuringARefreshIsDropped()
 {
     // A tap on a folder row runs its command a moment later. When a Refresh has started in that moment, the tap's
     // command would run inside the Refresh's listing and fill the list with two replies' rows.
-    FakeServer server;
-    server.setResponder([](const QString& target) {
-        const QString command = CommandOf(target);
-        return Body(CrLf("[Brevant]\nStatus=Ready\nPath=C:\\NC\nFolderCount=2\nFolder0=JOBS\nFolder1=OLD\nMask=*\n"
-                         "FileCount=1\nFile0=O1000.NC\n"),
-                    command == QLatin1String("folders") ? 100 : 0);
-    });
+    SmallWorkshop workshop;
+    FakeServer& server = workshop.server();
+    server.setResponder(
+        [&workshop](const QString& target) { return SlowAt(workshop, target, CommandWord::Folders, 100); });
     WindowFixture window;
     TMainForm& form = *window.form;
     window.connectTo(server);
     form.setPageIndex(3);
     ShowActive(form);
     QTest::mouseClick(form.RefreshFoldersButton, Qt::LeftButton);
-    QCOMPARE(form.FileListView->model()->rowCount(), 3);
+    QCOMPARE(form.FileListView->model()->rowCount(), 2);
 
     QListView* list = form.FileListView;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -182,7 +168,7 @@ void TestCommandInput::folderTapDueDuringARefreshIsDropped()
     QStringList rows;
     for (int i = 0; i < list->model()->rowCount(); ++i)
         rows.append(list->model()->index(i, 0).data().toString());
-    QCOMPARE(rows, (QStringList{"JOBS", "OLD", "O1000.NC"}));
+    QCOMPARE(rows, (QStringList{"JOBS", "O1000.NC"}));
     QVERIFY(ButtonsUsable(form));
 }
 
@@ -215,8 +201,8 @@ void TestCommandInput::focusStaysWhereTheOperatorLeftIt()
     QFETCH(QString, pressed);
     QFETCH(QString, focused);
     QFETCH(QString, command);
-    FakeServer server;
-    server.setResponder([](const QString& target) { return Workshop(CommandOf(target)); });
+    SmallWorkshop workshop;
+    FakeServer& server = workshop.server();
     WindowFixture window;
     TMainForm& form = *window.form;
     window.connectTo(server);

@@ -1,3 +1,4 @@
+#include "support/RequestCommand.h"
 #include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 #include "ui/DesktopNotifier.h"
@@ -207,7 +208,7 @@ void TestDesktopNotifier::transferEnd_notifiedWhenTheWindowIsNotInFront()
     QVERIFY2(service.isRegistered(), "needs a session bus of its own: run it under dbus-run-session");
     FakeServer server;
     server.setResponder([](const QString& target) {
-        return FakeServer::Reply::Body(target.contains(QLatin1String("command=send"))
+        return FakeServer::Reply::Body(RequestCommand(target) == CommandWord::Send
                                            ? CrLf("[Brevant]\nStatus=Sending O1000\nMode=1\n")
                                            : CrLf("[Brevant]\nStatus=Finished Sending\nMode=2\n"));
     });

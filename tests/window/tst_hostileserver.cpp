@@ -7,6 +7,7 @@
 #include "support/SessionProbe.h"
 #include "support/SilentListener.h"
 #include "support/TestSettingsFolder.h"
+#include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
 #include "ui/MainForm.h"
 
@@ -180,7 +181,7 @@ void tst_HostileServer::statusAgainstHostileServer()
     ScriptedPrompt prompt;
     FakeServer server;
     TestSettingsFolder::clear();
-    TMainForm form(&prompt, timings);
+    TMainForm form(UserFilesFolder(), &prompt, timings);
     form.IPAddressCombo->setAddressText(server.address());
     form.PortNumber->setText(QString::number(server.port()));
     SessionProbe::state(form.session()).SetFileMask(kMaskShown);

@@ -1,6 +1,7 @@
 // How the window reads as an operator meets it: dialogs, menus and the About box rendered by the real widgets and
 // measured from their pixels, the sizes the fonts really take, the touch areas and what a screen reader names.
 #include "app/AboutBox.h"
+#include "app/MainWindowShell.h"
 #include "support/ModalDialog.h"
 #include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
@@ -134,18 +135,20 @@ QList<Reading> ReadModalDialog(const std::function<void()>& open)
     return readings;
 }
 
-// The window with the real dialogs, starting from an empty settings folder.
+// The program's window with the real dialogs, its system menu and About box, starting from an empty settings folder.
 struct RealPromptWindow {
     RealPromptWindow()
     {
         TestSettingsFolder::clear();
         Timings timings = ShortTimings();
         timings.aboutSlideMs = 100;
-        form = std::make_unique<TMainForm>(nullptr, timings);
+        shell = std::make_unique<MainWindowShell>(nullptr, timings);
+        form = &shell->form();
         form->show();
     }
 
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindowShell> shell;
+    TMainForm* form = nullptr;
 };
 
 // A paint device that keeps the font of every text drawn on it.
@@ -270,11 +273,11 @@ void TestLook::contextMenu_readable()
 {
     RealPromptWindow window;
     window.form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
-    QMenu* menu = window.form->SystemMenu;
+    QVERIFY(QTest::qWaitForWindowActive(window.form));
+    QMenu* menu = window.shell->systemMenu();
     QTRY_VERIFY(!menu->actions().isEmpty());
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 20), window.form->mapToGlobal(QPoint(200, 20)));
-    QApplication::sendEvent(window.form.get(), &event);
+    QApplication::sendEvent(window.form, &event);
     QTRY_VERIFY(menu->isVisible());
     const QRect item = menu->actionGeometry(menu->actions().constLast());
     VerifyReadable({Read(menu->grab().toImage(), item.adjusted(2, 2, -2, -2), QStringLiteral("About item"))});
@@ -284,7 +287,7 @@ void TestLook::contextMenu_readable()
 void TestLook::aboutBox_readableAndTitleFits()
 {
     RealPromptWindow window;
-    TAboutBox* box = window.form->aboutBox();
+    TAboutBox* box = window.shell->aboutBox();
     box->show();
     QTRY_COMPARE(box->FloatAnimation3->state(), QAbstractAnimation::Stopped);
     // The program's own version resource names it in a line that fits at the title's size.

@@ -308,7 +308,7 @@ void TestMainWindow::backKey()
 
 void TestMainWindow::timers()
 {
-    TMainForm form(nullptr);
+    TMainForm form(UserFilesFolder());
     QCOMPARE(form.NotificationTimer->interval(), 2000);
     QCOMPARE(form.FolderTimer->interval(), 10);
     QVERIFY(!form.NotificationTimer->isActive());

@@ -1,6 +1,7 @@
 // The window while the network fails it: it keeps painting and answering during every wait for the server, the
 // operator can give a wait up, a click during a hung poll is acted on at once, and closing the window ends the
 // program at once.
+#include "support/RequestCommand.h"
 #include "support/SessionProbe.h"
 #include "support/SilentListener.h"
 #include "support/WindowFixture.h"
@@ -12,17 +13,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-#include <QUrlQuery>
 
 #include <atomic>
 #include <memory>
 
 namespace {
-
-QString CommandOf(const QString& requestLine)
-{
-    return QUrlQuery(requestLine.section(u'?', 1).section(u' ', 0, 0)).queryItemValue(QStringLiteral("command"));
-}
 
 // The program's own time-outs; only the page slides are cut short.
 Timings RealTimeouts()
@@ -173,7 +168,7 @@ void TestNeverHung::escapeGivesTheCommandUp()
     std::atomic<bool> escaped{false};
     TMainForm* target = &form;
     server.setResponder([&](const QString& requestTarget) {
-        if (CommandOf(requestTarget) != hangsAt)
+        if (RequestCommand(requestTarget) != hangsAt)
             return FakeServer::Reply::Body(CrLf("[Brevant]\nStatus=Starting\nMode=1\n"));
         // Esc as the operator presses it, while the window waits for this very request; the clock runs from the
         // moment the key is on its way.
@@ -199,7 +194,7 @@ void TestNeverHung::escapeGivesTheCommandUp()
     QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
     QVERIFY(!form.NotificationTimer->isActive());
     QVERIFY(ButtonsUsable(form));
-    QCOMPARE(server.requestCount(), hangsAt == QLatin1String("status") ? 1 : 2);
+    QCOMPARE(server.requestCount(), hangsAt == CommandWord::Status ? 1 : 2);
 
     // The next command goes out as always.
     server.setResponder([](const QString&) { return FakeServer::Reply::Body(CrLf("[Brevant]\nStatus=Ready\n")); });
@@ -223,12 +218,12 @@ void TestNeverHung::clickDuringAHungPollIsActedOnAtOnce()
     std::atomic<qint64> statusAfterMs{-1};
     QPushButton* statusButton = form.StatusButton;
     server.setResponder([&](const QString& target) {
-        const QString command = CommandOf(target);
-        if (command == QLatin1String("send"))
+        const QString command = RequestCommand(target);
+        if (command == CommandWord::Send)
             return FakeServer::Reply::Body(CrLf("[Brevant]\nStatus=Starting\nMode=1\n"));
-        if (command == QLatin1String("notify") && ++notifies == 1)
+        if (command == CommandWord::Notify && ++notifies == 1)
             return FakeServer::Reply::Body(CrLf("[Brevant]\nStatus=Sending\nMode=1\n"));
-        if (command == QLatin1String("notify")) {
+        if (command == CommandWord::Notify) {
             // The watch's poll hangs; the operator clicks Status meanwhile.
             sinceClick.start();
             QMetaObject::invokeMethod(statusButton, [statusButton] { PostClick(statusButton); }, Qt::QueuedConnection);
@@ -245,7 +240,7 @@ void TestNeverHung::clickDuringAHungPollIsActedOnAtOnce()
     const QStringList commands{"send", "notify", "notify", "status"};
     QStringList sent;
     for (const QString& line : server.requestLines())
-        sent.append(CommandOf(line));
+        sent.append(RequestCommand(line));
     QCOMPARE(sent, commands);
     // The click ended the watch: no poll follows.
     QVERIFY(!form.NotificationTimer->isActive());

@@ -166,7 +166,7 @@ void TestPageActions::fileNameCancelled()
 void TestPageActions::emptyFileNameThroughTheRealDialog()
 {
     TestSettingsFolder::clear();
-    TMainForm form(nullptr, ShortTimings());
+    TMainForm form(UserFilesFolder(), nullptr, ShortTimings());
     SessionProbe::state(form.session()).SetCurrentPath(QStringLiteral("C:\\NC"));
     SessionProbe::state(form.session()).DefaultExt = QStringLiteral(".NC");
     form.show();

@@ -1,3 +1,4 @@
+#include "app/MainWindowShell.h"
 #include "link/FarolinError.h"
 #include "link/ServerNames.h"
 #include "support/ScriptedPrompt.h"
@@ -55,7 +56,9 @@ private:
     void restart();
 
     ScriptedPrompt m_prompt;
-    std::unique_ptr<TMainForm> m_window;
+    // The program as it starts: the window finds its settings where start-up looks for them.
+    std::unique_ptr<MainWindowShell> m_shell;
+    TMainForm* m_window = nullptr;
 };
 
 void TestSettingsFile::init()
@@ -66,7 +69,8 @@ void TestSettingsFile::init()
 
 void TestSettingsFile::cleanup()
 {
-    m_window.reset();
+    m_window = nullptr;
+    m_shell.reset();
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
@@ -86,8 +90,10 @@ void TestSettingsFile::writeSettings(const QByteArray& bytes) const
 
 void TestSettingsFile::restart()
 {
-    m_window.reset();
-    m_window = std::make_unique<TMainForm>(&m_prompt);
+    m_window = nullptr;
+    m_shell.reset();
+    m_shell = std::make_unique<MainWindowShell>(&m_prompt);
+    m_window = &m_shell->form();
 }
 
 void TestSettingsFile::firstStartShowsTheDemonstrationHostAndWritesNothing()

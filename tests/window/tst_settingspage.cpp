@@ -3,6 +3,7 @@
 #include "support/ScriptedPrompt.h"
 #include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
+#include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
 #include "ui/MainForm.h"
 
@@ -59,7 +60,7 @@ void TestSettingsPage::init()
     TestSettingsFolder::clear();
     Timings timings;
     timings.slideMs = 0;
-    m_window = std::make_unique<TMainForm>(&m_prompt, timings);
+    m_window = std::make_unique<TMainForm>(UserFilesFolder(), &m_prompt, timings);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -319,7 +320,7 @@ void TestSettingsPage::filterDialogDropsPastedLineBreaks()
     m_window.reset();
     Timings timings;
     timings.slideMs = 0;
-    m_window = std::make_unique<TMainForm>(nullptr, timings);
+    m_window = std::make_unique<TMainForm>(UserFilesFolder(), nullptr, timings);
     m_window->IPAddressCombo->setAddressText(server.address());
     m_window->PortNumber->setText(QString::number(server.port()));
     m_window->setPageIndex(3);

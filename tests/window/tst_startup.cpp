@@ -1,15 +1,20 @@
 #include "app/AboutBox.h"
+#include "app/MainWindowShell.h"
 #include "app/Platform.h"
 #include "support/FakeServer.h"
+#include "support/ScriptedPrompt.h"
 #include "support/SessionProbe.h"
+#include "support/ShortTimings.h"
 #include "support/TestSettingsFolder.h"
-#include "support/WindowFixture.h"
+#include "ui/AddressComboBox.h"
+#include "ui/MainForm.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QGraphicsBlurEffect>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPropertyAnimation>
@@ -87,6 +92,19 @@ QStringList MenuTexts(const QMenu* menu)
     return texts;
 }
 
+// The program's window with its shell, as start-up makes them: its dialogs answered by a script, from an empty
+// settings folder.
+struct ShellWindow {
+    explicit ShellWindow(const Timings& timings)
+    {
+        TestSettingsFolder::clear();
+        shell = std::make_unique<MainWindowShell>(&prompt, timings);
+    }
+
+    ScriptedPrompt prompt;
+    std::unique_ptr<MainWindowShell> shell;
+};
+
 } // namespace
 
 class TestStartup : public QObject
@@ -116,12 +134,12 @@ private slots:
 private:
     void showAndActivate(TMainForm* form);
 
-    std::unique_ptr<WindowFixture> m_window;
+    std::unique_ptr<ShellWindow> m_window;
 };
 
 void TestStartup::init()
 {
-    m_window = std::make_unique<WindowFixture>(QuickAbout());
+    m_window = std::make_unique<ShellWindow>(QuickAbout());
 }
 
 void TestStartup::cleanup()
@@ -139,7 +157,8 @@ void TestStartup::showAndActivate(TMainForm* form)
 
 void TestStartup::startUp_leavesWindowReady()
 {
-    TMainForm& form = *m_window->form;
+    MainWindowShell& shell = *m_window->shell;
+    TMainForm& form = shell.form();
 
     QCOMPARE(form.pageIndex(), 0);
     const std::pair<QObject*, int> tags[] = {
@@ -158,18 +177,19 @@ void TestStartup::startUp_leavesWindowReady()
                  .match(versionLine)
                  .hasMatch(),
              qPrintable(versionLine));
-    QVERIFY(form.aboutBox());
-    QVERIFY(!form.aboutBox()->isVisible());
-    QVERIFY(form.runningCopyMarker().isHeld());
-    QVERIFY(form.SystemMenu->actions().isEmpty());
+    QVERIFY(shell.aboutBox());
+    QVERIFY(!shell.aboutBox()->isVisible());
+    QVERIFY(shell.runningCopyMarker().isHeld());
+    QVERIFY(shell.systemMenu()->actions().isEmpty());
 }
 
 void TestStartup::firstFrame_buildsNeitherHelpColumnNorAboutBox()
 {
-    TMainForm& form = *m_window->form;
+    MainWindowShell& shell = *m_window->shell;
+    TMainForm& form = shell.form();
     showAndActivate(&form);
     // Activated: start-up and the first activation have run, and the window has been painted.
-    QTRY_VERIFY(!form.SystemMenu->actions().isEmpty());
+    QTRY_VERIFY(!shell.systemMenu()->actions().isEmpty());
     QTRY_VERIFY(form.isActiveWindow());
 
     QVERIFY(!form.VertScrollBox1->widget());
@@ -181,11 +201,12 @@ void TestStartup::firstFrame_buildsNeitherHelpColumnNorAboutBox()
 
 void TestStartup::aboutItem_firstOpeningMakesTheWholeBox()
 {
-    TMainForm& form = *m_window->form;
+    MainWindowShell& shell = *m_window->shell;
+    TMainForm& form = shell.form();
     showAndActivate(&form);
-    QTRY_VERIFY(!form.SystemMenu->actions().isEmpty());
+    QTRY_VERIFY(!shell.systemMenu()->actions().isEmpty());
     // The box as start-up made it before it waited for its first opening.
-    const TAboutBox madeAtStartUp(form.productInfo(), BuiltInVersionResource(), QuickAbout());
+    const TAboutBox madeAtStartUp(shell.productInfo(), BuiltInVersionResource(), QuickAbout());
     int showings = 0;
     QStringList shown;
     bool effectsRan = false;
@@ -198,10 +219,10 @@ void TestStartup::aboutItem_firstOpeningMakesTheWholeBox()
 
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), form.Text1->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(form.Text1, &rightClick);
-    QTRY_VERIFY(form.SystemMenu->isVisible());
+    QTRY_VERIFY(shell.systemMenu()->isVisible());
     QVERIFY(!form.findChild<TAboutBox*>());
-    QTest::mouseClick(form.SystemMenu, Qt::LeftButton, Qt::NoModifier,
-                      form.SystemMenu->actionGeometry(form.SystemMenu->actions().constLast()).center());
+    QTest::mouseClick(shell.systemMenu(), Qt::LeftButton, Qt::NoModifier,
+                      shell.systemMenu()->actionGeometry(shell.systemMenu()->actions().constLast()).center());
 
     QTRY_COMPARE(showings, 1);
     QCOMPARE(shown, AboutBoxLook(&madeAtStartUp));
@@ -212,18 +233,18 @@ void TestStartup::aboutItem_firstOpeningMakesTheWholeBox()
 
 void TestStartup::secondCopy_startsNormally()
 {
-    QVERIFY(m_window->form->runningCopyMarker().isHeld());
+    QVERIFY(m_window->shell->runningCopyMarker().isHeld());
 
     ScriptedPrompt prompt;
-    TMainForm secondWindow(&prompt, QuickAbout());
-    showAndActivate(m_window->form.get());
-    showAndActivate(&secondWindow);
+    MainWindowShell secondCopy(&prompt, QuickAbout());
+    showAndActivate(&m_window->shell->form());
+    showAndActivate(&secondCopy.form());
 
-    for (TMainForm* form : {m_window->form.get(), &secondWindow}) {
-        QVERIFY(form->runningCopyMarker().isHeld());
-        QCOMPARE(form->pageIndex(), 0);
-        QVERIFY(form->aboutBox());
-        QVERIFY(form->isVisible());
+    for (MainWindowShell* shell : {m_window->shell.get(), &secondCopy}) {
+        QVERIFY(shell->runningCopyMarker().isHeld());
+        QCOMPARE(shell->form().pageIndex(), 0);
+        QVERIFY(shell->aboutBox());
+        QVERIFY(shell->form().isVisible());
     }
     QVERIFY(prompt.messages.isEmpty());
     QVERIFY(m_window->prompt.messages.isEmpty());
@@ -285,9 +306,10 @@ void TestStartup::marker_releasedWhenHolderCrashes()
 
 void TestStartup::activation_addsAboutItemOnce()
 {
-    TMainForm& form = *m_window->form;
+    MainWindowShell& shell = *m_window->shell;
+    TMainForm& form = shell.form();
     showAndActivate(&form);
-    QCOMPARE(MenuTexts(form.SystemMenu), QStringList({QStringLiteral("|"), QStringLiteral("About...")}));
+    QCOMPARE(MenuTexts(shell.systemMenu()), QStringList({QStringLiteral("|"), QStringLiteral("About...")}));
 
     QEvent deactivate(QEvent::WindowDeactivate);
     QEvent activate(QEvent::WindowActivate);
@@ -296,12 +318,13 @@ void TestStartup::activation_addsAboutItemOnce()
         QApplication::sendEvent(&form, &activate);
     }
 
-    QCOMPARE(MenuTexts(form.SystemMenu), QStringList({QStringLiteral("|"), QStringLiteral("About...")}));
+    QCOMPARE(MenuTexts(shell.systemMenu()), QStringList({QStringLiteral("|"), QStringLiteral("About...")}));
 }
 
 void TestStartup::aboutItem_opensAboutBoxEveryTime()
 {
-    TMainForm& form = *m_window->form;
+    MainWindowShell& shell = *m_window->shell;
+    TMainForm& form = shell.form();
     showAndActivate(&form);
     int showings = 0;
 
@@ -309,12 +332,12 @@ void TestStartup::aboutItem_opensAboutBoxEveryTime()
         // A right-click on the title, which the label leaves to the window.
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), form.Text1->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(form.Text1, &rightClick);
-        QTRY_VERIFY(form.SystemMenu->isVisible());
+        QTRY_VERIFY(shell.systemMenu()->isVisible());
         CloseAboutBoxWhenShown(form, &showings);
-        form.SystemMenu->actions().constLast()->trigger();
-        form.SystemMenu->hide();
+        shell.systemMenu()->actions().constLast()->trigger();
+        shell.systemMenu()->hide();
         QCOMPARE(showings, time);
-        QVERIFY(!form.aboutBox()->isVisible());
+        QVERIFY(!shell.aboutBox()->isVisible());
     }
 }
 
@@ -333,14 +356,15 @@ void TestStartup::keyDown_claimsOnlyMenuItemCodes()
 {
     QFETCH(int, key);
     QFETCH(int, keyAfter);
-    TMainForm& form = *m_window->form;
+    MainWindowShell& shell = *m_window->shell;
+    TMainForm& form = shell.form();
     showAndActivate(&form);
     int showings = 0;
     CloseAboutBoxWhenShown(form, &showings);
 
     int code = key;
     QChar keyChar(u'x');
-    form.KeyDown(code, keyChar, Qt::NoModifier);
+    shell.KeyDown(code, keyChar, Qt::NoModifier);
     QCOMPARE(code, keyAfter);
     QCOMPARE(keyChar, QChar(u'x'));
 
@@ -354,17 +378,18 @@ void TestStartup::keyDown_claimsOnlyMenuItemCodes()
 
 void TestStartup::keyDown_aboutCodeShowsAboutBox()
 {
-    TMainForm& form = *m_window->form;
+    MainWindowShell& shell = *m_window->shell;
+    TMainForm& form = shell.form();
     showAndActivate(&form);
     int showings = 0;
     CloseAboutBoxWhenShown(form, &showings);
 
     int code = 11024;
     QChar keyChar;
-    form.KeyDown(code, keyChar, Qt::NoModifier);
+    shell.KeyDown(code, keyChar, Qt::NoModifier);
 
     QCOMPARE(showings, 1);
-    QCOMPARE(code, TMainForm::AboutItemId);
+    QCOMPARE(code, MainWindowShell::AboutItemId);
 }
 
 void TestStartup::typedCharacters_leaveAboutBoxShut_data()
@@ -381,7 +406,7 @@ void TestStartup::typedCharacters_leaveAboutBoxShut_data()
 void TestStartup::typedCharacters_leaveAboutBoxShut()
 {
     QFETCH(char16_t, character);
-    TMainForm& form = *m_window->form;
+    TMainForm& form = m_window->shell->form();
     showAndActivate(&form);
     int showings = 0;
     CloseAboutBoxWhenShown(form, &showings);
@@ -418,15 +443,17 @@ void TestStartup::appEvent_onlyWillTerminateDisconnectsAndSaves()
     server.enqueue(FakeServer::Reply::Body(QByteArray("[Brevant]\r\nStatus=Ready\r\n")));
     // The window goes before the server, so that the server need not wait for a kept-alive connection to end.
     const auto windowFirst = qScopeGuard([this] { m_window.reset(); });
-    TMainForm& form = *m_window->form;
+    MainWindowShell& shell = *m_window->shell;
+    TMainForm& form = shell.form();
     SessionProbe::state(form.session()).UserFilesPath = TestSettingsFolder::path() + u'/';
     SessionProbe::state(form.session()).SetFileMask(QStringLiteral("*.NC"));
     const QString settingsFile = SessionProbe::state(form.session()).UserFilesPath + QStringLiteral("Farolin.ini");
-    m_window->connectTo(server);
+    form.IPAddressCombo->setAddressText(server.address());
+    form.PortNumber->setText(QString::number(server.port()));
     QVERIFY(SessionProbe::httpGet(form.session(), QStringLiteral("command=status")));
     QVERIFY(SessionProbe::httpClient(form.session()).isConnected());
 
-    form.HandleAppEvent(static_cast<TApplicationEvent>(event), nullptr);
+    shell.HandleAppEvent(static_cast<TApplicationEvent>(event), nullptr);
 
     QCOMPARE(SessionProbe::httpClient(form.session()).isConnected(), !terminating);
     // Typing the address has written the address history already; only the three current values are new.

@@ -1,4 +1,5 @@
 #include "session/TransferWatch.h"
+#include "support/RequestCommand.h"
 #include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 
@@ -19,7 +20,7 @@ int NotifyCount(const FakeServer& server)
 {
     int count = 0;
     for (const QString& line : server.requestLines())
-        count += line.startsWith(QStringLiteral("GET /?command=notify&")) ? 1 : 0;
+        count += RequestCommand(line) == CommandWord::Notify ? 1 : 0;
     return count;
 }
 

@@ -1,4 +1,5 @@
 #include "support/SessionProbe.h"
+#include "support/SmallWorkshop.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
 #include "ui/FileRowsView.h"
@@ -11,66 +12,25 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-#include <QUrlQuery>
 
 namespace {
-
-// A small workshop answering as the server does, enough for an operator's whole session.
-FakeServer::Reply Workshop(const QString& target, int& notifyCount)
-{
-    const QUrlQuery query(target.mid(target.indexOf(u'?') + 1));
-    const QString command = query.queryItemValue(QStringLiteral("command"));
-    const QString machine = query.queryItemValue(QStringLiteral("machine"), QUrl::FullyDecoded);
-    QString reply = QStringLiteral("[Brevant]\r\nMode=2\r\n");
-    const auto listing = [&reply](const QString& path, const QString& folders, const QString& files) {
-        reply +=
-            QStringLiteral("Status=Ready\r\nPath=%1\r\n").arg(path) + folders + QStringLiteral("Mask=*.NC\r\n") + files;
-    };
-    if (command == QLatin1String("status") || command == QLatin1String("machine")) {
-        reply +=
-            QStringLiteral("Status=Ready\r\nMachineCount=2\r\nMachine0=MILL1\r\nMachine1=LATHE\r\nDefaultExt=.NC\r\n"
-                           "CurrentMachine=%1\r\n")
-                .arg(command == QLatin1String("machine") ? machine : QStringLiteral("MILL1"));
-    } else if (command == QLatin1String("downlevel")) {
-        listing(QStringLiteral("C:\\NC\\JOBS"), QString(),
-                QStringLiteral("FileCount=1\r\nFile0=O2000.NC;(80) 1/2/24; 8:00\r\n"));
-    } else if (command == QLatin1String("folders") || command == QLatin1String("uplevel") ||
-               command == QLatin1String("homefolder") || command == QLatin1String("search")) {
-        listing(QStringLiteral("C:\\NC"), QStringLiteral("FolderCount=1\r\nFolder0=JOBS\r\n"),
-                QStringLiteral("FileCount=1\r\nFile0=O1000.NC;(120) 5/1/24; 9:30\r\n"));
-    } else if (command == QLatin1String("viewfile")) {
-        return FakeServer::Reply::Body("O1000\r\nC:\\\\NC\\\\O1000.NC\r\n%\r\nO1000\r\nG0 X0 Y0\r\nM30\r\n");
-    } else if (command == QLatin1String("send") || command == QLatin1String("receive")) {
-        notifyCount = 0;
-        reply = QStringLiteral("[Brevant]\r\nMode=1\r\nStatus=Starting\r\n");
-    } else if (command == QLatin1String("notify")) {
-        ++notifyCount;
-        reply = notifyCount < 3 ? QStringLiteral("[Brevant]\r\nMode=1\r\nStatus=Busy %1%\r\n").arg(notifyCount * 30)
-                                : QStringLiteral("[Brevant]\r\nMode=2\r\nStatus=Finished\r\n");
-    } else if (command == QLatin1String("reset")) {
-        reply += QStringLiteral("Status=Canceled\r\n");
-    } else {
-        return FakeServer::Reply::WithStatus(400);
-    }
-    return FakeServer::Reply::Body(reply.toUtf8());
-}
 
 QString Suffix(const QString& machine, const QString& mask, const QString& file = QString())
 {
     return QStringLiteral("&version=1&machine=%1&mask=%2&filename=%3").arg(machine, mask, file);
 }
 
-// The scripted workshop and a shown window pointed at it.
+// The small workshop, where a send ends at its third poll and a receive keeps waiting for the machine, and a shown
+// window pointed at it.
 struct WorkshopSession {
     WorkshopSession()
     {
-        server.setResponder([this](const QString& target) { return Workshop(target, notifyCount); });
-        window.connectTo(server);
+        workshop.workshop().setLineSteps({1, 1, 600000, 0});
+        window.connectTo(workshop.server());
         window.form->show();
     }
 
-    FakeServer server;
-    int notifyCount = 0;
+    SmallWorkshop workshop;
     WindowFixture window;
 };
 
@@ -88,7 +48,7 @@ private slots:
 void TestWorkflow::operatorSession()
 {
     WorkshopSession session;
-    FakeServer& server = session.server;
+    FakeServer& server = session.workshop.server();
     WindowFixture& window = session.window;
     TMainForm& form = *window.form;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -120,7 +80,7 @@ void TestWorkflow::operatorSession()
     QTRY_COMPARE(form.pageIndex(), 0);
 
     QTest::mouseClick(form.SendButton, Qt::LeftButton);
-    QTRY_COMPARE(form.StatusLabel->text(), QStringLiteral("Finished"));
+    QTRY_COMPARE(form.StatusLabel->text(), QStringLiteral("Finished Sending"));
     QTRY_VERIFY(!form.NotificationTimer->isActive());
     QTest::mouseClick(form.ReceiveButton, Qt::LeftButton);
     QVERIFY(form.NotificationTimer->isActive());
@@ -137,14 +97,15 @@ void TestWorkflow::operatorSession()
         "GET /?command=uplevel" + Suffix("LATHE", "*.NC"),
         "GET /?command=homefolder" + Suffix("LATHE", "*.NC"),
         "GET /?command=search" + Suffix("LATHE", "O1*"),
-        "GET /?command=viewfile" + Suffix("LATHE", "*.NC", file),
-        "GET /?command=send" + Suffix("LATHE", "*.NC", file),
-        "GET /?command=notify" + Suffix("LATHE", "*.NC", file),
-        "GET /?command=notify" + Suffix("LATHE", "*.NC", file),
-        "GET /?command=notify" + Suffix("LATHE", "*.NC", file),
-        "GET /?command=receive" + Suffix("LATHE", "*.NC", file),
-        "GET /?command=notify" + Suffix("LATHE", "*.NC", file),
-        "GET /?command=reset" + Suffix("LATHE", "*.NC", file),
+        // The filter the listing names is taken as typed in: "O1*" gets one more star.
+        "GET /?command=viewfile" + Suffix("LATHE", "O1**", file),
+        "GET /?command=send" + Suffix("LATHE", "O1**", file),
+        "GET /?command=notify" + Suffix("LATHE", "O1**", file),
+        "GET /?command=notify" + Suffix("LATHE", "O1**", file),
+        "GET /?command=notify" + Suffix("LATHE", "O1**", file),
+        "GET /?command=receive" + Suffix("LATHE", "O1**", file),
+        "GET /?command=notify" + Suffix("LATHE", "O1**", file),
+        "GET /?command=reset" + Suffix("LATHE", "O1**", file),
     };
     QCOMPARE(server.requestLines(), expected);
 }

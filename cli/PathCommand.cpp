@@ -1,0 +1,133 @@
+// path: reads a program, on the server or in a local file, as the view page's picture does, and tells what its
+// toolpath is: the extents, the lengths, the estimated time and what could not be followed.
+#include "cli/CliOutput.h"
+#include "cli/CliView.h"
+#include "cli/Command.h"
+#include "cli/CommandRun.h"
+#include "gcode/GCodeReader.h"
+#include "gcode/ToolpathSummary.h"
+#include "link/ReplyText.h"
+#include "session/Session.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QJsonArray>
+
+namespace {
+
+QString Millimetres(double value)
+{
+    return QString::number(value, 'f', 3);
+}
+
+QString Duration(double seconds)
+{
+    const qint64 whole = qRound64(seconds);
+    return QStringLiteral("%1:%2:%3")
+        .arg(whole / 3600)
+        .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+class PathCommand : public Command
+{
+public:
+    QString name() const override { return QStringLiteral("path"); }
+    QString description() const override
+    {
+        return QStringLiteral("Read a program's toolpath: its extents, lengths, estimated time and skipped lines");
+    }
+    QString argumentName() const override { return QStringLiteral("PATH"); }
+    QList<QCommandLineOption> options() const override { return {m_file, m_type}; }
+    bool needsArgument(const QCommandLineParser& parser) const override { return !parser.isSet(m_file); }
+    bool needsServer(const QCommandLineParser& parser) const override { return !parser.isSet(m_file); }
+
+    QString checkOptions(const QCommandLineParser& parser) const override
+    {
+        if (parser.isSet(m_file) && parser.value(m_file).isEmpty())
+            return QStringLiteral("--file needs a file name");
+        const QString type = parser.value(m_type);
+        if (parser.isSet(m_type) && type != u"auto" && type != u"mill" && type != u"lathe")
+            return QStringLiteral("--type is auto, mill or lathe");
+        return QString();
+    }
+
+    ExitStatus execute(CommandRun& run, const QCommandLineParser& parser) const override
+    {
+        QString text;
+        if (parser.isSet(m_file)) {
+            QFile file(parser.value(m_file));
+            if (!file.open(QIODevice::ReadOnly))
+                return run.end(ExitStatus::Refused,
+                               QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
+            // Read as the view page reads what the server sends.
+            text = DecodeAnsi(file.readAll());
+        } else {
+            if (!run.openMachine() || !run.chooseFile(run.options().argument) || !run.click(CommandType::ViewFile))
+                return run.status();
+            if (!run.view().viewShown() || run.view().program().isEmpty())
+                return run.end(ExitStatus::Refused,
+                               QStringLiteral("empty file or bad file format: ") + run.session().fileName());
+            text = run.view().program().text();
+        }
+
+        GCodeReader::Options options;
+        const QString type = parser.value(m_type);
+        options.machine = type == u"mill"    ? GCodeReader::Machine::Mill
+                          : type == u"lathe" ? GCodeReader::Machine::Lathe
+                                             : GCodeReader::Machine::Auto;
+        const Toolpath path = GCodeReader(options).read(text);
+        if (run.output().json()) {
+            run.output().object(ToolpathSummary(path));
+            return ExitStatus::Done;
+        }
+        printSummary(run.output(), path);
+        return ExitStatus::Done;
+    }
+
+private:
+    static void printSummary(CliOutput& output, const Toolpath& path)
+    {
+        const Extents& extents = path.extents();
+        output.line(QStringLiteral("%1 program%2, %3 segments, %4 holes")
+                        .arg(path.isLathe() ? QStringLiteral("Lathe") : QStringLiteral("Mill"),
+                             path.machineGuessed() ? QStringLiteral(" (guessed)") : QString())
+                        .arg(path.segments().size())
+                        .arg(path.holes().size()));
+        const char* axes[] = {"X", "Y", "Z"};
+        const float mins[] = {extents.min.x, extents.min.y, extents.min.z};
+        const float maxs[] = {extents.max.x, extents.max.y, extents.max.z};
+        for (int axis = 0; axis < 3; ++axis) {
+            output.line(QStringLiteral("%1 %2 .. %3 mm")
+                            .arg(QLatin1String(axes[axis]), Millimetres(mins[axis]), Millimetres(maxs[axis])));
+        }
+        output.line(QStringLiteral("Feed %1 mm, rapid %2 mm")
+                        .arg(Millimetres(path.feedLength()), Millimetres(path.rapidLength())));
+        output.line(QStringLiteral("Estimated time %1 (rapids at %2 mm/min)")
+                        .arg(Duration(path.estimatedSeconds()))
+                        .arg(path.rapidRate()));
+        if (path.isCutShort())
+            output.line(QStringLiteral("The text looks cut short: no program end"));
+        if (path.skippedCount() > 0)
+            output.line(QStringLiteral("Skipped %1 lines:").arg(path.skippedCount()));
+        for (const SkippedLine& skipped : path.skippedLines()) {
+            output.line(QStringLiteral("  line %1: %2 (%3)")
+                            .arg(skipped.line)
+                            .arg(skipped.text, SkippedLine::describe(skipped.reason)));
+        }
+    }
+
+    const QCommandLineOption m_file{QStringLiteral("file"),
+                                    QStringLiteral("Read this local file instead of a program on the server"),
+                                    QStringLiteral("FILE")};
+    const QCommandLineOption m_type{QStringLiteral("type"),
+                                    QStringLiteral("Read it as a mill or a lathe program (default: auto, a guess)"),
+                                    QStringLiteral("auto|mill|lathe")};
+};
+
+} // namespace
+
+std::unique_ptr<Command> MakePathCommand()
+{
+    return std::make_unique<PathCommand>();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "draw/DrawOptions.h"
+#include "draw/ProjectedPath.h"
+#include "draw/ViewTransform.h"
+
+#include <QPainter>
+
+#include <atomic>
+
+// Draws a flattened toolpath through a view transform, in the painter's own coordinates (no painter transform):
+// rapids dashed and dim beneath, then feed moves and arcs solid, then the holes as small circles. Each frame draws a
+// bounded amount whatever the program's size: points closer than a pixel to the last one drawn are passed over,
+// moves wholly outside the painter's clip (or the given area) are not drawn, and a hole is drawn once per pixel.
+class ToolpathPainter
+{
+public:
+    ToolpathPainter(const ProjectedPath& path, const ViewTransform& transform, const DrawStyle& style)
+        : m_path(path), m_transform(transform), m_style(style)
+    {
+    }
+
+    // Fills the area with the background and draws the picture; false when the stop flag was set on the way.
+    bool paint(QPainter& painter, const QRectF& area, const std::atomic<bool>* stop = nullptr) const;
+    // Draws the segments of the source lines first..last (1-based, inclusive) in the highlight colour, wider, with
+    // a dot at the end of each so that a move shorter than a pixel still shows.
+    void paintLines(QPainter& painter, quint32 first, quint32 last) const;
+
+private:
+    enum class Pass { Rapids, Cuts };
+    bool paintPass(QPainter& painter, const QRectF& area, Pass pass, const std::atomic<bool>* stop) const;
+    void paintHoles(QPainter& painter, const QRectF& area) const;
+
+    const ProjectedPath& m_path;
+    ViewTransform m_transform;
+    DrawStyle m_style;
+};

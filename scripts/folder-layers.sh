@@ -1,0 +1,37 @@
+#!/bin/sh
+# Fails when a folder of the client includes a header from a folder that it must not depend on. Each folder includes
+# only from itself and the folders below it, so no two folders depend on each other; the libraries catch a circle
+# through definitions when they link, this catches one through headers alone.
+#
+#   sh scripts/folder-layers.sh [SOURCE_DIR]
+set -u
+cd "${1:-$(dirname "$0")/..}" || exit 2
+
+status=0
+# check FOLDER ALLOWED...: the folders FOLDER may include from, itself aside.
+check() {
+    folder=$1
+    shift
+    allowed=$folder
+    for below in "$@"; do
+        allowed="$allowed|$below"
+    done
+    found=$(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[A-Za-z_]+/' \
+        "$folder" | grep -vE "#[[:space:]]*include[[:space:]]*\"($allowed)/")
+    if [ -n "$found" ]; then
+        echo "$folder/ may include only from $(echo "$allowed" | sed 's/|/, /g'):"
+        echo "$found"
+        status=1
+    fi
+}
+
+check link
+check state link
+check gcode link
+check settings link
+check session state gcode settings link
+check ui session state gcode settings link
+check cli session state gcode settings link
+check app ui session state gcode settings link
+
+exit $status

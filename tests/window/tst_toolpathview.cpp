@@ -1,0 +1,306 @@
+// The view page's toolpath picture through the real window: the Path button, the picture and its caption, zooming,
+// panning and fitting with real input events, and the link between the picture and the text.
+#include "support/SessionProbe.h"
+#include "support/WindowFixture.h"
+#include "draw/ProjectedPath.h"
+#include "ui/ProgramView.h"
+#include "ui/TextPictureSplit.h"
+#include "ui/Theme.h"
+#include "ui/ToolpathPanel.h"
+#include "ui/ToolpathView.h"
+#include "draw/DrawOptions.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace {
+
+// A 100 x 50 mm plate's outline at Z-2: lines 6 to 9 cut its sides, from (0, 0) anticlockwise.
+const QByteArray kOutline = "%\r\nO1\r\nG90 G17 G21\r\nG0 X0 Y0 Z5\r\nG1 Z-2 F200\r\nX100\r\nY50\r\nX0\r\nY0\r\n"
+                            "G0 Z5\r\nM30\r\n%\r\n";
+
+// A view reply as the server sends it: the header line and the file's path, then the program.
+QByteArray Reply(const QByteArray& program)
+{
+    return "O1000\r\nC:\\\\NC\\\\O1000.NC\r\n" + program;
+}
+
+// How much of the way from the background to the feed colour a pixel is, when it lies on that way at all (a blend
+// of the two, as smooth edges make); 0 for any other colour, the rapids' and the highlight's among them.
+double FeedShare(const QColor& pixel)
+{
+    const DrawStyle style = Theme::ToolpathStyle();
+    const double way[3] = {double(style.feed.red() - style.background.red()),
+                           double(style.feed.green() - style.background.green()),
+                           double(style.feed.blue() - style.background.blue())};
+    const double off[3] = {double(pixel.red() - style.background.red()),
+                           double(pixel.green() - style.background.green()),
+                           double(pixel.blue() - style.background.blue())};
+    const double length = way[0] * way[0] + way[1] * way[1] + way[2] * way[2];
+    const double share = (off[0] * way[0] + off[1] * way[1] + off[2] * way[2]) / length;
+    double aside = 0;
+    for (int i = 0; i < 3; ++i)
+        aside += (off[i] - share * way[i]) * (off[i] - share * way[i]);
+    return std::sqrt(aside) < 30 ? share : 0;
+}
+
+bool FeedNear(const QImage& image, QPointF point)
+{
+    for (int y = int(point.y()) - 2; y <= int(point.y()) + 2; ++y) {
+        for (int x = int(point.x()) - 2; x <= int(point.x()) + 2; ++x) {
+            if (image.rect().contains(x, y) && FeedShare(image.pixelColor(x, y)) > 0.45)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool ColourNear(const QImage& image, QPointF point, const QColor& colour)
+{
+    for (int y = int(point.y()) - 2; y <= int(point.y()) + 2; ++y) {
+        for (int x = int(point.x()) - 2; x <= int(point.x()) + 2; ++x) {
+            if (image.rect().contains(x, y) && image.pixelColor(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+void Wheel(QWidget* widget, QPoint at, int eighthsOfDegree)
+{
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, eighthsOfDegree), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+} // namespace
+
+class TestToolpathView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void pathShowsThePicture();
+    void zoomPanAndFit();
+    void tapScrollsTheText();
+    void topLineOfTheTextIsHighlighted();
+    void captionTellsCutShort_data();
+    void captionTellsCutShort();
+    void machineGuessOverridden();
+    void sideBySideWhereWide();
+
+private:
+    // Shows the program on the view page, presses Path and waits for the picture.
+    ToolpathView* showPicture(const QByteArray& program);
+
+    std::unique_ptr<WindowFixture> m_window;
+};
+
+void TestToolpathView::init()
+{
+    m_window = std::make_unique<WindowFixture>();
+    ShowActive(*m_window->form);
+}
+
+void TestToolpathView::cleanup()
+{
+    m_window.reset();
+}
+
+ToolpathView* TestToolpathView::showPicture(const QByteArray& program)
+{
+    TMainForm& form = *m_window->form;
+    SessionProbe::showViewReply(form.session(), Reply(program));
+    form.setPageIndex(4);
+    QTest::mouseClick(form.ViewPathButton, Qt::LeftButton);
+    if (!form.ViewPath)
+        return nullptr;
+    ToolpathView* view = form.ViewPath->view();
+    if (!QTest::qWaitFor([view] { return view->isPictureCurrent(); }))
+        return nullptr;
+    return view;
+}
+
+void TestToolpathView::pathShowsThePicture()
+{
+    TMainForm& form = *m_window->form;
+    SessionProbe::showViewReply(form.session(), Reply(kOutline));
+    form.setPageIndex(4);
+    // The text alone costs what it did: nothing of the picture exists until Path is pressed.
+    QVERIFY(!form.ViewPath);
+    QVERIFY(!form.ViewPathButton->accessibleName().isEmpty());
+    QCOMPARE(form.ViewPathButton->height(), 35 + 4 + 5);
+    QCOMPARE(form.ViewPathButton->parentWidget()->objectName(), QStringLiteral("ViewTools"));
+
+    // Reachable by keyboard: Tab from Back, then the space bar.
+    form.ViewBackButton->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(form.ViewPathButton->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(form.ViewPath);
+    ToolpathView* view = form.ViewPath->view();
+    QTRY_VERIFY(view->isPictureCurrent());
+    // The window is too narrow for both: the picture takes the text's place.
+    QVERIFY(view->isVisible());
+    QVERIFY(!form.ViewMemo->isVisible());
+
+    // The plate's outline, in the feed colour, along the extents' rectangle and nowhere else.
+    const QImage image = view->grab().toImage();
+    const QRectF plate(view->transform().map(0, 50), view->transform().map(100, 0));
+    QVERIFY(plate.width() > 200);
+    for (const QPointF& point : {plate.topLeft(), plate.topRight(), plate.bottomLeft(), plate.bottomRight(),
+                                 QPointF(plate.center().x(), plate.top()), QPointF(plate.left(), plate.center().y())})
+        QVERIFY2(FeedNear(image, point), qPrintable(QStringLiteral("no feed at %1,%2").arg(point.x()).arg(point.y())));
+    const QRectF reach = plate.adjusted(-3, -3, 3, 3);
+    const QRectF inside = plate.adjusted(3, 3, -3, -3);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (FeedShare(image.pixelColor(x, y)) > 0.45)
+                QVERIFY2(reach.contains(x, y) && !inside.contains(x, y),
+                         qPrintable(QStringLiteral("feed colour at %1,%2").arg(x).arg(y)));
+        }
+    }
+    const QString caption = form.ViewPath->caption()->text();
+    QVERIFY2(caption.contains(QStringLiteral("X 0 to 100, Y 0 to 50, Z -2 to 5 mm")), qPrintable(caption));
+    QVERIFY2(caption.contains(QStringLiteral("Estimated time")), qPrintable(caption));
+    QVERIFY(!caption.contains(QStringLiteral("Cut short")));
+
+    // Pressed again, the text is back.
+    QTest::mouseClick(form.ViewPathButton, Qt::LeftButton);
+    QVERIFY(form.ViewMemo->isVisible());
+    QVERIFY(!view->isVisible());
+}
+
+void TestToolpathView::zoomPanAndFit()
+{
+    ToolpathView* view = showPicture(kOutline);
+    QVERIFY(view);
+    const ViewTransform fitted = view->transform();
+
+    // The wheel zooms about the pointer: the plate's corner under it stays where it is.
+    const QPoint corner = fitted.map(100, 50).toPoint();
+    const QPointF under = fitted.unmap(corner);
+    Wheel(view, corner, 240);
+    QVERIFY(view->transform().scale > fitted.scale * 1.3);
+    const QPointF after = view->transform().map(under.x(), under.y());
+    QVERIFY(std::abs(after.x() - corner.x()) < 0.5 && std::abs(after.y() - corner.y()) < 0.5);
+    // The sharp picture for the new view follows, with the corner's sides still meeting there.
+    QTRY_VERIFY(view->isPictureCurrent());
+    QVERIFY(FeedNear(view->grab().toImage(), corner));
+
+    // A drag pans by as far as the pointer went.
+    const ViewTransform zoomed = view->transform();
+    const QPoint from(view->width() / 2, view->height() / 2);
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    QTest::mouseMove(view, from + QPoint(20, 10));
+    QTest::mouseMove(view, from + QPoint(60, 30));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, from + QPoint(60, 30));
+    QCOMPARE(view->transform().scale, zoomed.scale);
+    QVERIFY(std::abs(view->transform().dx - zoomed.dx - 60) < 0.5);
+    QVERIFY(std::abs(view->transform().dy - zoomed.dy - 30) < 0.5);
+
+    // A double click fits it again.
+    QTest::mouseDClick(view, Qt::LeftButton, {}, from);
+    QCOMPARE(view->transform(), fitted);
+    QTRY_VERIFY(view->isPictureCurrent());
+}
+
+// A staircase of 200 steps, one line each, from (0, 0) up to (200, 200); a tap on a step's tread brings its line to
+// the top of the text and highlights it.
+void TestToolpathView::tapScrollsTheText()
+{
+    QByteArray program = "G90 G17\r\nG0 X0 Y0\r\n";
+    for (int step = 1; step <= 200; ++step)
+        program += (step % 2 ? "G1 X" + QByteArray::number((step + 1) / 2) : "Y" + QByteArray::number(step / 2)) +
+                   " F500\r\n";
+    program += "M30\r\n";
+    ToolpathView* view = showPicture(program);
+    QVERIFY(view);
+    TMainForm& form = *m_window->form;
+    QCOMPARE(form.ViewMemo->verticalScrollBar()->value(), 0);
+
+    // Line 3 + 2k draws the tread from (k, k) to (k + 1, k): tap the middle of line 153's (k = 75).
+    const QPoint tread = view->transform().map(75.5, 75).toPoint();
+    QTest::mouseClick(view, Qt::LeftButton, {}, tread);
+    QCOMPARE(view->highlightedLine(), 153u);
+    QCOMPARE(form.ViewMemo->verticalScrollBar()->value(), 152);
+    QVERIFY(form.ViewPath->caption()->text().contains(QStringLiteral("Line 153: G1 X76 F500")));
+    const DrawStyle style = Theme::ToolpathStyle();
+    QVERIFY(ColourNear(view->grab().toImage(), tread, style.highlight));
+}
+
+void TestToolpathView::topLineOfTheTextIsHighlighted()
+{
+    // Comments after the outline, so that the text scrolls.
+    ToolpathView* view = showPicture(kOutline + QByteArray("(more)\r\n").repeated(100));
+    QVERIFY(view);
+    TMainForm& form = *m_window->form;
+    const DrawStyle style = Theme::ToolpathStyle();
+    // Line 7 ("Y50") at the top of the text: the plate's right side is highlighted, its left side is not.
+    form.ViewMemo->verticalScrollBar()->setValue(6);
+    QCOMPARE(view->highlightedLine(), 7u);
+    const QImage image = view->grab().toImage();
+    QVERIFY(ColourNear(image, view->transform().map(100, 25), style.highlight));
+    QVERIFY(!ColourNear(image, view->transform().map(0, 25), style.highlight));
+    QVERIFY(FeedNear(image, view->transform().map(0, 25)));
+}
+
+void TestToolpathView::captionTellsCutShort_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<bool>("cutShort");
+    QTest::newRow("ends with M30") << QByteArray("G0 X0 Y0\r\nG1 X10 F100\r\nM30\r\n") << false;
+    QTest::newRow("ends with %") << QByteArray("%\r\nG0 X0 Y0\r\nG1 X10 F100\r\n%\r\n") << false;
+    QTest::newRow("stops mid-program") << QByteArray("G0 X0 Y0\r\nG1 X10 F100\r\nG1 Y1") << true;
+}
+
+void TestToolpathView::captionTellsCutShort()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(bool, cutShort);
+    QVERIFY(showPicture(program));
+    QCOMPARE(m_window->form->ViewPath->caption()->text().contains(QStringLiteral("Cut short")), cutShort);
+}
+
+// A lathe program is guessed as one and drawn in its working plane; the operator may have it drawn as a mill
+// program instead.
+void TestToolpathView::machineGuessOverridden()
+{
+    ToolpathView* view = showPicture("G18 G7\r\nG0 X20 Z2\r\nG1 Z0 F0.2\r\nX40\r\nZ-30\r\nM30\r\n");
+    QVERIFY(view);
+    ToolpathPanel& panel = *m_window->form->ViewPath;
+    QCOMPARE(panel.machineButton()->text(), QStringLiteral("Lathe (guess)"));
+    QCOMPARE(panel.directionButton(ViewDirection::Top)->text(), QStringLiteral("XZ"));
+    QVERIFY(panel.caption()->text().contains(QStringLiteral("X as a radius")));
+    QTest::mouseClick(panel.machineButton(), Qt::LeftButton);
+    QTRY_VERIFY(panel.toolpath() && view->isPictureCurrent());
+    QVERIFY(!panel.toolpath()->isLathe());
+    QCOMPARE(panel.machineButton()->text(), QStringLiteral("Mill"));
+    QVERIFY(!panel.caption()->text().contains(QStringLiteral("X as a radius")));
+}
+
+void TestToolpathView::sideBySideWhereWide()
+{
+    auto* text = new QWidget;
+    auto* picture = new QWidget;
+    TextPictureSplit split(text);
+    split.setPicture(picture);
+    split.resize(TextPictureSplit::kSideBySideWidth + 100, 300);
+    split.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&split));
+    split.setPictureShown(true);
+    QVERIFY(text->isVisible() && picture->isVisible());
+    QVERIFY(picture->geometry().left() >= text->geometry().right());
+    split.resize(TextPictureSplit::kSideBySideWidth - 100, 300);
+    QTRY_VERIFY(!text->isVisible());
+    QVERIFY(picture->isVisible());
+    split.setPictureShown(false);
+    QVERIFY(text->isVisible() && !picture->isVisible());
+}
+
+QTEST_MAIN(TestToolpathView)
+#include "tst_toolpathview.moc"

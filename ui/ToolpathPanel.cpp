@@ -1,0 +1,280 @@
+#include "ui/ToolpathPanel.h"
+
+#include "ui/Theme.h"
+#include "ui/ToolpathView.h"
+
+#include "draw/DrawOptions.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// Touch-sized, as the window's other buttons.
+constexpr int kButtonHeight = 35;
+constexpr int kDirectionWidth = 54;
+constexpr int kMachineWidth = 118;
+constexpr int kCaptionPixels = 13;
+
+constexpr std::pair<ViewDirection, const char*> kDirections[] = {
+    {ViewDirection::Top, "Top"},
+    {ViewDirection::Front, "Front"},
+    {ViewDirection::Side, "Side"},
+    {ViewDirection::Oblique, "Iso"},
+};
+
+QString Millimetres(double value)
+{
+    QString text = QLocale::c().toString(value, 'f', 3);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text == u"-0" ? QStringLiteral("0") : text;
+}
+
+QString Duration(double seconds)
+{
+    const qint64 whole = qint64(std::llround(seconds));
+    const qint64 hours = whole / 3600;
+    const qint64 minutes = whole / 60 % 60;
+    const qint64 rest = whole % 60;
+    if (hours > 0)
+        return QStringLiteral("%1 h %2 min").arg(hours).arg(minutes);
+    if (minutes > 0)
+        return QStringLiteral("%1 min %2 s").arg(minutes).arg(rest);
+    return QStringLiteral("%1 s").arg(rest);
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int width)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFixedSize(width, kButtonHeight);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+} // namespace
+
+ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ToolpathPanel"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+
+    auto* controls = new QHBoxLayout;
+    controls->setContentsMargins(4, 3, 4, 3);
+    controls->setSpacing(4);
+    m_directions = new QButtonGroup(this);
+    m_directions->setExclusive(true);
+    for (const auto& [direction, text] : kDirections) {
+        QPushButton* button = MakeButton(this, QStringLiteral("Path%1Button").arg(QLatin1String(text)),
+                                         QString::fromLatin1(text), kDirectionWidth);
+        button->setCheckable(true);
+        button->setChecked(direction == m_direction);
+        button->setAccessibleName(QStringLiteral("%1 view").arg(QLatin1String(text)));
+        m_directions->addButton(button, int(direction));
+        controls->addWidget(button);
+    }
+    controls->addStretch();
+    m_machineButton = MakeButton(this, QStringLiteral("PathMachineButton"), QStringLiteral("Mill"), kMachineWidth);
+    m_machineButton->setAccessibleName(QStringLiteral("Machine kind"));
+    m_machineButton->setAccessibleDescription(
+        QStringLiteral("Shows whether the program is drawn as a mill or a lathe program; press to draw it as the other"));
+    controls->addWidget(m_machineButton);
+    column->addLayout(controls);
+
+    m_view = new ToolpathView(this);
+    m_view->setObjectName(QStringLiteral("PathView"));
+    m_view->setAccessibleName(QStringLiteral("Toolpath picture"));
+    m_view->setDrawStyle(Theme::ToolpathStyle());
+    column->addWidget(m_view, 1);
+
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("PathProgress"));
+    m_progress->setRange(0, 100);
+    m_progress->setFormat(QStringLiteral("Reading the program: %p%"));
+    m_progress->setAccessibleName(QStringLiteral("Reading the program"));
+    m_progress->hide();
+    column->addWidget(m_progress);
+
+    m_caption = new QLabel(this);
+    m_caption->setObjectName(QStringLiteral("PathCaption"));
+    m_caption->setTextFormat(Qt::PlainText);
+    m_caption->setWordWrap(true);
+    m_caption->setContentsMargins(5, 0, 5, 4);
+    QFont font = m_caption->font();
+    font.setPixelSize(kCaptionPixels);
+    m_caption->setFont(font);
+    column->addWidget(m_caption);
+
+    connect(m_directions, &QButtonGroup::idClicked, this, [this](int id) { chooseDirection(ViewDirection(id)); });
+    connect(m_machineButton, &QPushButton::clicked, this, &ToolpathPanel::switchMachine);
+    connect(m_view, &ToolpathView::lineTapped, this, [this](quint32 line) {
+        chooseLine(line);
+        emit lineTapped(line);
+    });
+    updateControls();
+}
+
+QPushButton* ToolpathPanel::directionButton(ViewDirection direction) const
+{
+    return qobject_cast<QPushButton*>(m_directions->button(int(direction)));
+}
+
+void ToolpathPanel::setProgram(const ProgramText& program)
+{
+    m_program = program;
+    m_unread = true;
+    m_machine = GCodeReader::Machine::Auto;
+    m_chosen = 0;
+    if (isVisible())
+        read();
+}
+
+void ToolpathPanel::clear()
+{
+    ++m_reading;
+    m_job.stop();
+    m_program = ProgramText();
+    m_unread = false;
+    m_path.reset();
+    m_chosen = 0;
+    m_view->setToolpath(nullptr, m_direction);
+    m_progress->hide();
+    updateControls();
+    updateCaption();
+}
+
+void ToolpathPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_unread)
+        read();
+}
+
+void ToolpathPanel::read()
+{
+    m_unread = false;
+    m_path.reset();
+    m_view->setToolpath(nullptr, m_direction);
+    const quint64 reading = ++m_reading;
+    m_progress->setValue(0);
+    m_progress->show();
+    updateControls();
+    updateCaption();
+    GCodeReader::Options options;
+    options.machine = m_machine;
+    m_job.start([this, text = m_program.text(), options, reading](const std::atomic<bool>& stop) mutable {
+        int shown = -1;
+        options.progress = [this, &stop, &shown, reading](qsizetype done, qsizetype total) {
+            const int percent = total > 0 ? int(done * 100 / total) : 100;
+            if (percent != shown) {
+                shown = percent;
+                QMetaObject::invokeMethod(
+                    this, [this, reading, percent] { showProgress(reading, percent); }, Qt::QueuedConnection);
+            }
+            return !stop.load(std::memory_order_relaxed);
+        };
+        auto path = std::make_shared<const Toolpath>(GCodeReader(options).read(text));
+        if (stop)
+            return;
+        QMetaObject::invokeMethod(
+            this, [this, reading, path] { readDone(reading, path); }, Qt::QueuedConnection);
+    });
+}
+
+void ToolpathPanel::showProgress(quint64 reading, int percent)
+{
+    if (reading == m_reading && !m_path)
+        m_progress->setValue(percent);
+}
+
+void ToolpathPanel::readDone(quint64 reading, const std::shared_ptr<const Toolpath>& path)
+{
+    if (reading != m_reading)
+        return;
+    m_path = path;
+    m_progress->hide();
+    m_view->setToolpath(m_path, m_direction);
+    m_view->highlightLine(m_chosen);
+    updateControls();
+    updateCaption();
+}
+
+void ToolpathPanel::switchMachine()
+{
+    if (!m_path)
+        return;
+    m_machine = m_path->isLathe() ? GCodeReader::Machine::Mill : GCodeReader::Machine::Lathe;
+    read();
+}
+
+void ToolpathPanel::chooseDirection(ViewDirection direction)
+{
+    m_direction = direction;
+    m_view->setDirection(direction);
+}
+
+void ToolpathPanel::chooseLine(quint32 line)
+{
+    m_chosen = line;
+    m_view->highlightLine(line);
+    updateCaption();
+}
+
+void ToolpathPanel::updateControls()
+{
+    const bool lathe = m_path ? m_path->isLathe() : m_machine == GCodeReader::Machine::Lathe;
+    // A lathe's top view is its working plane.
+    directionButton(ViewDirection::Top)->setText(lathe ? QStringLiteral("XZ") : QStringLiteral("Top"));
+    QString machine = lathe ? QStringLiteral("Lathe") : QStringLiteral("Mill");
+    if (m_path && m_path->machineGuessed())
+        machine += QStringLiteral(" (guess)");
+    m_machineButton->setText(machine);
+    m_machineButton->setEnabled(m_path != nullptr);
+}
+
+void ToolpathPanel::updateCaption()
+{
+    if (!m_path) {
+        m_caption->setText(m_program.isEmpty() ? QString() : QStringLiteral("Reading the program..."));
+        return;
+    }
+    const Toolpath& path = *m_path;
+    const Extents& extents = path.extents();
+    QStringList lines;
+    QStringList axes;
+    for (int axis = 0; axis < 3; ++axis) {
+        const QChar name = QLatin1Char("XYZ"[axis]);
+        axes.append(QStringLiteral("%1 %2 to %3").arg(name).arg(Millimetres(extents.min[axis]),
+                                                               Millimetres(extents.max[axis])));
+    }
+    lines.append(axes.join(QStringLiteral(", ")) +
+                 (path.isLathe() ? QStringLiteral(" mm (X as a radius)") : QStringLiteral(" mm")));
+    QString summary = QStringLiteral("Estimated time: %1").arg(Duration(path.estimatedSeconds()));
+    if (path.skippedCount() > 0)
+        summary += QStringLiteral("; %1 skipped (first: line %2)")
+                       .arg(path.skippedCount() == 1 ? QStringLiteral("1 line")
+                                                     : QStringLiteral("%1 lines").arg(path.skippedCount()))
+                       .arg(path.skippedLines().front().line);
+    else
+        summary += QStringLiteral("; no line skipped");
+    lines.append(summary);
+    if (path.isCutShort())
+        lines.append(QStringLiteral("Cut short: the text has no program end; a view holds the first 50000 characters "
+                                    "only"));
+    if (m_chosen > 0 && m_chosen <= quint32(m_program.lineCount()))
+        lines.append(QStringLiteral("Line %1: %2").arg(m_chosen).arg(m_program.line(m_chosen - 1).left(80)));
+    m_caption->setText(lines.join(u'\n'));
+}
