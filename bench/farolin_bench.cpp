@@ -504,7 +504,7 @@ void MeasureFind(SilentPrompt& prompt, const QString& query)
     TMainForm form(&prompt);
     form.setPageIndex(4);
     ShowAndWait(&form);
-    form.session().ShowViewReply(ToolChangeProgram(5 * 1000 * 1000));
+    SessionProbe::showViewReply(form.session(), ToolChangeProgram(5 * 1000 * 1000));
     FindBar& bar = *form.ViewFindBar;
     bar.open();
     Settle();
@@ -576,7 +576,7 @@ void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
     TMainForm form(&prompt);
     form.setPageIndex(4);
     ShowAndWait(&form);
-    form.session().ShowViewReply(body);
+    SessionProbe::showViewReply(form.session(), body);
     FindBar& bar = *form.ViewFindBar;
     bar.open();
     Settle();

@@ -1,6 +1,7 @@
 // The view page's find bar through the real window: opened with Ctrl+F or the Find button, a query typed key by key,
 // the count, stepping between the hits, the hit highlighted and in sight, a new program, and Esc beside the command
 // cancel.
+#include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 #include "ui/FindBar.h"
 #include "ui/ProgramView.h"
@@ -452,7 +453,7 @@ void TestFindBar::newProgramDropsTheHits()
 {
     FakeServer server;
     m_window->connectTo(server);
-    m_form->state().SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
+    SessionProbe::state(m_form->session()).SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
     QSignalSpy hitLines(m_bar, &FindBar::hitLineChanged);
     const auto viewProgram = [&](const QStringList& lines) {
         server.enqueueBody(ViewReply(lines));
