@@ -138,8 +138,10 @@ void TestToolpathView::pathShowsThePicture()
     QCOMPARE(form.ViewPathButton->height(), 35 + 4 + 5);
     QCOMPARE(form.ViewPathButton->parentWidget()->objectName(), QStringLiteral("ViewTools"));
 
-    // Reachable by keyboard: Tab from Back, then the space bar.
+    // Reachable by keyboard: Tab from Back past Find, then the space bar.
     form.ViewBackButton->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(form.ViewFindButton->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(form.ViewPathButton->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -249,6 +251,14 @@ void TestToolpathView::topLineOfTheTextIsHighlighted()
     QVERIFY(ColourNear(image, view->transform().map(100, 25), style.highlight));
     QVERIFY(!ColourNear(image, view->transform().map(0, 25), style.highlight));
     QVERIFY(FeedNear(image, view->transform().map(0, 25)));
+
+    // A tap on a line of the text chooses it: line 9 ("Y0"), the third line from the top, is the plate's left side.
+    form.ViewPathButton->click();
+    QVERIFY(form.ViewMemo->isVisible());
+    const QRect third = form.ViewMemo->characterRect(form.ViewMemo->program().lineStart(8));
+    QTest::mouseClick(form.ViewMemo->viewport(), Qt::LeftButton, {}, third.center());
+    QCOMPARE(view->highlightedLine(), 9u);
+    QVERIFY(form.ViewPath->caption()->text().contains(QStringLiteral("Line 9: Y0")));
 }
 
 void TestToolpathView::findShowsItsHitOnThePicture()
