@@ -482,7 +482,8 @@ void TMainForm::buildViewTab()
     ViewFindButton->setFont(PixelFont(15));
     // Shown pressed while the find bar is open; pressed again, it closes the bar.
     ViewFindButton->setCheckable(true);
-    static_cast<QHBoxLayout*>(ViewTools->layout())->insertWidget(0, ViewFindButton);
+    // Find at the right end, just before its bar in the keyboard order.
+    static_cast<QHBoxLayout*>(ViewTools->layout())->addWidget(ViewFindButton);
     column->addWidget(MakeToolBar(ViewTab, ViewBackButton, Label8, ViewTools));
 
     auto* panel = new QWidget(ViewTab);
@@ -836,7 +837,7 @@ void TMainForm::setKeyboardOrder()
         {HelpBackButton, VertScrollBox1},
         {SettingsBackButton, IPAddressCombo, PortNumber, ConnectionButton},
         {FolderBackButton, FolderSearchButton, FileListView, UpLevelButton, HomeFolderButton, RefreshFoldersButton},
-        {ViewBackButton, ViewFindButton, ViewPathButton, ViewFindBar->field(), ViewFindBar->previousButton(),
+        {ViewBackButton, ViewPathButton, ViewFindButton, ViewFindBar->field(), ViewFindBar->previousButton(),
          ViewFindBar->nextButton()},
     };
     for (const QList<QWidget*>& order : pages) {
