@@ -836,7 +836,7 @@ void TMainForm::setKeyboardOrder()
         {HelpBackButton, VertScrollBox1},
         {SettingsBackButton, IPAddressCombo, PortNumber, ConnectionButton},
         {FolderBackButton, FolderSearchButton, FileListView, UpLevelButton, HomeFolderButton, RefreshFoldersButton},
-        {ViewBackButton, ViewFindButton, ViewPathButton, ViewFindBar->field(), ViewFindBar->previousButton(),
+        {ViewBackButton, ViewPathButton, ViewFindButton, ViewFindBar->field(), ViewFindBar->previousButton(),
          ViewFindBar->nextButton()},
     };
     for (const QList<QWidget*>& order : pages) {
