@@ -501,7 +501,8 @@ void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name
 // would show.
 void MeasureFind(SilentPrompt& prompt, const QString& query)
 {
-    TMainForm form(&prompt);
+    MainWindowShell shell(&prompt);
+    TMainForm& form = shell.form();
     form.setPageIndex(4);
     ShowAndWait(&form);
     SessionProbe::showViewReply(form.session(), ToolChangeProgram(5 * 1000 * 1000));
@@ -573,7 +574,8 @@ void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
 void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
 {
     const QByteArray body = QByteArray("A\n").repeated(qsizetype(HttpClient::kMaxBodyBytes / 2));
-    TMainForm form(&prompt);
+    MainWindowShell shell(&prompt);
+    TMainForm& form = shell.form();
     form.setPageIndex(4);
     ShowAndWait(&form);
     SessionProbe::showViewReply(form.session(), body);
