@@ -136,8 +136,9 @@ void TestToolpathView::pathShowsThePicture()
     QCOMPARE(form.ViewPathButton->height(), 35 + 4 + 5);
     QCOMPARE(form.ViewPathButton->parentWidget()->objectName(), QStringLiteral("ViewTools"));
 
-    // Reachable by keyboard: Tab from Back, then the space bar.
+    // Reachable by keyboard: Tab from Back past Find, then the space bar.
     form.ViewBackButton->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(form.ViewPathButton->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
