@@ -704,16 +704,11 @@ protected:
     }
 };
 
-// Runs the event loop until the condition holds; fails the run after ten seconds.
+// Runs the event loop, sleeping between looks, until the condition holds; fails the run after ten seconds.
 void WaitFor(const std::function<bool()>& done)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 10000)
-            qFatal("waited ten seconds in vain");
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
+    if (!QTest::qWaitFor(done, 10000))
+        qFatal("waited ten seconds in vain");
 }
 
 // The toolpath picture of a million-line program, as large as the view page shows it: the first complete picture
@@ -734,10 +729,15 @@ void MeasureToolpath()
     filled.resize(size);
     ShowAndWait(&filled);
 
+    // The event loop sleeps while the picture is drawn, as the window's does: a loop that spun would take the
+    // drawing thread's processor.
     const double firstMs = MedianMs(5, [&view, &path] {
+        QEventLoop loop;
+        const QMetaObject::Connection shown =
+            QObject::connect(&view, &ToolpathView::pictureShown, &loop, &QEventLoop::quit);
         view.setToolpath(path, ViewDirection::Top);
-        WaitFor([&view] { return view.isPictureCurrent(); });
-        view.repaint();
+        loop.exec();
+        QObject::disconnect(shown);
     });
     const double fillMs = MedianMs(5, [&filled] {
         filled.painted = false;

@@ -4,6 +4,8 @@
 #include "cli/CliView.h"
 #include "cli/Command.h"
 #include "cli/CommandRun.h"
+#include "draw/PaintToolpath.h"
+#include "draw/ViewDirection.h"
 #include "gcode/GCodeReader.h"
 #include "gcode/ToolpathSummary.h"
 #include "link/ReplyText.h"
@@ -38,7 +40,7 @@ public:
         return QStringLiteral("Read a program's toolpath: its extents, lengths, estimated time and skipped lines");
     }
     QString argumentName() const override { return QStringLiteral("PATH"); }
-    QList<QCommandLineOption> options() const override { return {m_file, m_type}; }
+    QList<QCommandLineOption> options() const override { return {m_svg, m_png, m_view, m_file, m_type}; }
     bool needsArgument(const QCommandLineParser& parser) const override { return !parser.isSet(m_file); }
     bool needsServer(const QCommandLineParser& parser) const override { return !parser.isSet(m_file); }
 
@@ -49,6 +51,14 @@ public:
         const QString type = parser.value(m_type);
         if (parser.isSet(m_type) && type != u"auto" && type != u"mill" && type != u"lathe")
             return QStringLiteral("--type is auto, mill or lathe");
+        if (parser.isSet(m_svg) && parser.isSet(m_png))
+            return QStringLiteral("give --svg or --png, not both");
+        for (const QCommandLineOption& picture : {m_svg, m_png}) {
+            if (parser.isSet(picture) && parser.value(picture).isEmpty())
+                return QStringLiteral("--%1 needs a file name").arg(picture.names().constFirst());
+        }
+        if (parser.isSet(m_view) && !ViewDirectionFromName(parser.value(m_view)))
+            return QStringLiteral("--view is top, front, side or iso");
         return QString();
     }
 
@@ -77,6 +87,16 @@ public:
                           : type == u"lathe" ? GCodeReader::Machine::Lathe
                                              : GCodeReader::Machine::Auto;
         const Toolpath path = GCodeReader(options).read(text);
+        if (parser.isSet(m_svg) || parser.isSet(m_png)) {
+            DrawOptions draw;
+            draw.view = ViewDirectionFromName(parser.value(m_view)).value_or(ViewDirection::Top);
+            const bool svg = parser.isSet(m_svg);
+            const QString fileName = parser.value(svg ? m_svg : m_png);
+            const bool written = svg ? WriteToolpathSvg(fileName, path, draw, kPictureSize)
+                                     : WriteToolpathPng(fileName, path, draw, kPictureSize);
+            if (!written)
+                return run.end(ExitStatus::Refused, QStringLiteral("cannot write %1").arg(fileName));
+        }
         if (run.output().json()) {
             run.output().object(ToolpathSummary(path));
             return ExitStatus::Done;
@@ -86,6 +106,9 @@ public:
     }
 
 private:
+    // A picture of a page's width, the size the files are written at.
+    static constexpr QSize kPictureSize{1200, 900};
+
     static void printSummary(CliOutput& output, const Toolpath& path)
     {
         const Extents& extents = path.extents();
@@ -117,6 +140,14 @@ private:
         }
     }
 
+    const QCommandLineOption m_svg{QStringLiteral("svg"), QStringLiteral("Draw the toolpath into this SVG file"),
+                                   QStringLiteral("FILE")};
+    const QCommandLineOption m_png{QStringLiteral("png"), QStringLiteral("Draw the toolpath into this PNG file"),
+                                   QStringLiteral("FILE")};
+    const QCommandLineOption m_view{QStringLiteral("view"),
+                                    QStringLiteral("Seen from the top (a lathe's working plane), front, side or "
+                                                   "obliquely (iso); default top"),
+                                    QStringLiteral("top|front|side|iso")};
     const QCommandLineOption m_file{QStringLiteral("file"),
                                     QStringLiteral("Read this local file instead of a program on the server"),
                                     QStringLiteral("FILE")};

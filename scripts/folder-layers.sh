@@ -30,8 +30,9 @@ check state link
 check gcode link
 check settings link
 check session state gcode settings link
-check ui session state gcode settings link
-check cli session state gcode settings link
-check app ui session state gcode settings link
+check draw gcode link
+check ui session draw state gcode settings link
+check cli session draw state gcode settings link
+check app ui session draw state gcode settings link
 
 exit $status

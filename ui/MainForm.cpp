@@ -518,7 +518,7 @@ void TMainForm::buildViewTools(QWidget* page)
     ViewPathButton->setFont(PixelFont(15));
     // Shown pressed while the picture is shown.
     ViewPathButton->setCheckable(true);
-    ViewPathButton->setAccessibleName(QStringLiteral("Toolpath"));
+    ViewPathButton->setAccessibleName(QStringLiteral("Path"));
     ViewPathButton->setAccessibleDescription(QStringLiteral("Shows the program's toolpath as a picture"));
     tools->addWidget(ViewPathButton);
 }

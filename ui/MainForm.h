@@ -177,8 +177,6 @@ public:
     QLabel* ViewLabel = nullptr;
     FindBar* ViewFindBar = nullptr;
     ProgramView* ViewMemo = nullptr;
-    // The view page's tools at the right of its tool bar.
-    QWidget* ViewTools = nullptr;
     // Shows the program's toolpath beside or in place of its text.
     QPushButton* ViewPathButton = nullptr;
     TextPictureSplit* ViewArea = nullptr;

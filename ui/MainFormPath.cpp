@@ -3,11 +3,11 @@
 
 #include "ui/FindBar.h"
 #include "ui/ProgramView.h"
+#include "ui/TextLineTaps.h"
 #include "ui/TextPictureSplit.h"
 #include "ui/ToolpathPanel.h"
 #include "ui/ToolpathView.h"
 
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -24,14 +24,15 @@ void TMainForm::ViewPathButtonClick(bool shown)
         ViewPath = new ToolpathPanel(ViewArea);
         ViewPath->setProgram(ViewMemo->program());
         ViewArea->setPicture(ViewPath);
-        // The line at the top of the text is the one highlighted on the picture; a tap on the picture brings the
-        // line that drew there to the top of the text.
+        // The line at the top of the text, or the one tapped there, is the one highlighted on the picture; a tap on
+        // the picture brings the line that drew there to the top of the text.
         connect(ViewMemo->verticalScrollBar(), &QScrollBar::valueChanged, ViewPath,
                 [this](int top) { ViewPath->chooseLine(quint32(top) + 1); });
         connect(ViewPath, &ToolpathPanel::lineTapped, this, [this](quint32 line) {
             ViewMemo->verticalScrollBar()->setValue(int(line) - 1);
             ViewPath->chooseLine(line);
         });
+        connect(new TextLineTaps(ViewMemo), &TextLineTaps::lineTapped, ViewPath, &ToolpathPanel::chooseLine);
         // A find's hit is the line chosen, on the picture too.
         connect(ViewFindBar, &FindBar::hitLineChanged, ViewPath, [this](qsizetype line) {
             if (line >= 0)

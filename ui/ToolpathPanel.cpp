@@ -82,13 +82,12 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
                                          QString::fromLatin1(text), kDirectionWidth);
         button->setCheckable(true);
         button->setChecked(direction == m_direction);
-        button->setAccessibleName(QStringLiteral("%1 view").arg(QLatin1String(text)));
+        button->setAccessibleDescription(QStringLiteral("Draws the toolpath in the %1 view").arg(QLatin1String(text)));
         m_directions->addButton(button, int(direction));
         controls->addWidget(button);
     }
     controls->addStretch();
     m_machineButton = MakeButton(this, QStringLiteral("PathMachineButton"), QStringLiteral("Mill"), kMachineWidth);
-    m_machineButton->setAccessibleName(QStringLiteral("Machine kind"));
     m_machineButton->setAccessibleDescription(
         QStringLiteral("Shows whether the program is drawn as a mill or a lathe program; press to draw it as the other"));
     controls->addWidget(m_machineButton);

@@ -3,6 +3,7 @@
 #include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 #include "draw/ProjectedPath.h"
+#include "ui/FindBar.h"
 #include "ui/ProgramView.h"
 #include "ui/TextPictureSplit.h"
 #include "ui/Theme.h"
@@ -88,6 +89,7 @@ private slots:
     void zoomPanAndFit();
     void tapScrollsTheText();
     void topLineOfTheTextIsHighlighted();
+    void findShowsItsHitOnThePicture();
     void captionTellsCutShort_data();
     void captionTellsCutShort();
     void machineGuessOverridden();
@@ -139,6 +141,7 @@ void TestToolpathView::pathShowsThePicture()
     // Reachable by keyboard: Tab from Back past Find, then the space bar.
     form.ViewBackButton->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(form.ViewFindButton->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(form.ViewPathButton->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -248,6 +251,37 @@ void TestToolpathView::topLineOfTheTextIsHighlighted()
     QVERIFY(ColourNear(image, view->transform().map(100, 25), style.highlight));
     QVERIFY(!ColourNear(image, view->transform().map(0, 25), style.highlight));
     QVERIFY(FeedNear(image, view->transform().map(0, 25)));
+
+    // A tap on a line of the text chooses it: line 9 ("Y0"), the third line from the top, is the plate's left side.
+    form.ViewPathButton->click();
+    QVERIFY(form.ViewMemo->isVisible());
+    const QRect third = form.ViewMemo->characterRect(form.ViewMemo->program().lineStart(8));
+    QTest::mouseClick(form.ViewMemo->viewport(), Qt::LeftButton, {}, third.center());
+    QCOMPARE(view->highlightedLine(), 9u);
+    QVERIFY(form.ViewPath->caption()->text().contains(QStringLiteral("Line 9: Y0")));
+}
+
+void TestToolpathView::findShowsItsHitOnThePicture()
+{
+    ToolpathView* view = showPicture(kOutline + QByteArray("(more)\r\n").repeated(100));
+    QVERIFY(view);
+    TMainForm& form = *m_window->form;
+    const DrawStyle style = Theme::ToolpathStyle();
+    // Ctrl+F and "x0" typed key by key: the first hit is line 4 ("G0 X0 Y0 Z5"), the next line 8 ("X0"), the
+    // outline's top side, from (100, 50) to (0, 50).
+    QTest::keyClick(form.ViewMemo, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(form.ViewFindBar->isVisible());
+    QTest::keyClicks(form.ViewFindBar->field(), QStringLiteral("x0"));
+    QTRY_COMPARE(form.ViewFindBar->hitLine(), qsizetype(3));
+    QTest::keyClick(form.ViewFindBar->field(), Qt::Key_Return);
+    QTRY_COMPARE(form.ViewFindBar->hitLine(), qsizetype(7));
+    QCOMPARE(view->highlightedLine(), 8u);
+    // In the text the hit is in sight; on the picture the top side is drawn in the highlight colour, the bottom
+    // side is not.
+    QVERIFY(form.ViewMemo->viewport()->rect().intersects(
+        form.ViewMemo->characterRect(form.ViewMemo->program().lineStart(7))));
+    QTRY_VERIFY(ColourNear(view->grab().toImage(), view->transform().map(50, 50), style.highlight));
+    QVERIFY(!ColourNear(view->grab().toImage(), view->transform().map(50, 0), style.highlight));
 }
 
 void TestToolpathView::captionTellsCutShort_data()
