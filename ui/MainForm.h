@@ -173,6 +173,8 @@ public:
 
     QPushButton* ViewBackButton = nullptr;
     QLabel* Label8 = nullptr;
+    // The tool bar's right end, a row of the page's own tools.
+    QWidget* ViewTools = nullptr;
     QPushButton* ViewFindButton = nullptr;
     QLabel* ViewLabel = nullptr;
     FindBar* ViewFindBar = nullptr;
