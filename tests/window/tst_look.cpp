@@ -423,7 +423,7 @@ void TestLook::accessibleNames_areCaptions()
 {
     WindowFixture fixture;
     const QList<QPushButton*> buttons = fixture.form->TabControl1->findChildren<QPushButton*>();
-    QCOMPARE(buttons.size(), 21);
+    QCOMPARE(buttons.size(), 22);
     for (QPushButton* button : buttons) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
         QVERIFY(face);
