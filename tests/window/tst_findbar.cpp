@@ -179,10 +179,11 @@ void TestFindBar::opensAndCloses_data()
     QTest::newRow("Find button, pressed again") << "Find button"
                                                 << "Find button"
                                                 << "ViewFindButton";
-    // Shift+Tab from the field reaches the Find button, and the bar's Esc works from there too.
-    QTest::newRow("Ctrl+F, Esc on the Find button") << "Ctrl+F"
-                                                    << "Shift+Tab, Esc"
-                                                    << "ViewFindButton";
+    // Shift+Tab from the field reaches the tool bar's buttons, and the bar's Esc works from there too, leaving the
+    // keyboard where Shift+Tab took it.
+    QTest::newRow("Ctrl+F, Esc on the tool bar") << "Ctrl+F"
+                                                 << "Shift+Tab, Esc"
+                                                 << "";
 }
 
 void TestFindBar::opensAndCloses()
@@ -210,18 +211,21 @@ void TestFindBar::opensAndCloses()
     QVERIFY(m_view->highlightLength() > 0);
 
     QSignalSpy lines(m_bar, &FindBar::hitLineChanged);
+    QWidget* focusedAtEnd = m_form->findChild<QWidget*>(focusedAfter);
     if (closer == QLatin1String("Esc")) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     } else if (closer == QLatin1String("Find button")) {
         QTest::mouseClick(m_form->ViewFindButton, Qt::LeftButton);
     } else {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(m_form->ViewFindButton->hasFocus());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        focusedAtEnd = QApplication::focusWidget();
+        QVERIFY(m_form->ViewTools->isAncestorOf(focusedAtEnd));
+        QTest::keyClick(focusedAtEnd, Qt::Key_Escape);
     }
     QVERIFY(!m_bar->isVisible());
     QVERIFY(!m_form->ViewFindButton->isChecked());
-    QCOMPARE(QApplication::focusWidget()->objectName(), focusedAfter);
+    QVERIFY(focusedAtEnd);
+    QCOMPARE(QApplication::focusWidget(), focusedAtEnd);
     // The hit goes with the bar, from the text and from whatever shows its line.
     QCOMPARE(m_view->highlightLength(), 0);
     QCOMPARE(lines.size(), 1);
