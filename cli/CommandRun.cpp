@@ -64,8 +64,8 @@ bool CommandRun::exchangeSucceeded()
 
 bool CommandRun::click(CommandType command)
 {
-    const CommandSpec* spec = FindCommand(command);
-    if (spec && spec->folderPageButton)
+    const CommandRow* row = FindCommand(command);
+    if (row && row->folderPageButton)
         m_session.FolderPageClick(command);
     else
         m_session.CommandClick(command);

@@ -4,7 +4,7 @@
 
 namespace W = CommandWord;
 
-const CommandSpec kCommandTable[11] = {
+const CommandRow kCommandTable[11] = {
     {CommandType::Reset, W::Reset, BeforeStep::None, AfterStep::LoadMachines, false, false},
     {CommandType::Receive, W::Receive, BeforeStep::NeedFileAndMachine, AfterStep::WatchTransfer, false, false},
     {CommandType::Send, W::Send, BeforeStep::NeedFileAndMachine, AfterStep::WatchTransfer, false, false},
@@ -18,11 +18,11 @@ const CommandSpec kCommandTable[11] = {
     {CommandType::HomeFolder, W::HomeFolder, BeforeStep::ClearList, AfterStep::LoadListing, true, true},
 };
 
-const CommandSpec* FindCommand(CommandType type)
+const CommandRow* FindCommand(CommandType type)
 {
-    for (const CommandSpec& spec : kCommandTable) {
-        if (spec.type == type)
-            return &spec;
+    for (const CommandRow& row : kCommandTable) {
+        if (row.type == type)
+            return &row;
     }
     return nullptr;
 }

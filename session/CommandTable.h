@@ -25,7 +25,7 @@ enum class AfterStep {
 };
 
 // One row of the command table: everything the session and its drivers need to know of a command.
-struct CommandSpec {
+struct CommandRow {
     CommandType type;
     QLatin1String word;
     BeforeStep before;
@@ -38,7 +38,7 @@ struct CommandSpec {
 };
 
 // Every command, in the order of their numbers.
-extern const CommandSpec kCommandTable[11];
+extern const CommandRow kCommandTable[11];
 
 // The row of a command; nullptr for a value that names no command, which is a program error.
-const CommandSpec* FindCommand(CommandType type);
+const CommandRow* FindCommand(CommandType type);

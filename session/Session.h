@@ -16,7 +16,7 @@
 
 class HttpClient;
 class SessionView;
-struct CommandSpec;
+struct CommandRow;
 
 // The outcome of the settings page's connection check.
 struct ConnectionCheck {
@@ -168,9 +168,9 @@ private:
     void SetFailure(FailureKind kind) { m_lastFailure = Failure{kind, 0, QString()}; }
 
     // The command's before-step; false when the command is not to be sent.
-    bool RunBeforeStep(const CommandSpec& spec, QString& command);
-    void RunAfterStep(const CommandSpec& spec);
-    bool RunServerCommand(const CommandSpec& spec, const QString& command);
+    bool RunBeforeStep(const CommandRow& row, QString& command);
+    void RunAfterStep(const CommandRow& row);
+    bool RunServerCommand(const CommandRow& row, const QString& command);
 
     // Listings and the machine list.
     void ClearFileList();

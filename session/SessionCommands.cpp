@@ -11,29 +11,29 @@
 
 void Session::MyCommand(CommandType command_type)
 {
-    const CommandSpec* spec = FindCommand(command_type);
-    Q_ASSERT_X(spec, "Session::MyCommand", "a command without a row in the command table");
-    if (!spec) {
+    const CommandRow* row = FindCommand(command_type);
+    Q_ASSERT_X(row, "Session::MyCommand", "a command without a row in the command table");
+    if (!row) {
         qCritical("Session::MyCommand: command %d has no row in the command table", static_cast<int>(command_type));
         return;
     }
     ++m_commandsRunning;
     const auto ended = qScopeGuard([this] { --m_commandsRunning; });
-    QString command = QStringLiteral("command=") + spec->word;
-    if (!RunBeforeStep(*spec, command))
+    QString command = QStringLiteral("command=") + row->word;
+    if (!RunBeforeStep(*row, command))
         return;
-    if (!RunServerCommand(*spec, command))
+    if (!RunServerCommand(*row, command))
         return;
     SetStatus(ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode));
-    RunAfterStep(*spec);
+    RunAfterStep(*row);
     // A watch's first poll that the operator gave up leaves the word of that on show.
     if (m_lastFailure.kind != FailureKind::Cancelled)
         SetStatus(ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode));
 }
 
-bool Session::RunBeforeStep(const CommandSpec& spec, QString& command)
+bool Session::RunBeforeStep(const CommandRow& row, QString& command)
 {
-    switch (spec.before) {
+    switch (row.before) {
     case BeforeStep::None:
         return true;
     case BeforeStep::NeedFileAndMachine:
@@ -79,9 +79,9 @@ bool Session::RunBeforeStep(const CommandSpec& spec, QString& command)
     return false;
 }
 
-void Session::RunAfterStep(const CommandSpec& spec)
+void Session::RunAfterStep(const CommandRow& row)
 {
-    switch (spec.after) {
+    switch (row.after) {
     case AfterStep::LoadMachines:
         // Held busy, so that the selection it makes sends no machine command.
         m_state.Busy = true;
@@ -104,9 +104,9 @@ void Session::RunAfterStep(const CommandSpec& spec)
     }
 }
 
-bool Session::RunServerCommand(const CommandSpec& spec, const QString& command)
+bool Session::RunServerCommand(const CommandRow& row, const QString& command)
 {
-    if (spec.folderList)
+    if (row.folderList)
         SetPathLabel(QStringLiteral("Connecting..."));
     disable_buttons();
     SetStatus(QStringLiteral("Connecting..."));
@@ -127,7 +127,7 @@ bool Session::RunServerCommand(const CommandSpec& spec, const QString& command)
         return false;
     }
     const QString status = ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode);
-    if (spec.folderList)
+    if (row.folderList)
         SetPathLabel(status);
     enable_buttons();
     return true;

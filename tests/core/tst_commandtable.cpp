@@ -47,12 +47,12 @@ void TestCommandTable::everyCommandHasARow_data()
 void TestCommandTable::everyCommandHasARow()
 {
     QFETCH(CommandType, command);
-    const CommandSpec* spec = FindCommand(command);
-    QVERIFY(spec);
-    QCOMPARE(spec->type, command);
-    QCOMPARE(QString(spec->word), QString::fromLatin1(QTest::currentDataTag()));
+    const CommandRow* row = FindCommand(command);
+    QVERIFY(row);
+    QCOMPARE(row->type, command);
+    QCOMPARE(QString(row->word), QString::fromLatin1(QTest::currentDataTag()));
     // The folder page's list is refilled exactly by the commands that load a listing.
-    QCOMPARE(spec->folderList, spec->after == AfterStep::LoadListing);
+    QCOMPARE(row->folderList, row->after == AfterStep::LoadListing);
 
     // The simulator answers the word as a command of its own, not as an unknown one.
     QTemporaryDir root;
@@ -62,7 +62,7 @@ void TestCommandTable::everyCommandHasARow()
     sim::Workshop workshop(settings);
     sim::SimRequest request;
     request.hasCommand = true;
-    request.command = spec->word;
+    request.command = row->word;
     const sim::SimReply reply = workshop.handle(request);
     QVERIFY2(!reply.status.startsWith(QLatin1String("unknown command")), qPrintable(reply.status));
 }
@@ -70,8 +70,8 @@ void TestCommandTable::everyCommandHasARow()
 void TestCommandTable::wordsAreDistinct()
 {
     QSet<QString> words;
-    for (const CommandSpec& spec : kCommandTable)
-        words.insert(spec.word);
+    for (const CommandRow& row : kCommandTable)
+        words.insert(row.word);
     words.insert(CommandWord::Notify);
     QCOMPARE(words.size(), int(std::size(kCommandTable)) + 1);
 }
