@@ -10,7 +10,9 @@
 #include <QPinchGesture>
 #include <QWheelEvent>
 
+#include <atomic>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -29,6 +31,20 @@ constexpr double kLeastZoom = 1.0 / 8;
 constexpr double kMostZoom = 1e5;
 // Beyond this many moves the picture is drawn without smooth edges, which would double its time.
 constexpr size_t kMostSmoothSegments = 100 * 1000;
+
+// The picture at the transform, in device pixels; nothing when it was stopped on the way.
+std::optional<QImage> DrawPicture(const ProjectedPath& projected, const ViewTransform& transform,
+                                  const DrawStyle& style, qreal ratio, QSize pixels, const std::atomic<bool>& stop)
+{
+    QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    const ViewTransform device{transform.scale * ratio, transform.dx * ratio, transform.dy * ratio};
+    if (!ToolpathPainter(projected, device, style).paint(painter, QRectF(image.rect()), &stop))
+        return std::nullopt;
+    painter.end();
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
 
 } // namespace
 
@@ -150,14 +166,10 @@ void ToolpathView::project()
         if (stop)
             return;
         const ViewTransform transform = ViewTransform::Fit(projected->bounds(), area, kMargin);
-        QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&image);
-        const ViewTransform device{transform.scale * ratio, transform.dx * ratio, transform.dy * ratio};
-        if (!ToolpathPainter(*projected, device, style).paint(painter, QRectF(image.rect()), &stop))
+        std::optional<QImage> image = DrawPicture(*projected, transform, style, ratio, pixels, stop);
+        if (!image)
             return;
-        painter.end();
-        image.setDevicePixelRatio(ratio);
-        const Drawn drawn{std::move(projected), std::move(image), transform, generation, projection};
+        const Drawn drawn{std::move(projected), std::move(*image), transform, generation, projection};
         QMetaObject::invokeMethod(this, [this, drawn] { adopt(drawn); }, Qt::QueuedConnection);
     });
 }
@@ -170,14 +182,10 @@ void ToolpathView::redraw()
     const QSize pixels = size() * ratio;
     m_job.start([this, projected = m_projected, transform = m_transform, style = m_drawnStyle, ratio, pixels,
                  generation = m_generation, projection = m_projection](const std::atomic<bool>& stop) {
-        QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&image);
-        const ViewTransform device{transform.scale * ratio, transform.dx * ratio, transform.dy * ratio};
-        if (!ToolpathPainter(*projected, device, style).paint(painter, QRectF(image.rect()), &stop))
+        std::optional<QImage> image = DrawPicture(*projected, transform, style, ratio, pixels, stop);
+        if (!image)
             return;
-        painter.end();
-        image.setDevicePixelRatio(ratio);
-        const Drawn drawn{projected, std::move(image), transform, generation, projection};
+        const Drawn drawn{projected, std::move(*image), transform, generation, projection};
         QMetaObject::invokeMethod(this, [this, drawn] { adopt(drawn); }, Qt::QueuedConnection);
     });
 }

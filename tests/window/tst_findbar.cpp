@@ -1,6 +1,7 @@
 // The view page's find bar through the real window: opened with Ctrl+F or the Find button, a query typed key by key,
 // the count, stepping between the hits, the hit highlighted and in sight, a new program, and Esc beside the command
 // cancel.
+#include "support/Contrast.h"
 #include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 #include "ui/FindBar.h"
@@ -42,22 +43,6 @@ QStringList Moves(int count, const QList<std::pair<int, QString>>& special)
 QByteArray ViewReply(const QStringList& lines)
 {
     return "O1\r\nC:\\\\NC\\\\O1.NC\r\n" + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
-}
-
-double Luminance(QRgb colour)
-{
-    const auto channel = [](int value) {
-        const double s = value / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) + 0.0722 * channel(qBlue(colour));
-}
-
-double Contrast(QRgb a, QRgb b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // What the view draws inside a rectangle of its viewport: how many pixels are of the highlight colour, and the

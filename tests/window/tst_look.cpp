@@ -2,6 +2,7 @@
 // measured from their pixels, the sizes the fonts really take, the touch areas and what a screen reader names.
 #include "app/AboutBox.h"
 #include "app/MainWindowShell.h"
+#include "support/Contrast.h"
 #include "support/ModalDialog.h"
 #include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
@@ -33,23 +34,6 @@
 #include <functional>
 
 namespace {
-
-// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
-double Luminance(QRgb colour)
-{
-    const auto channel = [](int value) {
-        const double s = value / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) + 0.0722 * channel(qBlue(colour));
-}
-
-double Contrast(QRgb a, QRgb b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // What one area of a picture shows: its background is its most common colour, its text the colour that stands out
 // most from that background (the full-strength core of the glyphs).
