@@ -10,6 +10,12 @@ FarolinError::Kind KindOf(const std::exception& error)
     return known ? known->kind() : FarolinError::Kind::Other;
 }
 
+// A connect time-out means the server was not found.
+bool MeansServerNotFound(const std::exception& error)
+{
+    return KindOf(error) == FarolinError::Kind::ConnectTimedOut;
+}
+
 } // namespace
 
 QString ErrorMessage(const std::exception& error)
@@ -17,11 +23,6 @@ QString ErrorMessage(const std::exception& error)
     if (const auto* known = dynamic_cast<const FarolinError*>(&error))
         return known->message();
     return QString::fromLocal8Bit(error.what());
-}
-
-bool MeansServerNotFound(const std::exception& error)
-{
-    return KindOf(error) == FarolinError::Kind::ConnectTimedOut;
 }
 
 QString ExchangeFailureReport(const std::exception& error)

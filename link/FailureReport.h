@@ -7,9 +7,6 @@
 // The message of any error that reached a handler.
 QString ErrorMessage(const std::exception& error);
 
-// A connect time-out means the server was not found.
-bool MeansServerNotFound(const std::exception& error);
-
 // What the labels show for a failed exchange: "Server Not Found", the cancel's own message, or "Error: " and the
 // message.
 QString ExchangeFailureReport(const std::exception& error);
