@@ -65,6 +65,7 @@ public:
     ExitStatus execute(CommandRun& run, const QCommandLineParser& parser) const override
     {
         QString text;
+        GCodeReader::Options options;
         if (parser.isSet(m_file)) {
             QFile file(parser.value(m_file));
             if (!file.open(QIODevice::ReadOnly))
@@ -79,9 +80,9 @@ public:
                 return run.end(ExitStatus::Refused,
                                QStringLiteral("empty file or bad file format: ") + run.session().fileName());
             text = run.view().program().text();
+            options.receivedLength = run.view().program().sourceLength();
         }
 
-        GCodeReader::Options options;
         const QString type = parser.value(m_type);
         options.machine = type == u"mill"    ? GCodeReader::Machine::Mill
                           : type == u"lathe" ? GCodeReader::Machine::Lathe

@@ -40,7 +40,8 @@ public:
         // For the time estimate, mm/min.
         double rapidRate = kDefaultRapidRate;
         // The program's length as the server sent it, when the text given to read() was changed since (ProgramText
-        // joins CR LF into one character); -1 when it is the text's own length. Used to tell the view's cut.
+        // joins CR LF into one character; see its sourceLength()); -1 when it is the text's own length. Used to tell
+        // the view's cut.
         qsizetype receivedLength = -1;
         // Called now and then with the characters read so far and the text's length, on the reading thread; return
         // false to stop reading (Toolpath::wasStopped()). A program whose first moves looked like the other kind of

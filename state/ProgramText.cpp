@@ -32,6 +32,7 @@ ProgramText::ProgramText(QString text)
     const qsizetype size = std::min(nul < 0 ? text.size() : nul, kMaxCharacters);
     if (size == 0)
         return;
+    m_sourceLength = size;
     // Counted first so that the positions are allocated once, at their final size.
     m_starts.reserve(CountLines(reinterpret_cast<const char16_t*>(text.constData()), size));
     // Every break becomes one LF; the text only shrinks, so it is rewritten where it lies.
@@ -74,20 +75,4 @@ qsizetype ProgramText::lineAt(qsizetype offset) const
         return -1;
     const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), quint32(std::min(offset, kMaxCharacters)));
     return qsizetype(after - m_starts.begin()) - 1;
-}
-
-void ProgramText::removeFirstLines(qsizetype count)
-{
-    if (count <= 0)
-        return;
-    if (count >= lineCount()) {
-        *this = ProgramText();
-        return;
-    }
-    const quint32 cut = m_starts[size_t(count)];
-    // Removing from the front of an unshared string moves its start; no character is copied.
-    m_text.remove(0, qsizetype(cut));
-    std::transform(m_starts.begin() + count, m_starts.end(), m_starts.begin(),
-                   [cut](quint32 start) { return start - cut; });
-    m_starts.resize(m_starts.size() - size_t(count));
 }

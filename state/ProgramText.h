@@ -26,12 +26,13 @@ public:
     qsizetype lineAt(qsizetype offset) const;
     // The lines joined by LF.
     const QString& text() const { return m_text; }
-
-    // Drops the first lines, with the LF after each.
-    void removeFirstLines(qsizetype count);
+    // How many characters the text had before its breaks were joined (up to a NUL): a sender's size limit is
+    // counted in these.
+    qsizetype sourceLength() const { return m_sourceLength; }
 
 private:
     QString m_text;
+    qsizetype m_sourceLength = 0;
     // Offsets fit in 32 bits: the exchange accepts at most 64 MiB, and a text beyond 4 Gi characters is cut there.
     std::vector<quint32> m_starts;
 };

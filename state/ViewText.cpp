@@ -38,6 +38,33 @@ QStringView NameOf(QStringView line)
     return name;
 }
 
+// Reads the text a line at a time, as ProgramText splits it: at CR LF, lone CR and lone LF.
+class LineWalk
+{
+public:
+    explicit LineWalk(QStringView text) : m_text(text) {}
+
+    qsizetype position() const { return m_position; }
+    // A break at the very end adds no line.
+    bool atEnd() const { return m_position >= m_text.size(); }
+
+    QStringView next()
+    {
+        const qsizetype start = m_position;
+        qsizetype end = start;
+        while (end < m_text.size() && m_text[end] != u'\n' && m_text[end] != u'\r')
+            ++end;
+        m_position = end;
+        if (end < m_text.size())
+            m_position += (m_text[end] == u'\r' && end + 1 < m_text.size() && m_text[end + 1] == u'\n') ? 2 : 1;
+        return m_text.sliced(start, end - start);
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_position = 0;
+};
+
 } // namespace
 
 ViewText ViewText::FromText(QString text)
@@ -45,18 +72,30 @@ ViewText ViewText::FromText(QString text)
     ViewText view;
     if (HasForeignControl(text))
         view.kind = Kind::NotAViewReply;
-    ProgramText program(std::move(text));
-    qsizetype first = 0;
-    while (program.lineCount() - first >= 2 && program.line(first).isEmpty())
-        ++first;
+    // The header line and the path are found in the text as it came, so that what is left is the program exactly
+    // as the server sent it and its length can be held against the server's limit. Empty lines before the header
+    // are skipped while a header and a path are left to read.
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    LineWalk lines(QStringView(text).left(nul < 0 ? text.size() : nul));
     QString path;
-    if (program.lineCount() - first >= 2) {
-        if (program.line(first).trimmed().startsWith(u'<'))
+    for (;;) {
+        LineWalk ahead = lines;
+        const QStringView line = ahead.next();
+        if (ahead.atEnd())
+            break;
+        if (line.isEmpty()) {
+            lines = ahead;
+            continue;
+        }
+        if (line.trimmed().startsWith(u'<'))
             view.kind = Kind::NotAViewReply;
-        path = program.line(first + 1).toString();
-        first += 2;
+        path = ahead.next().toString();
+        lines = ahead;
+        break;
     }
-    program.removeFirstLines(first);
+    // Removing from the front of an unshared string moves its start; no character is copied.
+    text.remove(0, lines.position());
+    ProgramText program(std::move(text));
     if (view.kind == Kind::Program && program.lineCount() <= kMaxRefusalLines) {
         bool allNamed = !program.isEmpty();
         std::optional<QString> status;

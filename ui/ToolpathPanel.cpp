@@ -174,6 +174,7 @@ void ToolpathPanel::read()
     updateCaption();
     GCodeReader::Options options;
     options.machine = m_machine;
+    options.receivedLength = m_program.sourceLength();
     m_job.start([this, text = m_program.text(), options, reading](const std::atomic<bool>& stop) mutable {
         int shown = -1;
         options.progress = [this, &stop, &shown, reading](qsizetype done, qsizetype total) {

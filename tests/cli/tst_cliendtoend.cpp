@@ -73,6 +73,7 @@ private slots:
     void commands_data();
     void commands();
     void viewPrintsTheProgram();
+    void pathTellsTheServersCut();
     void sendWaitsToTheEnd();
     void receiveWaitsToTheEnd();
     void jsonShapes();
@@ -218,6 +219,32 @@ void TestCliEndToEnd::viewPrintsTheProgram()
         QCOMPARE(result.out, expected);
         QVERIFY(result.err.isEmpty());
     }
+}
+
+// The server sends at most the first 50000 characters of a file for viewing. A program that ends early, with
+// subprograms after its end that run past the limit, is read from the server as cut short (what is drawn may miss a
+// part), and from the whole local file as complete. The file has CR LF breaks, as on the workshop PC.
+void TestCliEndToEnd::pathTellsTheServersCut()
+{
+    QByteArray program = "%\r\nO1500\r\nG0 X0 Y0 Z5\r\nM98 P1501\r\nM30\r\nO1501\r\n";
+    while (program.size() < 60000)
+        program += "G1 X10 Y10 F100\r\nG1 X0 Y0\r\n";
+    program += "M99\r\n%\r\n";
+    const QString local = workshop() + QStringLiteral("/MILL/O1500.NC");
+    QFile file(local);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(program) == program.size());
+    file.close();
+    startSimulator(QStringLiteral("1000"));
+    if (QTest::currentTestFailed())
+        return;
+
+    const CliResult viewed = runCli({QStringLiteral("--json"), QStringLiteral("path"), QStringLiteral("O1500.NC")});
+    QCOMPARE(viewed.exitCode, 0);
+    QCOMPARE(JsonLine(viewed.out.trimmed()).value(QLatin1String("cut_short")).toBool(), true);
+    const CliResult whole = runCli(
+        {QStringLiteral("--json"), QStringLiteral("path"), QStringLiteral("--file"), local}, false);
+    QCOMPARE(whole.exitCode, 0);
+    QCOMPARE(JsonLine(whole.out.trimmed()).value(QLatin1String("cut_short")).toBool(), false);
 }
 
 void TestCliEndToEnd::sendWaitsToTheEnd()

@@ -289,6 +289,12 @@ void TestToolpathView::captionTellsCutShort_data()
     QTest::newRow("ends with M30") << QByteArray("G0 X0 Y0\r\nG1 X10 F100\r\nM30\r\n") << false;
     QTest::newRow("ends with %") << QByteArray("%\r\nG0 X0 Y0\r\nG1 X10 F100\r\n%\r\n") << false;
     QTest::newRow("stops mid-program") << QByteArray("G0 X0 Y0\r\nG1 X10 F100\r\nG1 Y1") << true;
+    // The server's limit, counted with the CR LF breaks as sent, though the program's own end came before it.
+    QByteArray cut("G0 X0 Y0\r\nM30\r\n");
+    while (cut.size() < 50000)
+        cut += "(SETUP NOTE)\r\n";
+    cut.truncate(50000);
+    QTest::newRow("server's limit reached after the end") << cut << true;
 }
 
 void TestToolpathView::captionTellsCutShort()
