@@ -88,8 +88,8 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
     }
     controls->addStretch();
     m_machineButton = MakeButton(this, QStringLiteral("PathMachineButton"), QStringLiteral("Mill"), kMachineWidth);
-    m_machineButton->setAccessibleDescription(
-        QStringLiteral("Shows whether the program is drawn as a mill or a lathe program; press to draw it as the other"));
+    m_machineButton->setAccessibleDescription(QStringLiteral(
+        "Shows whether the program is drawn as a mill or a lathe program; press to draw it as the other"));
     controls->addWidget(m_machineButton);
     column->addLayout(controls);
 
@@ -257,8 +257,9 @@ void ToolpathPanel::updateCaption()
     QStringList axes;
     for (int axis = 0; axis < 3; ++axis) {
         const QChar name = QLatin1Char("XYZ"[axis]);
-        axes.append(QStringLiteral("%1 %2 to %3").arg(name).arg(Millimetres(extents.min[axis]),
-                                                               Millimetres(extents.max[axis])));
+        axes.append(QStringLiteral("%1 %2 to %3")
+                        .arg(name)
+                        .arg(Millimetres(extents.min[axis]), Millimetres(extents.max[axis])));
     }
     lines.append(axes.join(QStringLiteral(", ")) +
                  (path.isLathe() ? QStringLiteral(" mm (X as a radius)") : QStringLiteral(" mm")));

@@ -183,9 +183,8 @@ void TestCliEndToEnd::commands_data()
         << QStringList{"send", "O4444.NC"} << 1 << QStringList{"Send Canceled: C:\\NC\\MILL\\O4444.NC not found"}
         << "farolin-cli: the transfer was cancelled: Send Canceled: C:\\NC\\MILL\\O4444.NC not found\n";
     // The simulator's refusal in place of the file is never printed as the program.
-    QTest::newRow("view of a missing file")
-        << QStringList{"view", "O4444.NC"} << 1 << QStringList{}
-        << "farolin-cli: the server refused: C:\\NC\\MILL\\O4444.NC not found\n";
+    QTest::newRow("view of a missing file") << QStringList{"view", "O4444.NC"} << 1 << QStringList{}
+                                            << "farolin-cli: the server refused: C:\\NC\\MILL\\O4444.NC not found\n";
 }
 
 void TestCliEndToEnd::commands()
@@ -241,8 +240,8 @@ void TestCliEndToEnd::pathTellsTheServersCut()
     const CliResult viewed = runCli({QStringLiteral("--json"), QStringLiteral("path"), QStringLiteral("O1500.NC")});
     QCOMPARE(viewed.exitCode, 0);
     QCOMPARE(JsonLine(viewed.out.trimmed()).value(QLatin1String("cut_short")).toBool(), true);
-    const CliResult whole = runCli(
-        {QStringLiteral("--json"), QStringLiteral("path"), QStringLiteral("--file"), local}, false);
+    const CliResult whole =
+        runCli({QStringLiteral("--json"), QStringLiteral("path"), QStringLiteral("--file"), local}, false);
     QCOMPARE(whole.exitCode, 0);
     QCOMPARE(JsonLine(whole.out.trimmed()).value(QLatin1String("cut_short")).toBool(), false);
 }

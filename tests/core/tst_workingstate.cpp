@@ -184,21 +184,19 @@ void TestWorkingState::viewText_data()
     QTest::newRow("leading empty lines, doubled backslashes")
         << "\r\n\r\n\r\nFILE\r\nC:\\\\NC\\\\O1.NC\r\nG0 X0\r\nM30\r\n"
         << QStringList{"G0 X0", "M30"} << "C:\\ NC\\ O1.NC" << qsizetype(12);
-    QTest::newRow("header and path only") << "FILE\nC:\\\\NC\\\\O1.NC\n" << QStringList{}
-                                          << "Empty File or Bad File Format: C:\\ NC\\ O1.NC" << qsizetype(0);
+    QTest::newRow("header and path only")
+        << "FILE\nC:\\\\NC\\\\O1.NC\n"
+        << QStringList{} << "Empty File or Bad File Format: C:\\ NC\\ O1.NC" << qsizetype(0);
     QTest::newRow("one line") << "G0 X0\n" << QStringList{"G0 X0"} << "" << qsizetype(6);
     QTest::newRow("empty line and one line") << "\r\nG0 X0" << QStringList{"G0 X0"} << "" << qsizetype(5);
-    QTest::newRow("tripled backslashes") << "FILE\nC:\\\\\\NC\nX" << QStringList{"X"} << "C:\\ \\ NC"
-                                         << qsizetype(1);
+    QTest::newRow("tripled backslashes") << "FILE\nC:\\\\\\NC\nX" << QStringList{"X"} << "C:\\ \\ NC" << qsizetype(1);
     QTest::newRow("mixed line ends") << "FILE\rP\nA\rB\nC\r\nD" << QStringList{"A", "B", "C", "D"} << "P"
                                      << qsizetype(8);
-    QTest::newRow("CR LF split after the path") << "FILE\nP\r\r\nA" << QStringList{"", "A"} << "P"
-                                                << qsizetype(3);
+    QTest::newRow("CR LF split after the path") << "FILE\nP\r\r\nA" << QStringList{"", "A"} << "P" << qsizetype(3);
     QTest::newRow("empty lines inside and at the end kept") << "FILE\nP\nA\n\nB\n\n"
                                                             << QStringList{"A", "", "B", ""} << "P" << qsizetype(6);
     QTest::newRow("blank line is not empty") << " \nP\nA" << QStringList{"A"} << "P" << qsizetype(1);
-    QTest::newRow("NUL stops") << QString::fromLatin1("FILE\nP\nA\0B", 11) << QStringList{"A"} << "P"
-                               << qsizetype(1);
+    QTest::newRow("NUL stops") << QString::fromLatin1("FILE\nP\nA\0B", 11) << QStringList{"A"} << "P" << qsizetype(1);
     QTest::newRow("nothing") << "" << QStringList{} << "Empty File or Bad File Format: " << qsizetype(0);
 }
 

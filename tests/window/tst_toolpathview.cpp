@@ -1,15 +1,15 @@
 // The view page's toolpath picture through the real window: the Path button, the picture and its caption, zooming,
 // panning and fitting with real input events, and the link between the picture and the text.
+#include "draw/DrawOptions.h"
+#include "draw/ProjectedPath.h"
 #include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
-#include "draw/ProjectedPath.h"
 #include "ui/FindBar.h"
 #include "ui/ProgramView.h"
 #include "ui/TextPictureSplit.h"
 #include "ui/Theme.h"
 #include "ui/ToolpathPanel.h"
 #include "ui/ToolpathView.h"
-#include "draw/DrawOptions.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -217,8 +217,8 @@ void TestToolpathView::tapScrollsTheText()
 {
     QByteArray program = "G90 G17\r\nG0 X0 Y0\r\n";
     for (int step = 1; step <= 200; ++step)
-        program += (step % 2 ? "G1 X" + QByteArray::number((step + 1) / 2) : "Y" + QByteArray::number(step / 2)) +
-                   " F500\r\n";
+        program +=
+            (step % 2 ? "G1 X" + QByteArray::number((step + 1) / 2) : "Y" + QByteArray::number(step / 2)) + " F500\r\n";
     program += "M30\r\n";
     ToolpathView* view = showPicture(program);
     QVERIFY(view);
