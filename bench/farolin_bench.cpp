@@ -14,6 +14,7 @@
 #include "session/Listings.h"
 #include "state/ProgramText.h"
 #include "state/ViewText.h"
+#include "support/SessionProbe.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
 #include "ui/FindBar.h"
@@ -22,7 +23,6 @@
 #include "ui/Prompt.h"
 #include "ui/Theme.h"
 #include "ui/ToolpathView.h"
-#include "support/SessionProbe.h"
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>

@@ -17,9 +17,9 @@ public:
         Session& session = run.session();
         const ConnectionCheck check = session.CheckConnection();
         const RunEnd runEnd = EndForFailure(check.failure);
-        const QString report = check.connected() ? QStringLiteral("Connected to %1\nStatus: %2")
-                                                       .arg(session.address(), check.status)
-                                                 : runEnd.message;
+        const QString report = check.connected()
+                                   ? QStringLiteral("Connected to %1\nStatus: %2").arg(session.address(), check.status)
+                                   : runEnd.message;
         if (run.output().json()) {
             run.output().object({{"connected", check.connected()},
                                  {"address", session.address()},

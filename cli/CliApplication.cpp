@@ -125,7 +125,8 @@ ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const Session
             }
         }
         if (!own)
-            return UsageError(output, QStringLiteral("--%1 goes with %2 only").arg(name, takers.join(QStringLiteral(" and "))));
+            return UsageError(output,
+                              QStringLiteral("--%1 goes with %2 only").arg(name, takers.join(QStringLiteral(" and "))));
     }
     const bool takesArgument = !command->argumentName().isEmpty();
     const bool needsArgument = command->needsArgument(parser);

@@ -17,9 +17,9 @@ std::unique_ptr<Command> MakeResetCommand();
 std::vector<std::unique_ptr<Command>> AllCommands()
 {
     std::vector<std::unique_ptr<Command>> commands;
-    for (auto make :
-         {MakeCheckCommand, MakeStatusCommand, MakeMachinesCommand, MakeListCommand, MakeHomeCommand, MakeUpCommand,
-          MakeCdCommand, MakeViewCommand, MakePathCommand, MakeSendCommand, MakeReceiveCommand, MakeWatchCommand, MakeResetCommand})
+    for (auto make : {MakeCheckCommand, MakeStatusCommand, MakeMachinesCommand, MakeListCommand, MakeHomeCommand,
+                      MakeUpCommand, MakeCdCommand, MakeViewCommand, MakePathCommand, MakeSendCommand,
+                      MakeReceiveCommand, MakeWatchCommand, MakeResetCommand})
         commands.push_back(make());
     return commands;
 }

@@ -40,7 +40,8 @@ public:
     }
 
 private:
-    const QCommandLineOption m_mask{QStringLiteral("mask"), QStringLiteral("Set the file filter first, as the Filter button does"),
+    const QCommandLineOption m_mask{QStringLiteral("mask"),
+                                    QStringLiteral("Set the file filter first, as the Filter button does"),
                                     QStringLiteral("MASK")};
 };
 

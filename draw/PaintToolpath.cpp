@@ -33,10 +33,9 @@ bool WriteToolpathSvg(const QString& fileName, const Toolpath& path, const DrawO
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QStringLiteral("Toolpath"));
-    svg.setDescription(path.isLathe() ? QStringLiteral("Lathe program, ") + ViewDirectionName(options.view) +
-                                            QStringLiteral(" view")
-                                      : QStringLiteral("Mill program, ") + ViewDirectionName(options.view) +
-                                            QStringLiteral(" view"));
+    svg.setDescription(
+        path.isLathe() ? QStringLiteral("Lathe program, ") + ViewDirectionName(options.view) + QStringLiteral(" view")
+                       : QStringLiteral("Mill program, ") + ViewDirectionName(options.view) + QStringLiteral(" view"));
     QPainter painter;
     if (!painter.begin(&svg))
         return false;

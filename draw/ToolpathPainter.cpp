@@ -36,8 +36,8 @@ bool ToolpathPainter::paint(QPainter& painter, const QRectF& area, const std::at
     painter.fillRect(area, m_style.background);
     painter.setRenderHint(QPainter::Antialiasing, m_style.antialiased);
     painter.setClipRect(area, Qt::IntersectClip);
-    const bool done = m_path.toolpath() && paintPass(painter, area, Pass::Rapids, stop) &&
-                      paintPass(painter, area, Pass::Cuts, stop);
+    const bool done =
+        m_path.toolpath() && paintPass(painter, area, Pass::Rapids, stop) && paintPass(painter, area, Pass::Cuts, stop);
     if (done)
         paintHoles(painter, area);
     painter.restore();

@@ -74,7 +74,8 @@ void CheckDocument(const IniDocument& document)
             Require(!name.contains(u'='), "a key name holds no equals sign");
             if (!shadowed) {
                 Require(document.hasKey(sectionName, name), "every key of a section can be read by its name");
-                Require(document.readString(sectionName, name, QString()) == value || document.findEntry(section, name) != line,
+                Require(document.readString(sectionName, name, QString()) == value ||
+                            document.findEntry(section, name) != line,
                         "a key reads as the value of its first entry");
             }
             CheckDecimal(value);

@@ -21,8 +21,8 @@ struct HttpTimeouts {
 // (ConnectTimedOut), the reply's status line for an error status (HttpStatus), and as Network "Read timed out.", a
 // socket error text for a refused or unreachable connection, "Could not load SSL library." when TLS is unavailable,
 // "Could not set up the request ..." when the libcurl at hand refuses an option; a request given up through its stop
-// flag throws Cancelled. It goes to the server directly whatever proxy the environment names, and speaks HTTP/1.1 on every
-// scheme.
+// flag throws Cancelled. It goes to the server directly whatever proxy the environment names, and speaks HTTP/1.1 on
+// every scheme.
 class HttpClient
 {
 public:

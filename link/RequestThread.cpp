@@ -15,7 +15,8 @@ RequestThread::RequestThread(HttpClient& client, const QString& url) : m_client(
             m_failure = std::current_exception();
         }
         m_ended = true;
-        QMetaObject::invokeMethod(&m_receiver, [this] { finish(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_receiver, [this] { finish(); }, Qt::QueuedConnection);
     });
 }
 

@@ -117,7 +117,8 @@ Session::Exchange Session::exchange(const QString& command, RequestKind kind)
             LoadReplyDocument(m_state.ReplyDocument, *body);
             // Shown as the server's reply all the same; a driver that must not take it for one learns it here.
             if (!HasServerStatus(m_state.ReplyDocument))
-                failure = {FailureKind::BadReply, 0, QStringLiteral("the reply is not a Brevant reply (it has no status)")};
+                failure = {FailureKind::BadReply, 0,
+                           QStringLiteral("the reply is not a Brevant reply (it has no status)")};
         }
         if (body->isEmpty())
             failure = {FailureKind::EmptyReply, 0, QStringLiteral("the server sent an empty reply")};

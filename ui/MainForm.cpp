@@ -514,8 +514,8 @@ void TMainForm::buildViewTools(QWidget* page)
     auto* tools = new QHBoxLayout(ViewTools);
     tools->setContentsMargins(0, 0, 0, 0);
     tools->setSpacing(0);
-    ViewPathButton =
-        MakeButton(ViewTools, QStringLiteral("ViewPathButton"), QStringLiteral("Path"), 73, 35, kToolBarRightButtonReach);
+    ViewPathButton = MakeButton(ViewTools, QStringLiteral("ViewPathButton"), QStringLiteral("Path"), 73, 35,
+                                kToolBarRightButtonReach);
     ViewPathButton->setFont(PixelFont(15));
     // Shown pressed while the picture is shown.
     ViewPathButton->setCheckable(true);

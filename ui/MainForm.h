@@ -2,8 +2,8 @@
 
 #include "session/Session.h"
 #include "session/SessionView.h"
-#include "ui/Timings.h"
 #include "state/WorkingState.h"
+#include "ui/Timings.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -13,9 +13,8 @@
 
 void TMainForm::connectViewPath()
 {
-    connect(ViewPathButton, &QPushButton::toggled, this, [this](bool shown) {
-        runGuarded([this, shown] { ViewPathButtonClick(shown); });
-    });
+    connect(ViewPathButton, &QPushButton::toggled, this,
+            [this](bool shown) { runGuarded([this, shown] { ViewPathButtonClick(shown); }); });
 }
 
 void TMainForm::ViewPathButtonClick(bool shown)

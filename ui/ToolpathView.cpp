@@ -170,7 +170,8 @@ void ToolpathView::project()
         if (!image)
             return;
         const Drawn drawn{std::move(projected), std::move(*image), transform, generation, projection};
-        QMetaObject::invokeMethod(this, [this, drawn] { adopt(drawn); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, drawn] { adopt(drawn); }, Qt::QueuedConnection);
     });
 }
 
@@ -186,7 +187,8 @@ void ToolpathView::redraw()
         if (!image)
             return;
         const Drawn drawn{projected, std::move(*image), transform, generation, projection};
-        QMetaObject::invokeMethod(this, [this, drawn] { adopt(drawn); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, drawn] { adopt(drawn); }, Qt::QueuedConnection);
     });
 }
 
@@ -313,8 +315,7 @@ void ToolpathView::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     if (m_dragging || !m_projected)
         return;
-    const qsizetype segment =
-        m_projected->nearestSegment(m_transform.unmap(m_pressAt), kTapReach / m_transform.scale);
+    const qsizetype segment = m_projected->nearestSegment(m_transform.unmap(m_pressAt), kTapReach / m_transform.scale);
     if (segment < 0)
         return;
     const quint32 line = m_path->segments()[size_t(segment)].line;

@@ -231,13 +231,14 @@ void TestCliCommands::verbHelp_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("ls") << QStringList{"ls", "--help"}
-                        << QStringList{"Usage: farolin-cli [options] ls [--mask MASK]",
-                                       "  --mask MASK                Set the file filter first, as the Filter button does"};
+                        << QStringList{
+                               "Usage: farolin-cli [options] ls [--mask MASK]",
+                               "  --mask MASK                Set the file filter first, as the Filter button does"};
     QTest::newRow("send, help first") << QStringList{"--help", "send"}
                                       << QStringList{"Usage: farolin-cli [options] send PATH [--wait]",
                                                      "Send a program to the machine; --wait follows it to the end"};
-    QTest::newRow("status, no options of its own") << QStringList{"status", "--help"}
-                                                   << QStringList{"Usage: farolin-cli [options] status"};
+    QTest::newRow("status, no options of its own")
+        << QStringList{"status", "--help"} << QStringList{"Usage: farolin-cli [options] status"};
 }
 
 void TestCliCommands::verbHelp()

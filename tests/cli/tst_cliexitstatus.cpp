@@ -51,8 +51,8 @@ void TestCliExitStatus::byKind_data()
     const auto body = [](const QByteArray& bytes) { return FakeServer::Reply::Body(bytes); };
     const QString notBrevant = QStringLiteral("the server's reply could not be used: the reply is not a Brevant reply");
 
-    QTest::newRow("HTTP 500") << QStringList{"status"}
-                              << Answers{{"status", FakeServer::Reply::WithStatus(500)}} << ExitStatus::Unreachable
+    QTest::newRow("HTTP 500") << QStringList{"status"} << Answers{{"status", FakeServer::Reply::WithStatus(500)}}
+                              << ExitStatus::Unreachable
                               << "the server answered with an error: HTTP/1.1 500 Internal Server Error";
     QTest::newRow("HTML page to status") << QStringList{"status"} << Answers{{"status", body(kHtml)}}
                                          << ExitStatus::Refused << notBrevant;
@@ -62,9 +62,8 @@ void TestCliExitStatus::byKind_data()
     QTest::newRow("garbage to status") << QStringList{"status"} << Answers{{"status", body(kGarbage)}}
                                        << ExitStatus::Refused << notBrevant;
     QTest::newRow("body over the size cap")
-        << QStringList{"status"}
-        << Answers{{"status", body(QByteArray(HttpClient::kMaxBodyBytes + 1, 'x'))}} << ExitStatus::Refused
-        << "the server's reply could not be used: Reply larger than";
+        << QStringList{"status"} << Answers{{"status", body(QByteArray(HttpClient::kMaxBodyBytes + 1, 'x'))}}
+        << ExitStatus::Refused << "the server's reply could not be used: Reply larger than";
     QTest::newRow("view refused") << QStringList{"view", "C:\\NC\\O1234.NC"}
                                   << Answers{{"status", body(kMachines)}, {"viewfile", body(kRefusedView)}}
                                   << ExitStatus::Refused << "the server refused: NC\\O1234.NC not found";
@@ -72,10 +71,9 @@ void TestCliExitStatus::byKind_data()
                                      << Answers{{"status", body(kMachines)}, {"viewfile", body(kGarbage)}}
                                      << ExitStatus::Refused
                                      << "the server's reply could not be used: the reply is not a program's text";
-    QTest::newRow("view of an HTML page") << QStringList{"view", "C:\\NC\\O1000.NC"}
-                                          << Answers{{"status", body(kMachines)}, {"viewfile", body(kHtml)}}
-                                          << ExitStatus::Refused
-                                          << "the server's reply could not be used: the reply is not a program's text";
+    QTest::newRow("view of an HTML page")
+        << QStringList{"view", "C:\\NC\\O1000.NC"} << Answers{{"status", body(kMachines)}, {"viewfile", body(kHtml)}}
+        << ExitStatus::Refused << "the server's reply could not be used: the reply is not a program's text";
     QTest::newRow("answered and refused")
         << QStringList{"--machine", "LATHE2", "status"} << Answers{{"status", body(kMachines)}} << ExitStatus::Refused
         << "the server lists no machine LATHE2";

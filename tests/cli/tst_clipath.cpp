@@ -12,8 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -191,10 +191,10 @@ void TestCliPath::programOnTheServer()
     const QByteArray view = "[Brevant]\r\nC:\\\\NC\\\\O0001.NC\r\n" + kMill;
     server.setResponder([&](const QString& target) {
         if (target.contains(QLatin1String("command=viewfile")))
-            return target.contains(QLatin1String("O0001")) ? FakeServer::Reply::Body(view)
-                                                           : FakeServer::Reply::Body(CrLf(
-                                                                 "[Brevant]\nC:\\\\NC\\\\O0404.NC\nStatus=O0404.NC "
-                                                                 "not found\nMode=1\n"));
+            return target.contains(QLatin1String("O0001"))
+                       ? FakeServer::Reply::Body(view)
+                       : FakeServer::Reply::Body(CrLf("[Brevant]\nC:\\\\NC\\\\O0404.NC\nStatus=O0404.NC "
+                                                      "not found\nMode=1\n"));
         return FakeServer::Reply::Body(machines);
     });
     const QString at = QStringLiteral("127.0.0.1:%1").arg(server.port());
@@ -225,8 +225,8 @@ void TestCliPath::badUse_data()
                                   << "farolin-cli: --view is top, front, side or iso";
     QTest::newRow("two pictures") << QStringList{"path", "--file", "P.NC", "--svg", "a.svg", "--png", "a.png"}
                                   << ExitStatus::Usage << "farolin-cli: give --svg or --png, not both";
-    QTest::newRow("neither path nor file") << QStringList{"path"} << ExitStatus::Usage
-                                           << "farolin-cli: path needs PATH";
+    QTest::newRow("neither path nor file")
+        << QStringList{"path"} << ExitStatus::Usage << "farolin-cli: path needs PATH";
     QTest::newRow("file option on view") << QStringList{"view", "P.NC", "--file", "P.NC"} << ExitStatus::Usage
                                          << "farolin-cli: --file goes with path only";
 }

@@ -156,7 +156,8 @@ void TestHttpClient::errorStatusGivesStatusLine()
     QFETCH(int, status);
     QFETCH(QString, message);
     FakeServer server;
-    server.enqueue(FakeServer::Reply::WithStatus(status, "body").withHeader("Location", "http://127.0.0.1:1/elsewhere"));
+    server.enqueue(
+        FakeServer::Reply::WithStatus(status, "body").withHeader("Location", "http://127.0.0.1:1/elsewhere"));
     HttpClient client;
     QCOMPARE(FailureOf(client, QStringLiteral("http://127.0.0.1:%1/?command=x").arg(server.port())), message);
     QCOMPARE(server.requestCount(), 1);

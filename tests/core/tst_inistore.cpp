@@ -310,10 +310,15 @@ void TestIniStore::lineBreaksAreRefused_data()
     QTest::newRow("trailing line break") << farolin << port << "192.168.1.20\r\n" << false;
     QTest::newRow("carriage return alone") << farolin << port << "81\rIPAddress=other" << false;
     QTest::newRow("NUL") << farolin << port << QString(QStringLiteral("81") + QChar(0) + QStringLiteral("x")) << false;
-    QTest::newRow("in a key") << farolin << "Port\nIPAddress" << "81" << false;
+    QTest::newRow("in a key") << farolin << "Port\nIPAddress"
+                              << "81" << false;
     QTest::newRow("in a section") << "Farolin]\n[Other" << port << "81" << false;
-    QTest::newRow("in a history value") << "IPAddressList" << "Address1" << "10.0.0.1\n[Farolin]" << true;
-    QTest::newRow("in a history key") << "IPAddressList" << "Address1\nPort" << "81" << true;
+    QTest::newRow("in a history value") << "IPAddressList"
+                                        << "Address1"
+                                        << "10.0.0.1\n[Farolin]" << true;
+    QTest::newRow("in a history key") << "IPAddressList"
+                                      << "Address1\nPort"
+                                      << "81" << true;
 }
 
 void TestIniStore::lineBreaksAreRefused()

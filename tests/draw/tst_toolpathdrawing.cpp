@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -53,7 +53,8 @@ bool ColourNear(const QImage& image, QPoint point, const QColor& colour)
 }
 
 // A plate's 100 x 50 mm outline cut at Z-2, reached by a rapid from above its corner.
-const QString kOutline = QStringLiteral("%\nO1\nG90 G17 G21\nG0 X0 Y0 Z5\nG1 Z-2 F200\nX100\nY50\nX0\nY0\nG0 Z5\nM30\n%\n");
+const QString kOutline =
+    QStringLiteral("%\nO1\nG90 G17 G21\nG0 X0 Y0 Z5\nG1 Z-2 F200\nX100\nY50\nX0\nY0\nG0 Z5\nM30\n%\n");
 
 } // namespace
 
@@ -111,9 +112,8 @@ void TestToolpathDrawing::movesLandWhereTheViewPutsThem()
     const DrawOptions options = Plain(view);
     const QImage image = Draw(Read(program, GCodeReader::Machine(machine)), options);
     for (const QPoint& point : feed)
-        QVERIFY2(ColourNear(image, point, options.style.feed), qPrintable(QStringLiteral("no feed move near %1,%2")
-                                                                              .arg(point.x())
-                                                                              .arg(point.y())));
+        QVERIFY2(ColourNear(image, point, options.style.feed),
+                 qPrintable(QStringLiteral("no feed move near %1,%2").arg(point.x()).arg(point.y())));
     for (const QPoint& point : empty)
         QCOMPARE(image.pixelColor(point), options.style.background);
 }
@@ -136,8 +136,8 @@ void TestToolpathDrawing::rapidsAreDashedAndHolesAreCircles()
 {
     const DrawOptions options = Plain(ViewDirection::Top);
     // A rapid across 100 mm, then one hole drilled at its far end and one at (0, 50).
-    const QImage image = Draw(
-        Read(QStringLiteral("G90 G17\nG0 X0 Y0 Z5\nX100\nG81 X100 Y0 Z-5 R1 F100\nX0 Y50\nG80\nM30\n")), options);
+    const QImage image =
+        Draw(Read(QStringLiteral("G90 G17\nG0 X0 Y0 Z5\nX100\nG81 X100 Y0 Z-5 R1 F100\nX0 Y50\nG80\nM30\n")), options);
     // The rapid along y = 0 (row 140): some of its pixels are the rapid colour and some, between dashes, are not.
     int rapid = 0;
     int gap = 0;

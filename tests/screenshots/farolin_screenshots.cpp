@@ -6,6 +6,7 @@
 #include "app/MainWindowShell.h"
 #include "gcode/LargeProgram.h"
 #include "support/ModalDialog.h"
+#include "support/SessionProbe.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
 #include "ui/FileRowsView.h"
@@ -15,7 +16,6 @@
 #include "ui/SlidingTabControl.h"
 #include "ui/ToolpathPanel.h"
 #include "ui/ToolpathView.h"
-#include "support/SessionProbe.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 
 #include "link/ReplyDocument.h"
 #include "settings/ProductInfo.h"
+#include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/AddressComboBox.h"
-#include "support/SessionProbe.h"
 
 #include <QComboBox>
 #include <QLabel>

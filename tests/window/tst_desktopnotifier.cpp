@@ -9,8 +9,8 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QLabel>
+#include <QMutex>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -240,8 +240,8 @@ void TestDesktopNotifier::transferEnd_notifiedWhenTheWindowIsNotInFront()
     QStringList bodies;
     for (const ShownNotification& shown : service.shown())
         bodies.append(shown.summary + u':' + shown.body);
-    const QStringList expected = inFront ? QStringList{"test:last"}
-                                         : QStringList{"Farolin:Finished Sending\nMILL1", "test:last"};
+    const QStringList expected =
+        inFront ? QStringList{"test:last"} : QStringList{"Farolin:Finished Sending\nMILL1", "test:last"};
     QCOMPARE(bodies.join(u'|'), expected.join(u'|'));
 }
 

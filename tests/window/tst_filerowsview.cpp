@@ -192,7 +192,8 @@ void TestFileRowsView::keysWheelAndTapsReachTheRightRow()
     const QRect tapped = view->visualRect(view->model()->index(notch + 2, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, tapped.center());
     QTRY_COMPARE(SessionProbe::state(window.form->session()).GetFileName(),
-                 SessionProbe::state(window.form->session()).GetCurrentPath() + QStringLiteral("O%1.NC").arg(notch + 1));
+                 SessionProbe::state(window.form->session()).GetCurrentPath() +
+                     QStringLiteral("O%1.NC").arg(notch + 1));
 }
 
 void TestFileRowsView::screenReaderReadsTheRows()

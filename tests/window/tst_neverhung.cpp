@@ -226,7 +226,8 @@ void TestNeverHung::clickDuringAHungPollIsActedOnAtOnce()
         if (command == CommandWord::Notify) {
             // The watch's poll hangs; the operator clicks Status meanwhile.
             sinceClick.start();
-            QMetaObject::invokeMethod(statusButton, [statusButton] { PostClick(statusButton); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                statusButton, [statusButton] { PostClick(statusButton); }, Qt::QueuedConnection);
             return FakeServer::Reply::Silent();
         }
         statusAfterMs = sinceClick.elapsed();
@@ -262,7 +263,8 @@ void TestNeverHung::closingTheWindowDuringAWaitEndsTheProgram()
     TMainForm* target = &form;
     server.setResponder([&](const QString&) {
         sinceClose.start();
-        QMetaObject::invokeMethod(target, [target] { target->close(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            target, [target] { target->close(); }, Qt::QueuedConnection);
         return FakeServer::Reply::Silent();
     });
 

@@ -259,8 +259,8 @@ void TestSettingsPage::pastedLineBreaksAreDropped_data()
     QTest::addColumn<bool>("intoPort");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("a section and a key pasted into the port")
-        << true << "81\n[Farolin]\nIPAddress=other" << "81[Farolin]IPAddress=other";
+    QTest::newRow("a section and a key pasted into the port") << true << "81\n[Farolin]\nIPAddress=other"
+                                                              << "81[Farolin]IPAddress=other";
     QTest::newRow("a port copied with its line break") << true << "%1\r\n"
                                                        << "%1";
     QTest::newRow("an address copied with its line break") << false << "%1\r\n"
