@@ -201,7 +201,9 @@ HelpLabels BuildHelpContent(QWidget* column)
                    QStringLiteral("View File opens the current file in the viewer page. The file cannot be changed "
                                   "there, and only its first 50000 characters are shown. Find, or Ctrl+F, looks for "
                                   "a word in it, such as a tool number: Next and Previous go from one place to the "
-                                  "next, and Esc closes the find bar."));
+                                  "next, and Esc closes the find bar. Path draws the program: rapid moves dashed, "
+                                  "cuts solid, holes as circles, with the size of the moves, an estimated run time "
+                                  "and the lines that could not be drawn. Touch a move to find its line in the text."));
     help.section("SearchButton", "Title91", QStringLiteral("Filter"), 313);
     help.paragraph("Para10",
                    QStringLiteral("The file list follows the filter set in Brevant, but you can change the filter "

@@ -27,6 +27,8 @@
 #include <QMenu>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -152,6 +154,13 @@ int main(int argc, char* argv[])
     shooter.expect(SlideEnded(form) && form.pageIndex() == 0, "a file was picked");
     shooter.page(0, QStringLiteral("main-page"));
     shooter.page(1, QStringLiteral("help-page"));
+    // The help on the view page, scrolled to its title.
+    QWidget* helpText = form.VertScrollBox1->widget();
+    if (QWidget* viewHelp = helpText->findChild<QWidget*>(QStringLiteral("Label17"))) {
+        form.VertScrollBox1->verticalScrollBar()->setValue(viewHelp->mapTo(helpText, QPoint()).y());
+        shooter.page(1, QStringLiteral("help-page-view-file"));
+    }
+    form.VertScrollBox1->verticalScrollBar()->setValue(0);
     shooter.page(2, QStringLiteral("settings-page"));
     form.IPAddressCombo->showPopup();
     QWidget* addressList = form.IPAddressCombo->view()->window();
