@@ -5,14 +5,14 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-TextLineTaps::TextLineTaps(ProgramView* view) : QObject(view), m_view(view)
+TextLineTaps::TextLineTaps(ProgramView* view) : QObject(view), m_view(view), m_viewport(view->viewport())
 {
-    view->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 bool TextLineTaps::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_view->viewport() || event->type() != QEvent::MouseButtonRelease)
+    if (event->type() != QEvent::MouseButtonRelease || watched != m_viewport)
         return false;
     const auto* release = static_cast<QMouseEvent*>(event);
     const ProgramText& program = m_view->program();

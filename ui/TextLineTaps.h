@@ -22,4 +22,7 @@ protected:
 
 private:
     ProgramView* m_view = nullptr;
+    // Kept apart from the view: the filter still sees the viewport's last events while the view is torn down, when
+    // the view may no longer be asked for anything.
+    QObject* m_viewport = nullptr;
 };
