@@ -1,6 +1,7 @@
 #include "draw/ProjectedPath.h"
 
 #include "gcode/ArcGeometry.h"
+#include "link/LargePages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +50,9 @@ ProjectedPath::ProjectedPath(const Toolpath& path, ViewDirection direction, cons
     m_ends.reserve(segments.size());
     // Room for a few chords per arc, so that the points are rarely moved while they grow.
     m_points.reserve(segments.size() * 3 + 1);
+    // Both are written from start to end at once: a large program's fill them with memory never touched before.
+    AdviseLargePages(m_ends.data(), qsizetype(m_ends.capacity() * sizeof(quint32)));
+    AdviseLargePages(m_points.data(), qsizetype(m_points.capacity() * sizeof(Flat)));
     add(project(path.origin()));
     grow(m_points.back());
     for (size_t i = 0; i < segments.size(); ++i) {

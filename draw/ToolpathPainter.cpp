@@ -1,5 +1,7 @@
 #include "draw/ToolpathPainter.h"
 
+#include "draw/ImageLines.h"
+
 #include <QPen>
 
 #include <cmath>
@@ -34,20 +36,37 @@ bool ToolpathPainter::paint(QPainter& painter, const QRectF& area, const std::at
 {
     painter.save();
     painter.fillRect(area, m_style.background);
+    // Plain thin lines on an image are written into its pixels, asked for before the clip below rules that out.
+    std::optional<ImageLines> direct;
+    if (!m_style.antialiased && m_style.lineWidth <= 1 && m_style.rapid.alpha() == 255 && m_style.feed.alpha() == 255)
+        direct = ImageLines::For(painter, area);
     painter.setRenderHint(QPainter::Antialiasing, m_style.antialiased);
     painter.setClipRect(area, Qt::IntersectClip);
-    const bool done =
-        m_path.toolpath() && paintPass(painter, area, Pass::Rapids, stop) && paintPass(painter, area, Pass::Cuts, stop);
+    ImageLines* lines = direct ? &*direct : nullptr;
+    const bool done = m_path.toolpath() && paintPass(painter, lines, area, Pass::Rapids, stop) &&
+                      paintPass(painter, lines, area, Pass::Cuts, stop);
     if (done)
         paintHoles(painter, area);
     painter.restore();
     return done;
 }
 
-bool ToolpathPainter::paintPass(QPainter& painter, const QRectF& area, Pass pass, const std::atomic<bool>* stop) const
+bool ToolpathPainter::paintPass(QPainter& painter, ImageLines* direct, const QRectF& area, Pass pass,
+                                const std::atomic<bool>* stop) const
 {
     const bool rapids = pass == Pass::Rapids;
-    QPen pen(rapids ? m_style.rapid : m_style.feed, m_style.lineWidth);
+    const QColor& colour = rapids ? m_style.rapid : m_style.feed;
+    if (direct) {
+        direct->setPen(colour, rapids);
+        return walkPass(rapids, stop, [direct](const QPointF& point, bool starts) {
+            if (starts)
+                direct->moveTo(point);
+            else
+                direct->lineTo(point);
+        });
+    }
+
+    QPen pen(colour, m_style.lineWidth);
     pen.setCosmetic(true);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::BevelJoin);
@@ -57,9 +76,6 @@ bool ToolpathPainter::paintPass(QPainter& painter, const QRectF& area, Pass pass
     painter.setBrush(Qt::NoBrush);
     // A little beyond the area, so that a line leaving it is drawn to its edge.
     const QRectF reach = area.adjusted(-2, -2, 2, 2);
-
-    const std::vector<PathSegment>& segments = m_path.toolpath()->segments();
-    const std::vector<ProjectedPath::Flat>& points = m_path.points();
     std::vector<QPointF> run;
     run.reserve(kRunLength + 1);
     auto flush = [&painter, &run] {
@@ -68,6 +84,39 @@ bool ToolpathPainter::paintPass(QPainter& painter, const QRectF& area, Pass pass
         run.clear();
     };
     QPointF last;
+    const bool done = walkPass(rapids, stop, [&](const QPointF& p, bool starts) {
+        if (starts) {
+            flush();
+            last = p;
+            run.push_back(last);
+            return;
+        }
+        if (std::abs(p.x() - last.x()) < kLeastStep && std::abs(p.y() - last.y()) < kLeastStep)
+            return;
+        if ((Outside(p, reach) & Outside(last, reach)) != 0) {
+            // Both ends beyond the same edge: nothing of it shows.
+            flush();
+            last = p;
+            return;
+        }
+        if (run.size() >= kRunLength) {
+            flush();
+            run.push_back(last);
+        }
+        if (run.empty())
+            run.push_back(last);
+        run.push_back(p);
+        last = p;
+    });
+    flush();
+    return done;
+}
+
+template <typename Visit>
+bool ToolpathPainter::walkPass(bool rapids, const std::atomic<bool>* stop, Visit&& visit) const
+{
+    const std::vector<PathSegment>& segments = m_path.toolpath()->segments();
+    const std::vector<ProjectedPath::Flat>& points = m_path.points();
     bool chained = false;
     for (size_t i = 0; i < segments.size(); ++i) {
         if (i % kStopCheckEvery == 0 && stop && stop->load(std::memory_order_relaxed))
@@ -78,32 +127,12 @@ bool ToolpathPainter::paintPass(QPainter& painter, const QRectF& area, Pass pass
         }
         const size_t first = m_path.first(i);
         if (!chained) {
-            flush();
-            last = m_transform.map(points[first].u, points[first].v);
-            run.push_back(last);
+            visit(m_transform.map(points[first].u, points[first].v), true);
             chained = true;
         }
-        for (size_t k = first + 1; k <= m_path.last(i); ++k) {
-            const QPointF p = m_transform.map(points[k].u, points[k].v);
-            if (std::abs(p.x() - last.x()) < kLeastStep && std::abs(p.y() - last.y()) < kLeastStep)
-                continue;
-            if ((Outside(p, reach) & Outside(last, reach)) != 0) {
-                // Both ends beyond the same edge: nothing of it shows.
-                flush();
-                last = p;
-                continue;
-            }
-            if (run.size() >= kRunLength) {
-                flush();
-                run.push_back(last);
-            }
-            if (run.empty())
-                run.push_back(last);
-            run.push_back(p);
-            last = p;
-        }
+        for (size_t k = first + 1; k <= m_path.last(i); ++k)
+            visit(m_transform.map(points[k].u, points[k].v), false);
     }
-    flush();
     return true;
 }
 

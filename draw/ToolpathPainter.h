@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+class ImageLines;
+
 #include <atomic>
 
 // Draws a flattened toolpath through a view transform, in the painter's own coordinates (no painter transform):
@@ -28,7 +30,12 @@ public:
 
 private:
     enum class Pass { Rapids, Cuts };
-    bool paintPass(QPainter& painter, const QRectF& area, Pass pass, const std::atomic<bool>* stop) const;
+    // Lines go to the image's pixels when direct is given, else through the painter.
+    bool paintPass(QPainter& painter, ImageLines* direct, const QRectF& area, Pass pass,
+                   const std::atomic<bool>* stop) const;
+    // Hands each point of the pass's moves, in the view's pixels, to the visitor, saying whether it starts a new
+    // line of joined moves; false when the stop flag was set on the way.
+    template <typename Visit> bool walkPass(bool rapids, const std::atomic<bool>* stop, Visit&& visit) const;
     void paintHoles(QPainter& painter, const QRectF& area) const;
 
     const ProjectedPath& m_path;

@@ -1,11 +1,15 @@
-// The drawing library on its own, without a QGuiApplication: what it paints into an image, the SVG and PNG files it
-// writes, and which segment a point on the picture finds.
+// The drawing library on its own, without a QGuiApplication: what it paints into an image (its own way into an
+// image's pixels and the painter's way alike), the SVG and PNG files it writes, and which segment a point on the
+// picture finds.
+#include "draw/ImageLines.h"
 #include "draw/PaintToolpath.h"
 #include "draw/ProjectedPath.h"
+#include "draw/ToolpathPainter.h"
 #include "gcode/GCodeReader.h"
 
 #include <QFile>
 #include <QImage>
+#include <QPicture>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QXmlStreamReader>
@@ -52,6 +56,35 @@ bool ColourNear(const QImage& image, QPoint point, const QColor& colour)
     return false;
 }
 
+// The pixels of the colour in one image with none of it within a pixel in the other.
+int Unmatched(const QImage& image, const QImage& other, const QColor& colour)
+{
+    int unmatched = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != colour)
+                continue;
+            bool found = false;
+            for (int v = y - 1; v <= y + 1 && !found; ++v) {
+                for (int u = x - 1; u <= x + 1 && !found; ++u)
+                    found = other.rect().contains(u, v) && other.pixelColor(u, v) == colour;
+            }
+            unmatched += found ? 0 : 1;
+        }
+    }
+    return unmatched;
+}
+
+int Count(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return count;
+}
+
 // A plate's 100 x 50 mm outline cut at Z-2, reached by a rapid from above its corner.
 const QString kOutline =
     QStringLiteral("%\nO1\nG90 G17 G21\nG0 X0 Y0 Z5\nG1 Z-2 F200\nX100\nY50\nX0\nY0\nG0 Z5\nM30\n%\n");
@@ -68,6 +101,10 @@ private slots:
     void arcsAreCurves();
     void rapidsAreDashedAndHolesAreCircles();
     void highlightedLineIsDrawnOver();
+    void imagePixelsMatchThePainter_data();
+    void imagePixelsMatchThePainter();
+    void imagePixelsOnlyWhereThePainterAllows_data();
+    void imagePixelsOnlyWhereThePainterAllows();
     void svgParsesBack();
     void pngHasTheFeedMoves();
     void unwritableFileIsRefused();
@@ -164,6 +201,121 @@ void TestToolpathDrawing::highlightedLineIsDrawnOver()
     QVERIFY(ColourNear(image, QPoint(180, 100), options.style.highlight));
     QVERIFY(!ColourNear(image, QPoint(20, 100), options.style.highlight));
     QVERIFY(ColourNear(image, QPoint(20, 100), options.style.feed));
+}
+
+// Thin plain lines are written straight into an image's pixels; they light the pixels the painter's own lines do,
+// give or take one, wherever the moves lie: beyond the picture, a pixel long, or drawn again at every depth. The
+// painter's way is taken by recording into a picture and playing that onto an image.
+void TestToolpathDrawing::imagePixelsMatchThePainter_data()
+{
+    QTest::addColumn<QString>("program");
+    // How far the view is zoomed in about the plate's left side, which then runs past the top and bottom.
+    QTest::addColumn<double>("zoom");
+
+    QTest::newRow("outline") << kOutline << 1.0;
+    QTest::newRow("rapids across") << QStringLiteral("G90 G17\nG0 X0 Y0 Z5\nX100 Y50\nG1 Z-1 F100\nX0\nG0 Z5\n"
+                                                     "X50 Y0\nG1 Z-1\nY50\nM30\n")
+                                   << 1.0;
+    QTest::newRow("full circle") << QStringLiteral("G90 G17\nG0 X0 Y0\nG1 Z-1 F100\nG2 I50 J0\nM30\n") << 1.0;
+    QTest::newRow("zoomed past the edges") << kOutline << 12.0;
+    QString layers = QStringLiteral("G90 G17\nG0 X0 Y0 Z5\n");
+    for (int depth = 1; depth <= 4; ++depth)
+        layers += QStringLiteral("G1 Z-%1 F100\nX100 Y10\nY50\nX0 Y40\nY0\nG0 Z5\n").arg(depth);
+    QTest::newRow("one outline at four depths") << layers + QStringLiteral("M30\n") << 1.0;
+    // A spiral of 3000 moves from a tenth of a pixel long to a pixel and a half.
+    QString spiral = QStringLiteral("G90 G17\nG0 X0 Y0\nG1 F100\n");
+    for (int k = 1; k <= 3000; ++k) {
+        const double angle = k * 0.02;
+        const double radius = 0.5 + k * 0.015;
+        spiral += QStringLiteral("X%1 Y%2\n")
+                      .arg(radius * std::cos(angle), 0, 'f', 3)
+                      .arg(radius * std::sin(angle), 0, 'f', 3);
+    }
+    QTest::newRow("spiral of short moves") << spiral + QStringLiteral("M30\n") << 1.0;
+}
+
+void TestToolpathDrawing::imagePixelsMatchThePainter()
+{
+    QFETCH(QString, program);
+    QFETCH(double, zoom);
+    const Toolpath path = Read(program);
+    const ProjectedPath projected(path, ViewDirection::Top);
+    const QRectF area(0, 0, kSide, kSide);
+    const ViewTransform transform =
+        ViewTransform::Fit(projected.bounds(), area, kMargin).zoomedAbout(QPointF(kMargin, kSide / 2.0), zoom);
+    DrawStyle style = Plain(ViewDirection::Top).style;
+    const ToolpathPainter toolpathPainter(projected, transform, style);
+
+    QImage direct(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&direct);
+        QVERIFY(ImageLines::For(painter, area));
+        QVERIFY(toolpathPainter.paint(painter, area));
+    }
+    QPicture recorded;
+    {
+        QPainter painter(&recorded);
+        QVERIFY(toolpathPainter.paint(painter, area));
+    }
+    QImage painted(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(style.background);
+    {
+        QPainter painter(&painted);
+        recorded.play(&painter);
+    }
+
+    QVERIFY(Count(direct, style.feed) > 50);
+    QCOMPARE(Unmatched(direct, painted, style.feed), 0);
+    QCOMPARE(Unmatched(painted, direct, style.feed), 0);
+    // Dashes may start a pixel or two apart; their share of the line is the same.
+    const int directRapid = Count(direct, style.rapid);
+    const int paintedRapid = Count(painted, style.rapid);
+    QVERIFY2(qAbs(directRapid - paintedRapid) <= paintedRapid / 4,
+             qPrintable(QStringLiteral("%1 rapid pixels written, %2 painted").arg(directRapid).arg(paintedRapid)));
+}
+
+// Anything but a plain image painted without a clip or a transform goes through the painter. A copy of the image
+// taken before the painting keeps its own pixels.
+void TestToolpathDrawing::imagePixelsOnlyWhereThePainterAllows_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("direct");
+
+    QTest::newRow("premultiplied") << QImage::Format_ARGB32_Premultiplied << "plain" << true;
+    QTest::newRow("opaque") << QImage::Format_RGB32 << "plain" << true;
+    QTest::newRow("copied before") << QImage::Format_ARGB32_Premultiplied << "copied" << true;
+    QTest::newRow("16-bit pixels") << QImage::Format_RGB16 << "plain" << false;
+    QTest::newRow("clipped") << QImage::Format_ARGB32_Premultiplied << "clipped" << false;
+    QTest::newRow("scaled") << QImage::Format_ARGB32_Premultiplied << "scaled" << false;
+}
+
+void TestToolpathDrawing::imagePixelsOnlyWhereThePainterAllows()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(QString, state);
+    QFETCH(bool, direct);
+    QImage image(kSide, kSide, format);
+    image.fill(Qt::white);
+    const QImage copy = image;
+    {
+        QPainter painter(&image);
+        if (state == u"clipped")
+            painter.setClipRect(10, 10, 50, 50);
+        if (state == u"scaled")
+            painter.scale(2, 2);
+        std::optional<ImageLines> lines = ImageLines::For(painter, QRectF(image.rect()));
+        QCOMPARE(lines.has_value(), direct);
+        if (!lines)
+            return;
+        lines->setPen(Qt::black, false);
+        lines->moveTo(QPointF(-50, 100.5));
+        lines->lineTo(QPointF(250, 100.5));
+    }
+    QCOMPARE(image.pixelColor(0, 100), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(kSide - 1, 100), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(100, 99), QColor(Qt::white));
+    QCOMPARE(copy.pixelColor(100, 100), QColor(Qt::white));
 }
 
 // The SVG is well-formed XML of the size asked for, with the feed moves as stroked polylines in the feed colour and
