@@ -1,5 +1,7 @@
 #include "state/ProgramText.h"
 
+#include "link/LargePages.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -35,6 +37,8 @@ ProgramText::ProgramText(QString text)
     m_sourceLength = size;
     // Counted first so that the positions are allocated once, at their final size.
     m_starts.reserve(CountLines(reinterpret_cast<const char16_t*>(text.constData()), size));
+    // Filled from start to end at once: a text of millions of lines fills memory never touched before.
+    AdviseLargePages(m_starts.data(), qsizetype(m_starts.capacity() * sizeof(quint32)));
     // Every break becomes one LF; the text only shrinks, so it is rewritten where it lies.
     char16_t* data = reinterpret_cast<char16_t*>(text.data());
     qsizetype out = 0;
