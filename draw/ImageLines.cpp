@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -34,14 +35,15 @@ std::optional<ImageLines> ImageLines::For(QPainter& painter, const QRectF& area)
     if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_ARGB32 &&
         format != QImage::Format_RGB32)
         return std::nullopt;
-    // The painter has the image's pixels to itself: its beginning parted them from any copy, and a copy taken while
-    // it paints takes pixels of its own.
-    // The pixels whose left and top edges lie in the area, as the painter's clip takes them.
+    // The pixels whose left and top edges lie in the area, as the painter's clip takes them; each has a 32-bit
+    // place in the table of drawn moves.
     const QRect pixels = QRect(QPoint(int(std::ceil(area.left())), int(std::ceil(area.top()))),
                                QPoint(int(std::ceil(area.right())) - 1, int(std::ceil(area.bottom())) - 1))
                              .intersected(image->rect());
-    if (pixels.isEmpty())
+    if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() >= qint64(std::numeric_limits<quint32>::max()))
         return std::nullopt;
+    // The painter has the image's pixels to itself: its beginning parted them from any copy, and a copy taken while
+    // it paints takes pixels of its own.
     return ImageLines(image->bits(), image->bytesPerLine(), pixels, format == QImage::Format_RGB32);
 }
 
