@@ -6,9 +6,9 @@
 
 #include <QPainter>
 
-class ImageLines;
-
 #include <atomic>
+
+class ImageLines;
 
 // Draws a flattened toolpath through a view transform, in the painter's own coordinates (no painter transform):
 // rapids dashed and dim beneath, then feed moves and arcs solid, then the holes as small circles. Each frame draws a
