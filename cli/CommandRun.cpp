@@ -151,11 +151,12 @@ ExitStatus CommandRun::finishTransfer(bool follow)
         m_view.setStatusWatcher(nullptr);
     }
     const Failure failure = m_session.lastFailure();
+    const QString status = m_session.lastStatus();
+    // Followed, the watch's own end; otherwise what the status of the start says.
+    TransferEnd transferEnd = follow ? m_session.transferEnd() : TransferEndOf(status);
     m_session.StopNotifyPolling();
     m_output.endLiveStatus();
 
-    const QString status = m_session.lastStatus();
-    TransferEnd transferEnd = m_session.transferEnd();
     RunEnd runEnd;
     QString outcome;
     if (!failure.ok()) {

@@ -10,13 +10,13 @@ FarolinError::Kind KindOf(const std::exception& error)
     return known ? known->kind() : FarolinError::Kind::Other;
 }
 
-// A connect time-out means the server was not found.
+} // namespace
+
 bool MeansServerNotFound(const std::exception& error)
 {
-    return KindOf(error) == FarolinError::Kind::ConnectTimedOut;
+    return KindOf(error) == FarolinError::Kind::ConnectTimedOut ||
+           ErrorMessage(error).contains(QLatin1String("not implemented"), Qt::CaseSensitive);
 }
-
-} // namespace
 
 QString ErrorMessage(const std::exception& error)
 {

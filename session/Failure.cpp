@@ -6,7 +6,7 @@
 Failure FailureOf(const std::exception& error)
 {
     const auto* known = dynamic_cast<const FarolinError*>(&error);
-    const QString message = ErrorMessage(error);
+    const QString message = MeansServerNotFound(error) ? QStringLiteral("Server Not Found") : ErrorMessage(error);
     if (!known)
         return {FailureKind::NotSent, 0, message};
     switch (known->kind()) {
@@ -14,7 +14,7 @@ Failure FailureOf(const std::exception& error)
     case FarolinError::Kind::Setup:
         return {FailureKind::NotSent, 0, message};
     case FarolinError::Kind::ConnectTimedOut:
-        return {FailureKind::NotReached, 0, QStringLiteral("Server Not Found")};
+        return {FailureKind::NotReached, 0, message};
     case FarolinError::Kind::Network:
         return {FailureKind::NotReached, 0, message};
     case FarolinError::Kind::HttpStatus:

@@ -2,6 +2,7 @@
 
 #include "link/FailureReport.h"
 #include "link/HttpClient.h"
+#include "link/RequestThread.h"
 #include "link/ServerNames.h"
 #include "session/SessionView.h"
 
@@ -49,7 +50,8 @@ void Session::disable_buttons()
 
 void Session::enable_buttons()
 {
-    m_notificationTimer.stop();
+    // Every unlock ends a transfer's watch.
+    StopNotifyPolling();
     m_view.busyChanged(false);
     m_state.Busy = false;
 }

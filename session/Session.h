@@ -11,10 +11,12 @@
 #include <QTimer>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class HttpClient;
+class RequestThread;
 class SessionView;
 struct CommandRow;
 
@@ -113,8 +115,8 @@ public:
     bool busy() const { return m_state.Busy; }
     // The transfer watch's timer; it runs while a watch goes on.
     const QTimer& notificationTimer() const { return m_notificationTimer; }
-    bool watching() const { return m_notificationTimer.isActive(); }
-    // How the last watched transfer ended; Running while one is watched, or none was.
+    bool watching() const { return m_watchRunning; }
+    // How the last watch ended; Running while one goes on, or before the first.
     TransferEnd transferEnd() const { return m_transferEnd; }
 
     // The status text last told, and the mode of the reply it came with.
@@ -139,9 +141,9 @@ private:
     // Tests reach the working state through this, as Qt's own tests reach a class's private part.
     friend class SessionProbe;
 
-    // Who waits for a request: the operator (a command, or the first poll of the watch a command starts), or nobody
-    // (a poll of the watch's timer). A poll may be given up for another request, since the next tick polls again.
-    enum class RequestKind { Command, Poll, BackgroundPoll };
+    // What the operator waits for: a command, or the first poll of the watch a command starts. A poll may be given up
+    // for another request, since the watch polls again. The polls of the watch's timer are not waited for.
+    enum class RequestKind { Command, Poll };
     enum class Exchange { Done, Failed, Abandoned };
     struct InFlight;
 
@@ -156,10 +158,13 @@ private:
     bool http_get(const QString& command);
     // http_get for a request of this kind; a poll given up for another request is Abandoned and has shown nothing.
     Exchange exchange(const QString& command, RequestKind kind);
+    // The whole URL of a command; nothing, with the failure shown, when there is no address to send to.
+    std::optional<QString> RequestUrl(const QString& command);
     // Runs one request while this thread's events go on; nothing when the request was given up for another one.
     std::optional<QByteArray> fetch(const QString& url, RequestKind kind);
-    // Gives up the poll under way, if there is one: any poll, or only the timer's (BackgroundPoll).
-    void AbandonPoll(RequestKind which);
+    // What an exchange does with the reply that came, or with the failure of its request.
+    Exchange TakeReply(const QString& command, const QByteArray& body);
+    Exchange TakeFailure(const std::exception& error);
     void CreateHttpClient();
     // The start of every request URL: the demonstration host over TLS when the address names the server word (the
     // host is then written back into the address), else the address and port.
@@ -182,13 +187,17 @@ private:
     void LoadMachineList();
 
     // The transfer watch. WatchTransfer polls once at once and then on every tick of the notification timer, until a
-    // status holds an end word or the poll limit is passed; the timer is inactive once the watch has ended.
+    // status holds an end word, the poll limit is passed, or the timer is stopped; the timer is inactive once the
+    // watch has ended.
     void StartNotifyPolling();
-    // One poll step on the reply the document holds; true while the watch goes on.
-    bool PollNotification();
+    // One poll step on the reply the document holds; Running while the watch goes on, else what ends it.
+    TransferEnd PollNotification();
+    // A tick starts a poll; the poll step runs when its reply (or failure) is taken up, and decides whether the watch
+    // goes on.
     void NotificationTimerTimer();
-    // Tells the view that the watched transfer has ended, once a watch.
-    void ReportTransferEnd(TransferEnd end);
+    void FinishPollStep(const std::function<Exchange()>& reply);
+    // The watch has ended, for this reason: told to the view once a watch.
+    void EndWatch(TransferEnd end);
 
     // The view command's reply is shown; what it was comes back as a failure, none for a program.
     Failure ShowViewReply(QByteArrayView body);
@@ -201,6 +210,8 @@ private:
     WorkingState m_state;
     SessionTimings m_timings;
     std::unique_ptr<HttpClient> m_httpClient;
+    // The watch's poll under way; it goes before the client it uses.
+    std::unique_ptr<RequestThread> m_backgroundPoll;
     QTimer m_notificationTimer;
 
     QString m_address;
@@ -214,8 +225,11 @@ private:
     // Commands running now: one, or more while a command's steps let another start.
     int m_commandsRunning = 0;
     TransferEnd m_transferEnd = TransferEnd::Running;
-    bool m_transferEndReported = false;
-    // The request under way, on the stack of the call that waits for it.
+    // From the start of a watch to its end, told once.
+    bool m_watchRunning = false;
+    // Poll steps under way (one, or more when a step's painting let another run).
+    int m_pollSteps = 0;
+    // The request the operator waits for, on the stack of the call that waits.
     InFlight* m_inFlight = nullptr;
     QString m_lastStatus;
     Failure m_lastFailure;

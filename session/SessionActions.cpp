@@ -45,11 +45,10 @@ void Session::PrepareReset()
 {
     StopNotifyPolling();
     m_state.Busy = false;
-    // The two texts of a client that the server no longer takes; the kind backs the text, which an HTTP 400 shows
-    // only when the server sent that reason phrase.
-    const bool badRequest = m_lastFailure.kind == FailureKind::HttpError && m_lastFailure.httpStatus == 400;
-    if (badRequest || m_lastStatus.contains(QStringLiteral("Error #65")) ||
-        m_lastStatus.contains(QStringLiteral("400 Bad Request")))
+    // The two texts of a client that the server no longer takes, read in the status the operator sees: the server's
+    // own status, or the failure of the last exchange.
+    if (m_lastStatus.contains(QLatin1String("Error #65"), Qt::CaseSensitive) ||
+        m_lastStatus.contains(QLatin1String("400 Bad Request"), Qt::CaseSensitive))
         CreateHttpClient();
 }
 

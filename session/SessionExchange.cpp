@@ -24,18 +24,19 @@ std::optional<QByteArray> Session::fetch(const QString& url, RequestKind kind)
     // Events run while a request waits, so a second request can be asked for; only a poll gives way to it.
     if (m_inFlight && m_inFlight->kind == RequestKind::Command)
         throw FarolinError(QStringLiteral("A request to the server is already under way"));
-    AbandonPoll(RequestKind::Poll);
+    if (m_inFlight) {
+        m_inFlight->abandoned = true;
+        m_inFlight->request.cancel();
+    }
+    m_backgroundPoll.reset();
     m_httpClient->setUserAgent(kUserAgent);
     RequestThread request(*m_httpClient, url);
     InFlight inFlight{request, kind};
     m_inFlight = &inFlight;
-    const bool operatorWaits = kind != RequestKind::BackgroundPoll;
-    if (operatorWaits)
-        m_view.waitingChanged(true);
-    const auto ended = qScopeGuard([this, operatorWaits] {
+    m_view.waitingChanged(true);
+    const auto ended = qScopeGuard([this] {
         m_inFlight = nullptr;
-        if (operatorWaits)
-            m_view.waitingChanged(false);
+        m_view.waitingChanged(false);
     });
     try {
         return request.wait();
@@ -44,16 +45,6 @@ std::optional<QByteArray> Session::fetch(const QString& url, RequestKind kind)
             return std::nullopt;
         throw;
     }
-}
-
-void Session::AbandonPoll(RequestKind which)
-{
-    if (!m_inFlight || m_inFlight->kind == RequestKind::Command)
-        return;
-    if (which == RequestKind::BackgroundPoll && m_inFlight->kind == RequestKind::Poll)
-        return;
-    m_inFlight->abandoned = true;
-    m_inFlight->request.cancel();
 }
 
 void Session::CancelRequest()
@@ -89,49 +80,63 @@ bool Session::http_get(const QString& command)
     return exchange(command, command == kNotifyCommand ? RequestKind::Poll : RequestKind::Command) == Exchange::Done;
 }
 
-Session::Exchange Session::exchange(const QString& command, RequestKind kind)
+std::optional<QString> Session::RequestUrl(const QString& command)
 {
     if (m_address.isEmpty()) {
         SetFailure({FailureKind::NoAddress, 0, QStringLiteral("Need IP Address in Settings")});
         SetStatus(QStringLiteral("Need IP Address in Settings"));
         SetPathLabel(QStringLiteral("Need IP Address in Settings"));
-        return Exchange::Failed;
+        return std::nullopt;
     }
     if (m_port.isEmpty()) {
         m_port = QStringLiteral("80");
         m_view.portChanged(m_port);
     }
+    return BaseUrl() + u'?' +
+           BuildQuerySuffix(command, GetSelectedMachine(), m_state.GetFileMask(), m_state.GetFileName());
+}
 
-    const QString url = BaseUrl() + u'?' +
-                        BuildQuerySuffix(command, GetSelectedMachine(), m_state.GetFileMask(), m_state.GetFileName());
-
+Session::Exchange Session::exchange(const QString& command, RequestKind kind)
+{
+    const std::optional<QString> url = RequestUrl(command);
+    if (!url)
+        return Exchange::Failed;
     try {
-        const std::optional<QByteArray> body = fetch(url, kind);
+        const std::optional<QByteArray> body = fetch(*url, kind);
         if (!body)
             return Exchange::Abandoned;
-        // Routed by the command itself: a folder or file name may hold the same letters.
-        Failure failure;
-        if (command == kViewFileCommand) {
-            failure = ShowViewReply(*body);
-        } else {
-            LoadReplyDocument(m_state.ReplyDocument, *body);
-            // Shown as the server's reply all the same; a driver that must not take it for one learns it here.
-            if (!HasServerStatus(m_state.ReplyDocument))
-                failure = {FailureKind::BadReply, 0,
-                           QStringLiteral("the reply is not a Brevant reply (it has no status)")};
-        }
-        if (body->isEmpty())
-            failure = {FailureKind::EmptyReply, 0, QStringLiteral("the server sent an empty reply")};
-        SetFailure(failure);
-        return body->isEmpty() ? Exchange::Failed : Exchange::Done;
+        return TakeReply(command, *body);
     } catch (const std::exception& error) {
-        SetFailure(FailureOf(error));
-        const QString report = u'*' + ExchangeFailureReport(error);
-        enable_buttons();
-        SetStatus(report);
-        SetPathLabel(report);
-        return Exchange::Failed;
+        return TakeFailure(error);
     }
+}
+
+Session::Exchange Session::TakeReply(const QString& command, const QByteArray& body)
+{
+    // Routed by the command itself: a folder or file name may hold the same letters.
+    Failure failure;
+    if (command == kViewFileCommand) {
+        failure = ShowViewReply(body);
+    } else {
+        LoadReplyDocument(m_state.ReplyDocument, body);
+        // Shown as the server's reply all the same; a driver that must not take it for one learns it here.
+        if (!HasServerStatus(m_state.ReplyDocument))
+            failure = {FailureKind::BadReply, 0, QStringLiteral("the reply is not a Brevant reply (it has no status)")};
+    }
+    if (body.isEmpty())
+        failure = {FailureKind::EmptyReply, 0, QStringLiteral("the server sent an empty reply")};
+    SetFailure(failure);
+    return body.isEmpty() ? Exchange::Failed : Exchange::Done;
+}
+
+Session::Exchange Session::TakeFailure(const std::exception& error)
+{
+    SetFailure(FailureOf(error));
+    const QString report = u'*' + ExchangeFailureReport(error);
+    enable_buttons();
+    SetStatus(report);
+    SetPathLabel(report);
+    return Exchange::Failed;
 }
 
 ConnectionCheck Session::CheckConnection()

@@ -7,7 +7,7 @@ enum class TransferEnd {
     Running,    // no end word yet
     Done,       // "Finished", "Ready" or "Saved"
     Cancelled,  // "Canceled"
-    Unfinished, // the watch gave up polling before any end word came
+    Unfinished, // the watch ended before any end word came: at the poll limit, or stopped for another command
 };
 
 // The end a status text reports; the words match with their exact letter case, and a cancel outweighs the others.

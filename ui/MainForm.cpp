@@ -156,7 +156,13 @@ TMainForm::TMainForm(const QString& userFilesPath, Prompt* prompt, const Timings
     FolderTimer->setObjectName(QStringLiteral("FolderTimer"));
     FolderTimer->setInterval(m_timings.folderTimerMs);
 
-    m_commandInput = new CommandInputGuard(this, [this] { m_session->CancelRequest(); });
+    m_commandInput = new CommandInputGuard(
+        this,
+        [this](const QWidget* control) {
+            // Check Connection is never locked, but refuses a click while a request holds the window.
+            return control->isEnabled() && !(control == ConnectionButton && m_session->busy());
+        },
+        [this] { m_session->CancelRequest(); });
     m_notifier = new DesktopNotifier(this);
 
     connectHandlers();
@@ -672,7 +678,7 @@ void TMainForm::disable_file_buttons()
 
 void TMainForm::paintNow()
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    m_commandInput->letEventsRun();
 }
 
 void TMainForm::transferEnded(TransferEnd, const QString& status)
@@ -685,6 +691,7 @@ void TMainForm::transferEnded(TransferEnd, const QString& status)
 
 void TMainForm::waitingChanged(bool waiting)
 {
+    m_commandInput->setWaiting(waiting);
     if (waiting)
         setCursor(Qt::BusyCursor);
     else

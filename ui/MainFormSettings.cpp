@@ -5,7 +5,6 @@
 #include "ui/CommandInputGuard.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -55,6 +54,6 @@ void TMainForm::ConnectionButtonClick()
         return;
     const CommandInputGuard::Scope command(*m_commandInput);
     ConnectionLabel->setText(QStringLiteral("\r\nChecking for Brevant....."));
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    m_commandInput->letEventsRun();
     ConnectionLabel->setText(ConnectionReport(m_session->CheckConnection(), m_session->address()));
 }

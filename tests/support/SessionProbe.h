@@ -9,7 +9,7 @@ class SessionProbe
 public:
     static WorkingState& state(Session& session) { return session.m_state; }
     static QTimer& notificationTimer(Session& session) { return session.m_notificationTimer; }
-    static bool requestUnderWay(const Session& session) { return session.m_inFlight != nullptr; }
+    static bool requestUnderWay(const Session& session) { return session.m_inFlight || session.m_backgroundPoll; }
     static HttpClient& httpClient(Session& session) { return *session.m_httpClient; }
     static void setMachines(Session& session, const QStringList& machines, int selected)
     {
@@ -26,6 +26,7 @@ public:
     static void setStatus(Session& session, const QString& text) { session.SetStatus(text); }
     static void setPathLabel(Session& session, const QString& text) { session.SetPathLabel(text); }
     static void setViewLabel(Session& session, const QString& text) { session.SetViewLabel(text); }
+    // Starts a tick's poll; its step runs when the reply has come, from the event loop.
     static void notificationTick(Session& session) { session.NotificationTimerTimer(); }
     static void saveAddressHistory(Session& session) { session.SaveAddressHistory(); }
 };

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 WindowFixture::WindowFixture(const Timings& timings)
 {
@@ -49,6 +50,13 @@ QString UserFilesFolder()
 {
     ProductInfo product;
     return ReadProductInfo(product);
+}
+
+void ClickThroughTheWindow(QWidget* control)
+{
+    QWidget* window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      control->mapTo(window, control->rect().center()));
 }
 
 bool ButtonsUsable(const TMainForm& form)

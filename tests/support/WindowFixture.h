@@ -36,5 +36,8 @@ void AddListRows(TMainForm& form, const QStringList& folders, const QStringList&
 // Shows the window in front, where the operator's keys go; fails the test when it does not get there.
 void ShowActive(QWidget& window);
 
+// A click as the desktop delivers it: to the window at the control's place, to whatever lies on top there.
+void ClickThroughTheWindow(QWidget* control);
+
 // Whether every button of the unlock set is enabled and takes clicks.
 bool ButtonsUsable(const TMainForm& form);

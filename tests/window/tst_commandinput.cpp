@@ -1,10 +1,11 @@
-// The operator's input around a running command: what arrives while the window is blocked, and where the keyboard
-// focus is when the command is over.
+// The operator's input around a running command: what arrives while the command waits for the server, and where the
+// keyboard focus is when the command is over.
 #include "support/RequestCommand.h"
 #include "support/SessionProbe.h"
 #include "support/SmallWorkshop.h"
 #include "support/WindowFixture.h"
 #include "ui/FileRowsView.h"
+#include "ui/SlidingTabControl.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -50,6 +51,14 @@ QList<QEvent*> PressAndRelease(const QString& input, QPushButton* button)
             new QMouseEvent(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier)};
 }
 
+QStringList ListedRows(const QListView* list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        rows.append(list->model()->index(i, 0).data().toString());
+    return rows;
+}
+
 } // namespace
 
 class TestCommandInput : public QObject
@@ -61,6 +70,8 @@ private slots:
     void inputDuringACommandIsDropped_data();
     void inputDuringACommandIsDropped();
     void folderTapDueDuringARefreshIsDropped();
+    void clickDuringARequestIsJudgedWhenItCame_data();
+    void clickDuringARequestIsJudgedWhenItCame();
     void focusStaysWhereTheOperatorLeftIt_data();
     void focusStaysWhereTheOperatorLeftIt();
 };
@@ -170,6 +181,82 @@ void TestCommandInput::folderTapDueDuringARefreshIsDropped()
         rows.append(list->model()->index(i, 0).data().toString());
     QCOMPARE(rows, (QStringList{"JOBS", "O1000.NC"}));
     QVERIFY(ButtonsUsable(form));
+}
+
+void TestCommandInput::clickDuringARequestIsJudgedWhenItCame_data()
+{
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("page");
+    // Refresh runs in JOBS, the folder it was in; Home lists C:\NC once, after the Refresh's own reply.
+    QTest::newRow("Home, usable during the request, acts after it")
+        << "HomeFolderButton" << QStringList{"folders", "homefolder"} << QStringList{"JOBS", "O1000.NC"} << 3;
+    QTest::newRow("Up Level, locked during the request, never acts")
+        << "UpLevelButton" << QStringList{"folders"} << QStringList{"No Subfolders", "O2000.NC"} << 3;
+    QTest::newRow("Back, usable during the request, slides back after it")
+        << "FolderBackButton" << QStringList{"folders"} << QStringList{"No Subfolders", "O2000.NC"} << 0;
+}
+
+void TestCommandInput::clickDuringARequestIsJudgedWhenItCame()
+{
+    QFETCH(QString, clicked);
+    QFETCH(QStringList, commands);
+    QFETCH(QStringList, rows);
+    QFETCH(int, page);
+    SmallWorkshop workshop;
+    FakeServer& server = workshop.server();
+    // The pages slide for as long as they do for the operator.
+    Timings timings = ShortTimings();
+    timings.slideMs = Timings().slideMs;
+    WindowFixture window(timings);
+    TMainForm& form = *window.form;
+    window.connectTo(server);
+    form.setPageIndex(3);
+    ShowActive(form);
+    QTest::mouseClick(form.RefreshFoldersButton, Qt::LeftButton);
+    QListView* list = form.FileListView;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(list->model()->index(0, 0)).center());
+    QTRY_COMPARE(form.session().currentPath(), QStringLiteral("C:\\NC\\JOBS\\"));
+    server.clearRequests();
+
+    auto* control = form.findChild<QPushButton*>(clicked);
+    QVERIFY(control);
+    std::atomic<bool> clickSent{false};
+    server.setResponder([&](const QString& target) {
+        if (RequestCommand(target) == CommandWord::Folders && !clickSent.exchange(true))
+            QMetaObject::invokeMethod(
+                control, [control] { ClickThroughTheWindow(control); }, Qt::QueuedConnection);
+        return SlowAt(workshop, target, CommandWord::Folders, 300);
+    });
+    // What the operator sees meanwhile: a window that goes on answering, on the page it was on, until the reply.
+    int ticksWhileWaiting = 0;
+    QString pathWhenThePageChanged;
+    QTimer heartbeat;
+    heartbeat.setInterval(10);
+    connect(&heartbeat, &QTimer::timeout, [&] {
+        if (form.cursor().shape() == Qt::BusyCursor)
+            ++ticksWhileWaiting;
+    });
+    heartbeat.start();
+    connect(form.TabControl1, &SlidingTabControl::pageAboutToShow,
+            [&] { pathWhenThePageChanged = form.PathLabel->text(); });
+
+    ClickThroughTheWindow(form.RefreshFoldersButton);
+
+    QVERIFY(clickSent);
+    QTRY_COMPARE(Commands(server), commands);
+    QTRY_VERIFY(ButtonsUsable(form) && !form.TabControl1->isSliding());
+    QCOMPARE(form.pageIndex(), page);
+    QCOMPARE(ListedRows(list), rows);
+    QVERIFY2(ticksWhileWaiting >= 10, qPrintable(QString::number(ticksWhileWaiting)));
+    if (page != 3)
+        QCOMPARE(pathWhenThePageChanged, QStringLiteral("Ready"));
+    // Nothing else was waiting to act: the next command is the next to go out.
+    form.setPageIndex(3);
+    QTest::mouseClick(form.RefreshFoldersButton, Qt::LeftButton);
+    QCOMPARE(Commands(server), commands << QStringLiteral("folders"));
 }
 
 void TestCommandInput::focusStaysWhereTheOperatorLeftIt_data()

@@ -15,6 +15,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
@@ -122,6 +126,7 @@ private slots:
     void notify_withoutSessionBus_printsNothing();
     void transferEnd_notifiedWhenTheWindowIsNotInFront_data();
     void transferEnd_notifiedWhenTheWindowIsNotInFront();
+    void transferEnd_notifiedOnceAtTheEndOfASendAfterTheLimit();
 };
 
 void TestDesktopNotifier::notify_reachesTheServiceWithoutWaitingForIt()
@@ -243,6 +248,73 @@ void TestDesktopNotifier::transferEnd_notifiedWhenTheWindowIsNotInFront()
     const QStringList expected =
         inFront ? QStringList{"test:last"} : QStringList{"Farolin:Finished Sending\nMILL1", "test:last"};
     QCOMPARE(bodies.join(u'|'), expected.join(u'|'));
+}
+
+void TestDesktopNotifier::transferEnd_notifiedOnceAtTheEndOfASendAfterTheLimit()
+{
+    FakeNotifications service;
+    QVERIFY2(service.isRegistered(), "needs a session bus of its own: run it under dbus-run-session");
+    // The first transfer never ends. The second one ends at the first tick of its watch, whose reply the server
+    // holds back until the test has looked at what was shown before.
+    std::atomic<bool> secondSend{false};
+    std::atomic<int> secondPolls{0};
+    std::atomic<bool> released{false};
+    FakeServer server;
+    // Before the server goes, which waits for the reply it holds back.
+    const auto release = qScopeGuard([&] { released = true; });
+    server.setResponder([&](const QString& target) {
+        const QString command = RequestCommand(target);
+        if (command == CommandWord::Send)
+            return FakeServer::Reply::Body(CrLf("[Brevant]\nStatus=Sending O1000\nMode=1\n"));
+        if (secondSend && ++secondPolls > 1) {
+            while (!released)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return FakeServer::Reply::Body(CrLf("[Brevant]\nStatus=Finished Sending\nMode=2\n"));
+        }
+        return FakeServer::Reply::Body(CrLf("[Brevant]\nStatus=Sending O1000 50%\nMode=1\n"));
+    });
+    Timings timings = ShortTimings();
+    timings.notifyPollLimit = 2;
+    timings.http.readMs = 5000;
+    WindowFixture window(timings);
+    TMainForm& form = *window.form;
+    window.connectTo(server);
+    window.setMachines({QStringLiteral("MILL1")}, 0);
+    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    form.show();
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    // What the service has shown, up to a notification of the test's own: the bus keeps one connection's calls in
+    // order, so any the window sent before it is there too.
+    int marks = 0;
+    const auto shownUpToAMark = [&] {
+        const QString mark = QStringLiteral("mark %1").arg(++marks);
+        DesktopNotifier().notify(QStringLiteral("test"), mark);
+        QTRY_VERIFY(!service.shown().isEmpty() && service.shown().constLast().body == mark);
+        QStringList bodies;
+        for (const ShownNotification& shown : service.shown())
+            bodies.append(shown.summary + u':' + shown.body);
+        return bodies;
+    };
+
+    form.SendButton->click();
+    QTRY_VERIFY(!form.session().watching());
+    QCOMPARE(form.StatusLabel->text(), QStringLiteral("---"));
+    QCOMPARE(shownUpToAMark(), (QStringList{"Farolin:---\nMILL1", "test:mark 1"}));
+
+    // The next send's first poll is past the limit already; that is not the end of the new transfer.
+    secondSend = true;
+    form.SendButton->click();
+    QVERIFY(form.session().watching());
+    QCOMPARE(shownUpToAMark(), (QStringList{"Farolin:---\nMILL1", "test:mark 1", "test:mark 2"}));
+    released = true;
+    QTRY_VERIFY(!form.session().watching());
+    QCOMPARE(form.StatusLabel->text(), QStringLiteral("Finished Sending"));
+    QCOMPARE(shownUpToAMark(), (QStringList{"Farolin:---\nMILL1", "test:mark 1", "test:mark 2",
+                                            "Farolin:Finished Sending\nMILL1", "test:mark 3"}));
 }
 
 QTEST_MAIN(TestDesktopNotifier)

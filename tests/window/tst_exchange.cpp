@@ -1,4 +1,5 @@
 #include "link/ServerNames.h"
+#include "support/RawReplyServer.h"
 #include "support/SessionProbe.h"
 #include "support/SilentListener.h"
 #include "support/WindowFixture.h"
@@ -7,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 class TestExchange : public QObject
@@ -20,6 +22,8 @@ private slots:
     void emptyPortBecomes80();
     void failuresReportInBothLabels_data();
     void failuresReportInBothLabels();
+    void notImplementedMeansServerNotFound_data();
+    void notImplementedMeansServerNotFound();
     void emptyBody();
     void viewReplyGoesToViewer();
     void onlyTheCommandRoutesToViewer();
@@ -141,6 +145,39 @@ void TestExchange::failuresReportInBothLabels()
     QVERIFY(ButtonsUsable(*window.form));
     QVERIFY(!window.form->NotificationTimer->isActive());
     QCOMPARE(window.replyStatus(), QStringLiteral("Ready"));
+}
+
+void TestExchange::notImplementedMeansServerNotFound_data()
+{
+    QTest::addColumn<QByteArray>("statusLine");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("in exactly that letter case") << QByteArray("HTTP/1.1 501 not implemented") << "Server Not Found";
+    QTest::newRow("in other letter case")
+        << QByteArray("HTTP/1.1 501 Not Implemented") << "Error: HTTP/1.1 501 Not Implemented";
+}
+
+void TestExchange::notImplementedMeansServerNotFound()
+{
+    QFETCH(QByteArray, statusLine);
+    QFETCH(QString, report);
+    RawReplyServer server(statusLine + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    WindowFixture window;
+    TMainForm& form = *window.form;
+    form.IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
+    form.PortNumber->setText(QString::number(server.port()));
+    ShowActive(form);
+
+    QTest::mouseClick(form.StatusButton, Qt::LeftButton);
+    QCOMPARE(form.StatusLabel->text(), u'*' + report);
+    QCOMPARE(form.PathLabel->text(), u'*' + report);
+
+    form.setPageIndex(2);
+    QTest::mouseClick(form.ConnectionButton, Qt::LeftButton);
+    const QString checkReport =
+        report.startsWith(QLatin1String("Error: ")) ? report : QStringLiteral("Error: ") + report;
+    QCOMPARE(form.ConnectionLabel->text(),
+             QStringLiteral("\r\n") + checkReport + QStringLiteral("\r\nCannot Connect to Brevant"));
+    QCOMPARE(server.requestCount(), 2);
 }
 
 void TestExchange::emptyBody()

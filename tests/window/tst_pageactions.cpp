@@ -81,31 +81,41 @@ void TestPageActions::commandRefusedWhileBusy()
 void TestPageActions::resetRenewsClient_data()
 {
     QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("rejectedBefore"); // an exchange was rejected with 400 before the status was shown
     QTest::addColumn<bool>("renewed");
-    QTest::newRow("rejected request") << "*Error: HTTP/1.1 400 Bad Request" << true;
-    QTest::newRow("error 65") << "Socket Error #65 somewhere" << true;
-    QTest::newRow("other error") << "*Error: Read timed out." << false;
-    QTest::newRow("other case does not count") << "400 bad request" << false;
+    QTest::newRow("rejected request") << "*Error: HTTP/1.1 400 Bad Request" << false << true;
+    QTest::newRow("error 65") << "Socket Error #65 somewhere" << false << true;
+    QTest::newRow("other error") << "*Error: Read timed out." << false << false;
+    QTest::newRow("other case does not count") << "400 bad request" << false << false;
+    // Only the status on show counts: a poll's status replaced the failure of the rejected exchange.
+    QTest::newRow("rejected before, a status since") << "Sending O1000" << true << false;
 }
 
 void TestPageActions::resetRenewsClient()
 {
     QFETCH(QString, status);
+    QFETCH(bool, rejectedBefore);
     QFETCH(bool, renewed);
     FakeServer server;
     server.setDefaultReply(FakeServer::Reply::Body("[Brevant]\r\nStatus=Ready\r\n"));
     WindowFixture window;
     window.connectTo(server);
+    if (rejectedBefore) {
+        server.enqueue(FakeServer::Reply::WithStatus(400));
+        QVERIFY(!SessionProbe::httpGet(window.form->session(), QStringLiteral("command=notify")));
+        QCOMPARE(window.form->session().lastFailure().httpStatus, 400);
+    }
     SessionProbe::setStatus(window.form->session(), status);
     SessionProbe::lockButtons(window.form->session());
     // A kept connection shows whether the reset went out on the same client or on a fresh one.
     SessionProbe::httpClient(window.form->session()).get(QStringLiteral("http://127.0.0.1:%1/warm").arg(server.port()));
+    const int connections = server.connectionCount();
 
     window.form->ResetButtonClick();
 
     QCOMPARE(server.lastRequestLine(), QStringLiteral("GET /?command=reset&version=1&machine=&mask=&filename="));
     QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Ready"));
-    QCOMPARE(server.connectionCount(), renewed ? 2 : 1);
+    QCOMPARE(server.connectionCount(), connections + (renewed ? 1 : 0));
 }
 
 void TestPageActions::fileNameDialog_data()

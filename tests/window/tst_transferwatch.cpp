@@ -1,13 +1,20 @@
 #include "session/TransferWatch.h"
 #include "support/RequestCommand.h"
 #include "support/SessionProbe.h"
+#include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
+#include "ui/AddressComboBox.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -48,6 +55,7 @@ private slots:
     void limitEndsWatch();
     void unreachableServerShowsPreviousStatus();
     void statusClickStopsWatch();
+    void dialogOpenedDuringAPollLetsTheWatchGoOn();
 };
 
 void TestTransferWatch::endWords_data()
@@ -128,6 +136,8 @@ void TestTransferWatch::unreachableServerShowsPreviousStatus()
 {
     Timings timings = ShortTimings();
     timings.notifyPollLimit = 3;
+    // Long enough between ticks to see each status before the next poll replaces it.
+    timings.notifyIntervalMs = 300;
     auto server = std::make_unique<FakeServer>();
     server->enqueueBody(StatusReply(QStringLiteral("Sending O1000"), 1));
     server->enqueueBody(StatusReply(QStringLiteral("Sending O1000 5%"), 1));
@@ -140,8 +150,9 @@ void TestTransferWatch::unreachableServerShowsPreviousStatus()
 
     SessionProbe::notificationTimer(window.form->session()).stop();
     SessionProbe::notificationTick(window.form->session());
+    // The tick's poll step, once its failure has come, starts the timer again.
+    QTRY_VERIFY(window.form->NotificationTimer->isActive());
     QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Sending O1000 5%"));
-    QVERIFY(window.form->NotificationTimer->isActive());
     QTRY_VERIFY(!window.form->NotificationTimer->isActive());
     QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("---"));
 }
@@ -158,6 +169,61 @@ void TestTransferWatch::statusClickStopsWatch()
     window.form->StatusButtonClick(window.form->StatusButton);
     QVERIFY(!window.form->NotificationTimer->isActive());
     QVERIFY(server.lastRequestLine().startsWith(QStringLiteral("GET /?command=status&")));
+}
+
+void TestTransferWatch::dialogOpenedDuringAPollLetsTheWatchGoOn()
+{
+    Timings timings = ShortTimings();
+    timings.notifyPollLimit = 1000;
+    TestSettingsFolder::clear();
+    // The program's own dialogs.
+    TMainForm form(UserFilesFolder(), nullptr, timings);
+    FakeServer server;
+    form.IPAddressCombo->setAddressText(server.address());
+    form.PortNumber->setText(QString::number(server.port()));
+    SessionProbe::setMachines(form.session(), {QStringLiteral("MILL1")}, 0);
+    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    ShowActive(form);
+    std::atomic<int> notifies{0};
+    TMainForm* target = &form;
+    server.setResponder([&](const QString& requestTarget) {
+        if (RequestCommand(requestTarget) != CommandWord::Notify)
+            return FakeServer::Reply::Body(StatusReply(QStringLiteral("Sending O1000"), 1));
+        // The operator opens the file-name dialog while this poll waits for its reply.
+        if (++notifies == 3)
+            QMetaObject::invokeMethod(
+                target, [target] { ClickThroughTheWindow(target->FileNameButton); }, Qt::QueuedConnection);
+        return FakeServer::Reply::Stalled(StatusReply(QStringLiteral("Sending O1000"), 1), 100);
+    });
+    // Counts the polls while the dialog is open, and closes it after five of them or three seconds.
+    int atOpen = -1;
+    int whileOpen = -1;
+    QElapsedTimer open;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (atOpen < 0) {
+            atOpen = notifies;
+            open.start();
+            return;
+        }
+        if (notifies - atOpen >= 5 || open.elapsed() > 3000) {
+            whileOpen = notifies - atOpen;
+            watch.stop();
+            dialog->reject();
+        }
+    });
+    watch.start();
+
+    QTest::mouseClick(form.SendButton, Qt::LeftButton);
+
+    QTRY_VERIFY_WITH_TIMEOUT(whileOpen >= 0, 10000);
+    QVERIFY2(whileOpen >= 5, qPrintable(QString::number(whileOpen)));
+    QVERIFY(form.session().watching());
+    QCOMPARE(form.StatusLabel->text(), QStringLiteral("Sending O1000"));
 }
 
 QTEST_MAIN(TestTransferWatch)
