@@ -56,8 +56,8 @@ QFont PixelFont(int pixelSize)
     return font;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int width, int height,
-                        const QMargins& reach = QMargins())
+QPushButton* MakeFormButton(QWidget* parent, const QString& name, const QString& text, int width, int height,
+                            const QMargins& reach = QMargins())
 {
     QPushButton* button = nullptr;
     if (reach.isNull()) {
@@ -226,9 +226,9 @@ void TMainForm::buildMainTab()
     Text1->setStyleSheet(QStringLiteral("color: #ffc857; font-weight: bold;"));
     topColumn->addWidget(Text1);
     auto* topButtons = new QHBoxLayout;
-    StatusButton = MakeButton(top, QStringLiteral("StatusButton"), QStringLiteral("Status"), 73, 35);
-    SendButton = MakeButton(top, QStringLiteral("SendButton"), QStringLiteral("Send"), 73, 35);
-    ReceiveButton = MakeButton(top, QStringLiteral("ReceiveButton"), QStringLiteral("Receive"), 73, 35);
+    StatusButton = MakeFormButton(top, QStringLiteral("StatusButton"), QStringLiteral("Status"), 73, 35);
+    SendButton = MakeFormButton(top, QStringLiteral("SendButton"), QStringLiteral("Send"), 73, 35);
+    ReceiveButton = MakeFormButton(top, QStringLiteral("ReceiveButton"), QStringLiteral("Receive"), 73, 35);
     topButtons->addWidget(StatusButton);
     topButtons->addStretch();
     topButtons->addWidget(SendButton);
@@ -274,8 +274,8 @@ void TMainForm::buildMainTab()
     row->addStretch();
 
     column->addWidget(MakeRow(MainTab, 50, &row));
-    FolderButton = MakeButton(MainTab, QStringLiteral("FolderButton"), QStringLiteral("Find File"), 100, 36);
-    ViewFileButton = MakeButton(MainTab, QStringLiteral("ViewFileButton"), QStringLiteral("View File"), 100, 36);
+    FolderButton = MakeFormButton(MainTab, QStringLiteral("FolderButton"), QStringLiteral("Find File"), 100, 36);
+    ViewFileButton = MakeFormButton(MainTab, QStringLiteral("ViewFileButton"), QStringLiteral("View File"), 100, 36);
     row->addStretch();
     row->addWidget(FolderButton);
     row->addSpacing(40);
@@ -286,8 +286,8 @@ void TMainForm::buildMainTab()
 
     Image2 = MakeRow(MainTab, 56, &row, new PictureBar);
     Image2->setObjectName(QStringLiteral("Image2"));
-    FileNameButton = MakeButton(Image2, QStringLiteral("FileNameButton"), QStringLiteral("Filename"), 100, 35);
-    ResetButton = MakeButton(Image2, QStringLiteral("ResetButton"), QStringLiteral("Reset"), 80, 35);
+    FileNameButton = MakeFormButton(Image2, QStringLiteral("FileNameButton"), QStringLiteral("Filename"), 100, 35);
+    ResetButton = MakeFormButton(Image2, QStringLiteral("ResetButton"), QStringLiteral("Reset"), 80, 35);
     row->addWidget(FileNameButton);
     row->addStretch();
     row->addWidget(ResetButton);
@@ -295,8 +295,8 @@ void TMainForm::buildMainTab()
 
     Image1 = MakeRow(MainTab, 56, &row, new PictureBar);
     Image1->setObjectName(QStringLiteral("Image1"));
-    SettingsButton = MakeButton(Image1, QStringLiteral("SettingsButton"), QStringLiteral("Settings"), 100, 35);
-    HelpButton = MakeButton(Image1, QStringLiteral("HelpButton"), QStringLiteral("Help"), 80, 35);
+    SettingsButton = MakeFormButton(Image1, QStringLiteral("SettingsButton"), QStringLiteral("Settings"), 100, 35);
+    HelpButton = MakeFormButton(Image1, QStringLiteral("HelpButton"), QStringLiteral("Help"), 80, 35);
     row->addWidget(SettingsButton);
     row->addStretch();
     row->addWidget(HelpButton);
@@ -312,8 +312,8 @@ void TMainForm::buildHelpTab()
     auto* column = new QVBoxLayout(HelpTab);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    HelpBackButton =
-        MakeButton(HelpTab, QStringLiteral("HelpBackButton"), QStringLiteral("Back"), 73, 35, kToolBarBackButtonReach);
+    HelpBackButton = MakeFormButton(HelpTab, QStringLiteral("HelpBackButton"), QStringLiteral("Back"), 73, 35,
+                                    kToolBarBackButtonReach);
     ToolBarLabel1 = MakeLabel(HelpTab, QStringLiteral("ToolBarLabel1"), QStringLiteral("Instructions"), 18);
     column->addWidget(MakeToolBar(HelpTab, HelpBackButton, ToolBarLabel1, nullptr));
 
@@ -374,8 +374,8 @@ void TMainForm::buildSettingsTab()
     // The Back button's touch area reaches 5 past its face, which stays 24 in from the left and 14 from the top.
     panel->setContentsMargins(19, 9, 19, 18);
     panel->setSpacing(6);
-    SettingsBackButton =
-        MakeButton(MetalImage, QStringLiteral("SettingsBackButton"), QStringLiteral("Back"), 61, 35, kBackButtonReach);
+    SettingsBackButton = MakeFormButton(MetalImage, QStringLiteral("SettingsBackButton"), QStringLiteral("Back"), 61,
+                                        35, kBackButtonReach);
     panel->addWidget(SettingsBackButton, 0, Qt::AlignLeft);
     panel->addStretch();
     Text2 = MakeLabel(MetalImage, QStringLiteral("Text2"), QStringLiteral("Brevant IP Address:"), 20);
@@ -402,7 +402,7 @@ void TMainForm::buildSettingsTab()
     panel->addWidget(PortNumber, 0, Qt::AlignHCenter);
     panel->addStretch();
     ConnectionButton =
-        MakeButton(MetalImage, QStringLiteral("ConnectionButton"), QStringLiteral("Check Connection"), 159, 36);
+        MakeFormButton(MetalImage, QStringLiteral("ConnectionButton"), QStringLiteral("Check Connection"), 159, 36);
     panel->addWidget(ConnectionButton, 0, Qt::AlignHCenter);
     column->addWidget(upper);
 
@@ -423,10 +423,10 @@ void TMainForm::buildFolderTab()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     FolderBackButton =
-        MakeButton(FolderTab, QStringLiteral("FolderBackButton"), QStringLiteral("Back"), 73, 34, kBackButtonReach);
+        MakeFormButton(FolderTab, QStringLiteral("FolderBackButton"), QStringLiteral("Back"), 73, 34, kBackButtonReach);
     Label6 = MakeLabel(FolderTab, QStringLiteral("Label6"), QStringLiteral("Current Folder"), 18);
-    FolderSearchButton = MakeButton(FolderTab, QStringLiteral("FolderSearchButton"), QStringLiteral("Filter"), 73, 34,
-                                    kFilterButtonReach);
+    FolderSearchButton = MakeFormButton(FolderTab, QStringLiteral("FolderSearchButton"), QStringLiteral("Filter"), 73,
+                                        34, kFilterButtonReach);
     column->addWidget(MakeToolBar(FolderTab, FolderBackButton, Label6, FolderSearchButton));
 
     auto* pathPanel = new QWidget(FolderTab);
@@ -459,10 +459,10 @@ void TMainForm::buildFolderTab()
     QBoxLayout* row = nullptr;
     column->addWidget(MakeRow(FolderTab, 60, &row, new PictureBar));
     row->setContentsMargins(5, 5, 5, 5);
-    UpLevelButton = MakeButton(FolderTab, QStringLiteral("UpLevelButton"), QStringLiteral("Up Level"), 120, 49);
-    HomeFolderButton = MakeButton(FolderTab, QStringLiteral("HomeFolderButton"), QStringLiteral("Home"), 110, 49);
+    UpLevelButton = MakeFormButton(FolderTab, QStringLiteral("UpLevelButton"), QStringLiteral("Up Level"), 120, 49);
+    HomeFolderButton = MakeFormButton(FolderTab, QStringLiteral("HomeFolderButton"), QStringLiteral("Home"), 110, 49);
     RefreshFoldersButton =
-        MakeButton(FolderTab, QStringLiteral("RefreshFoldersButton"), QStringLiteral("Refresh"), 110, 49);
+        MakeFormButton(FolderTab, QStringLiteral("RefreshFoldersButton"), QStringLiteral("Refresh"), 110, 49);
     row->addWidget(UpLevelButton);
     row->addStretch();
     row->addWidget(HomeFolderButton);
@@ -478,13 +478,13 @@ void TMainForm::buildViewTab()
     auto* column = new QVBoxLayout(ViewTab);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    ViewBackButton =
-        MakeButton(ViewTab, QStringLiteral("ViewBackButton"), QStringLiteral("Back"), 73, 35, kToolBarBackButtonReach);
+    ViewBackButton = MakeFormButton(ViewTab, QStringLiteral("ViewBackButton"), QStringLiteral("Back"), 73, 35,
+                                    kToolBarBackButtonReach);
     ViewBackButton->setFont(PixelFont(15));
     Label8 = MakeLabel(ViewTab, QStringLiteral("Label8"), QStringLiteral("View File"), 18);
     buildViewTools(ViewTab);
-    ViewFindButton = MakeButton(ViewTools, QStringLiteral("ViewFindButton"), QStringLiteral("Find"), 73, 35,
-                                kToolBarRightButtonReach);
+    ViewFindButton = MakeFormButton(ViewTools, QStringLiteral("ViewFindButton"), QStringLiteral("Find"), 73, 35,
+                                    kToolBarRightButtonReach);
     ViewFindButton->setFont(PixelFont(15));
     // Shown pressed while the find bar is open; pressed again, it closes the bar.
     ViewFindButton->setCheckable(true);
@@ -520,8 +520,8 @@ void TMainForm::buildViewTools(QWidget* page)
     auto* tools = new QHBoxLayout(ViewTools);
     tools->setContentsMargins(0, 0, 0, 0);
     tools->setSpacing(0);
-    ViewPathButton = MakeButton(ViewTools, QStringLiteral("ViewPathButton"), QStringLiteral("Path"), 73, 35,
-                                kToolBarRightButtonReach);
+    ViewPathButton = MakeFormButton(ViewTools, QStringLiteral("ViewPathButton"), QStringLiteral("Path"), 73, 35,
+                                    kToolBarRightButtonReach);
     ViewPathButton->setFont(PixelFont(15));
     // Shown pressed while the picture is shown.
     ViewPathButton->setCheckable(true);
