@@ -1,5 +1,7 @@
 #include "gcode/MacroBlocks.h"
 
+#include <QString>
+
 namespace {
 
 // Far beyond the nesting any control allows; the labels of deeper blocks are not kept, so that closing a block
