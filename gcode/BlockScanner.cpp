@@ -48,12 +48,16 @@ BlockScanner::BlockScanner(QStringView text)
     : m_begin(reinterpret_cast<const char16_t*>(text.utf16())), m_at(m_begin), m_end(m_begin + text.size())
 {
     // A byte-order mark is no part of the first line: decoded (U+FEFF), or a UTF-8 one taken byte by byte in the
-    // server's code page, Windows-1252, as the view takes it.
+    // server's code page, Windows-1252, as the view takes it. A mark with nothing after it stays a line of its own,
+    // as ProgramText counts it.
     static constexpr char16_t kUtf8MarkAsAnsi[] = {0xEF, 0xBB, 0xBF};
+    qsizetype mark = 0;
     if (m_at < m_end && *m_at == 0xFEFF)
-        ++m_at;
+        mark = 1;
     else if (m_end - m_at >= 3 && std::equal(m_at, m_at + 3, kUtf8MarkAsAnsi))
-        m_at += 3;
+        mark = 3;
+    if (mark > 0 && m_end - m_at > mark && m_at[mark] != 0)
+        m_at += mark;
 }
 
 inline bool BlockScanner::readNumber(Number& number)

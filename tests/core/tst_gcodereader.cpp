@@ -550,6 +550,8 @@ void TestGCodeReader::linesMatchProgramText_data()
     QTest::newRow("mixed") << "G0 X0 Y0 Z0\r\n\rG1 X1 F100\n\r\nG1 X2\r(END)\n\n";
     QTest::newRow("NUL ends the text") << "G0 X0 Y0 Z0\nG1 X1 F100\nG1 X2\n" + QString(QChar(0)) + "G1 X9\n";
     QTest::newRow("NUL after a break") << "G0 X0 Y0 Z0\nG1 X1 F100\nG1 X2\r\n" + QString(QChar(0));
+    // The view's text of a program saved with a UTF-8 mark: the mark is passed over, the lines stay the view's.
+    QTest::newRow("byte-order mark") << QStringLiteral("\u00EF\u00BB\u00BFG0 X0 Y0 Z0\r\nG1 X1 F100\r\nG1 X2\r\n");
 }
 
 // A segment's line is the line ProgramText shows, whatever the line breaks.
