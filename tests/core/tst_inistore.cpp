@@ -53,8 +53,8 @@ private slots:
     void valuesComeBackAsWritten();
     void readsWithTheReplyRules_data();
     void readsWithTheReplyRules();
-    void damagedFileIsReadAroundItsNuls_data();
-    void damagedFileIsReadAroundItsNuls();
+    void damagedFileReadsBackAfterASave_data();
+    void damagedFileReadsBackAfterASave();
     void writingKeepsEveryOtherLine_data();
     void writingKeepsEveryOtherLine();
     void replacingASectionKeepsTheRest();
@@ -174,7 +174,7 @@ void TestIniStore::readsWithTheReplyRules()
     QCOMPARE(IniStore(path()).readString(section, key, QStringLiteral("default")), expected);
 }
 
-void TestIniStore::damagedFileIsReadAroundItsNuls_data()
+void TestIniStore::damagedFileReadsBackAfterASave_data()
 {
     // A crash can leave blocks of NUL bytes in place of what was being written, anywhere in the file.
     const QByteArray nuls(4096, '\0');
@@ -198,11 +198,15 @@ void TestIniStore::damagedFileIsReadAroundItsNuls_data()
                "\n[Farolin]\nIPAddress=10.0.0.1\nPort=8081\n"
         << "8081"
         << "10.0.0.5";
+    // Only the first mark is taken for one; a save that put the second one first would turn the line into a section.
+    QTest::newRow("two byte-order marks")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[Farolin]\nIPAddress=10.0.0.1\nPort=8081\n") << "default"
+        << "default";
     QTest::newRow("nothing but NULs") << nuls << "default"
                                       << "default";
 }
 
-void TestIniStore::damagedFileIsReadAroundItsNuls()
+void TestIniStore::damagedFileReadsBackAfterASave()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, port);
