@@ -198,9 +198,14 @@ void TestIniStore::damagedFileReadsBackAfterASave_data()
                "\n[Farolin]\nIPAddress=10.0.0.1\nPort=8081\n"
         << "8081"
         << "10.0.0.5";
-    // Only the first mark is taken for one; a save that put the second one first would turn the line into a section.
-    QTest::newRow("two byte-order marks")
-        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[Farolin]\nIPAddress=10.0.0.1\nPort=8081\n") << "default"
+    // Marks past the first, at the start of the file or after a block, would otherwise start the first line, which a
+    // save then writes first, where the next read takes them for the mark of the file.
+    QTest::newRow("three byte-order marks")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[Farolin]\nIPAddress=10.0.0.1\nPort=8081\n") << "8081"
+        << "default";
+    QTest::newRow("block before a byte-order mark")
+        << nuls.left(16) + "\xEF\xBB\xBF[Farolin]\nIPAddress=10.0.0.1\nPort=8081\n"
+        << "8081"
         << "default";
     QTest::newRow("nothing but NULs") << nuls << "default"
                                       << "default";
