@@ -3,7 +3,11 @@
 
 #include "cli/CliApplication.h"
 #include "cli/CliOutput.h"
+#include "cli/CliView.h"
+#include "cli/SettingsNotice.h"
+#include "link/ServerNames.h"
 #include "session/Listings.h"
+#include "session/Session.h"
 #include "settings/IniStore.h"
 #include "settings/ProductInfo.h"
 #include "sim/SimRequest.h"
@@ -88,6 +92,7 @@ private slots:
     void serverFromSettingsFile();
     void damagedSettingsFileIsNamed_data();
     void damagedSettingsFileIsNamed();
+    void unreadSettingsNameTheDemonstrationServer();
     void checkConnection();
     void statusAndMachines();
     void machineOption_data();
@@ -299,10 +304,9 @@ void TestCliCommands::damagedSettingsFileIsNamed_data()
     QTest::addColumn<QString>("notice");
     const QByteArray nuls(4096, '\0');
     QTest::newRow("NUL block inside the section")
-        << QByteArray("[Farolin]\nIPAddress=127.0.0.1\nFileMask=*.TAP\n") + nuls + "\nPort=PORT\n"
+        << QByteArray("[Farolin]\nIPAddress=127.0.0.1\n") + nuls + "\nPort=PORT\n"
         << "bytes" << false
-        << "the settings file %1 is damaged (it holds NUL bytes); using the address 127.0.0.1, port %2 and file mask "
-           "*.TAP";
+        << "the settings file %1 is damaged (it holds NUL bytes); using the address 127.0.0.1 and port %2";
     QTest::newRow("nothing but NULs") << nuls << "bytes" << true
                                       << "the settings file %1 is damaged (it holds nothing but NUL bytes); using the "
                                          "address 127.0.0.1 and port %2";
@@ -341,6 +345,29 @@ void TestCliCommands::damagedSettingsFileIsNamed()
     QCOMPARE(result.status, ExitStatus::Done);
     QCOMPARE(result.out, QStringLiteral("Ready\n"));
     QCOMPARE(result.err, QStringLiteral("farolin-cli: ") + notice.arg(settingsFile(), port) + u'\n');
+}
+
+void TestCliCommands::unreadSettingsNameTheDemonstrationServer()
+{
+    // A file with nothing to read leaves the built-in address, so a run without --server goes to the public server.
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
+    QFile file(settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(QByteArray(512, '\0')), qint64(512));
+    file.close();
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    CliOutput output(outStream, errStream, false);
+    CliView view(output);
+    Session session(view, ShortTimings());
+    session.setUserFilesPath(QFileInfo(settingsFile()).path() + u'/');
+    session.LoadSettings();
+    QCOMPARE(SettingsNotice(IniStore(settingsFile()), session),
+             QStringLiteral("the settings file %1 is damaged (it holds nothing but NUL bytes); using the address %2 "
+                            "(the demonstration server) and port 80")
+                 .arg(settingsFile(), kDemonstrationHost));
 }
 
 void TestCliCommands::checkConnection()
