@@ -16,16 +16,20 @@ public:
     {
         Session& session = run.session();
         const ConnectionCheck check = session.CheckConnection();
-        const RunEnd runEnd = EndForFailure(check.failure);
-        const QString report = check.connected()
+        // The settings page counts any answer as a connection; a script is told, as by status, when the answer was
+        // not Brevant's.
+        const Failure failure = check.connected() ? session.lastFailure() : check.failure;
+        const RunEnd runEnd = EndForFailure(failure);
+        const bool connected = failure.ok();
+        const QString report = connected
                                    ? QStringLiteral("Connected to %1\nStatus: %2").arg(session.address(), check.status)
                                    : runEnd.message;
         if (run.output().json()) {
-            run.output().object({{"connected", check.connected()},
+            run.output().object({{"connected", connected},
                                  {"address", session.address()},
                                  {"port", session.port()},
                                  {"report", report}});
-        } else if (check.connected()) {
+        } else if (connected) {
             run.output().line(report);
         }
         return run.end(runEnd);

@@ -4,6 +4,7 @@
 #include "cli/CliView.h"
 #include "cli/Command.h"
 #include "cli/CommandRun.h"
+#include "cli/SettingsNotice.h"
 #include "session/Session.h"
 #include "settings/IniStore.h"
 #include "settings/ProductInfo.h"
@@ -168,6 +169,9 @@ ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const Session
         return UsageError(output, QStringLiteral("no server address: give --server HOST[:PORT], or set one on "
                                                  "Farolin's settings page (%1)")
                                       .arg(session.SettingsFileName()));
+    const QString notice = SettingsNotice(IniStore(session.SettingsFileName()), session);
+    if (!notice.isEmpty())
+        output.message(notice);
 
     return command->execute(run, parser);
 }

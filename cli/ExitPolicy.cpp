@@ -16,6 +16,8 @@ RunEnd EndForFailure(const Failure& failure)
         return {ExitStatus::Unreachable, QStringLiteral("the server answered with an error: ") + message};
     case FailureKind::BadReply:
         return {ExitStatus::Refused, QStringLiteral("the server's reply could not be used: ") + message};
+    case FailureKind::CutShort:
+        return {ExitStatus::Refused, message};
     case FailureKind::EmptyReply:
         return {ExitStatus::Refused, QStringLiteral("the server sent an empty reply")};
     case FailureKind::Refused:

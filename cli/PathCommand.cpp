@@ -71,8 +71,11 @@ public:
             if (!file.open(QIODevice::ReadOnly))
                 return run.end(ExitStatus::Refused,
                                QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
-            // Read as the view page reads what the server sends.
-            text = DecodeAnsi(file.readAll());
+            // Read as the view page reads what the server sends, but for the UTF-16 an editor here may have saved,
+            // which its byte-order mark tells.
+            const QByteArray bytes = file.readAll();
+            const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+            text = utf16 ? DecodeReplyBody(bytes) : DecodeAnsi(bytes);
         } else {
             if (!run.openMachine() || !run.chooseFile(run.options().argument) || !run.click(CommandType::ViewFile))
                 return run.status();
@@ -118,6 +121,8 @@ private:
                              path.machineGuessed() ? QStringLiteral(" (guessed)") : QString())
                         .arg(path.segments().size())
                         .arg(path.holes().size()));
+        if (path.hasNote(PathNote::Kind::MachineUncertain))
+            output.line(PathNote::describe(PathNote::Kind::MachineUncertain));
         const char* axes[] = {"X", "Y", "Z"};
         const float mins[] = {extents.min.x, extents.min.y, extents.min.z};
         const float maxs[] = {extents.max.x, extents.max.y, extents.max.z};

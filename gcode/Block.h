@@ -21,6 +21,7 @@ struct Block {
     int gCount = 0;
     int mCodes[kMaxCodes] = {}; // -1 for one with decimals
     int mCount = 0;
+    int toolDigits = 0; // of a T word, the digits before its point, leading zeros counted ("T0101" has 4)
     bool blockDelete = false;
     bool tapeMark = false; // a "%" line
     bool unreadable = false;

@@ -47,8 +47,8 @@ bool IsWholeNumber(double value)
 
 } // namespace
 
-BlockRunner::BlockRunner(ToolpathBuilder& builder, QStringView text, Mode mode)
-    : m_builder(builder), m_text(text), m_mode(Mode::Undecided)
+BlockRunner::BlockRunner(ToolpathBuilder& builder, QStringView text, Mode mode, quint32 endAt)
+    : m_builder(builder), m_text(text), m_mode(Mode::Undecided), m_endAt(endAt)
 {
     if (mode != Mode::Undecided)
         decide(mode);
@@ -65,38 +65,6 @@ void BlockRunner::decide(Mode mode)
     m_state.modes.perRevolution = true;
 }
 
-bool BlockRunner::looksLikeLathe() const
-{
-    return m_sawLatheSign || (!m_sawY && !m_sawMillSign && m_sawXorZ);
-}
-
-void BlockRunner::gatherEvidence(const Block& block)
-{
-    m_sawY = m_sawY || block.has('Y');
-    m_sawXorZ = m_sawXorZ || block.hasAny(Bits("XZUW"));
-    m_sawMillSign = m_sawMillSign || block.has('H') || block.hasM(6);
-    for (int i = 0; i < block.gCount; ++i) {
-        switch (block.gCodes[i]) {
-        case 170:
-        case 190:
-        case 430:
-        case 440:
-        case 490:
-            m_sawMillSign = true;
-            break;
-        case 70:
-        case 960:
-            m_sawLatheSign = true;
-            break;
-        case 500:
-            m_sawLatheSign = m_sawLatheSign || block.hasAny(Bits("SXZUW"));
-            break;
-        default:
-            break;
-        }
-    }
-}
-
 bool BlockRunner::run(const Block& block)
 {
     if (m_ended)
@@ -107,13 +75,18 @@ bool BlockRunner::run(const Block& block)
     }
     if (block.unreadable) {
         m_started = true;
+        if (block.reason == Reason::Macro) {
+            m_macroBlocks.follow(m_text.sliced(block.begin, block.end - block.begin));
+            if (m_macroBlocks.depth() < m_unclosedDepth)
+                m_unclosedEnd = 0;
+        }
         skip(block, block.reason);
         return true;
     }
     if (block.isEmpty())
         return true;
     m_started = true;
-    gatherEvidence(block);
+    m_evidence.gather(block);
     if (runPlainMove(block))
         return true;
     if (m_mode == Mode::Undecided) {
@@ -124,10 +97,20 @@ bool BlockRunner::run(const Block& block)
                      code == 910 || code == 920 || code == 940 || code == 950 || code == 980 || code == 990;
         }
         if (needed)
-            decide(m_sawLatheSign || (!m_sawY && !m_sawMillSign) ? Mode::Lathe : Mode::Mill);
+            decide(m_evidence.verdict() == MachineEvidence::Verdict::Lathe ? Mode::Lathe : Mode::Mill);
     }
     if (block.hasM(98)) {
         skip(block, Reason::SubprogramCall);
+        return true;
+    }
+    const bool ends = block.hasM(2) || block.hasM(30) || block.hasM(99);
+    if (ends && m_macroBlocks.inside() && block.line != m_endAt) {
+        // Whether the block around it runs is the macro's to say: the reading goes on, and the end is listed.
+        if (m_unclosedEnd == 0) {
+            m_unclosedEnd = block.line;
+            m_unclosedDepth = m_macroBlocks.depth();
+        }
+        skip(block, Reason::EndInMacroBlock);
         return true;
     }
     if (isLathe() && ((block.has('X') && block.has('U')) || (block.has('Z') && block.has('W')))) {
@@ -139,12 +122,28 @@ bool BlockRunner::run(const Block& block)
     Actions actions;
     Reason reason = Reason::Unreadable;
     if (!applyCodes(block, modes, actions, reason)) {
+        if (setsUnknownMotion(block)) {
+            m_state.modes.motion = kUnknownMotion;
+            m_state.modes.cycle = 0;
+            m_state.cycleHasR = m_state.cycleHasBottom = false;
+        }
         skip(block, reason);
         return true;
     }
-    const bool moves =
-        !(actions.dwell || actions.dataSetting || actions.cancelShift || actions.shift || actions.localShift ||
-          actions.reference || actions.machineCoordinates || actions.fromReference);
+    const bool otherAction = actions.dataSetting || actions.cancelShift || actions.shift || actions.localShift ||
+                             actions.reference || actions.machineCoordinates || actions.fromReference;
+    if (actions.dwell && !dwellFits(block, modes, otherAction)) {
+        skip(block, Reason::Unreadable);
+        return true;
+    }
+    // A dwell whose time is written in X (or U) moves nothing.
+    const bool dwellInAxis = actions.dwell && !block.has('P');
+    const bool moves = !(otherAction || dwellInAxis);
+    if (moves && modes.cycle == 0 && modes.motion == kUnknownMotion &&
+        block.hasAny((isLathe() ? kLatheAxes : kMillAxes) | kArcWords)) {
+        skip(block, Reason::UnknownMotion);
+        return true;
+    }
     const bool straight = modes.cycle == 0 && modes.motion < 2;
     if (moves && straight && block.hasAny(kArcWords)) {
         // Corner rounding and chamfers on straight moves ("G1 X20 R2") are not followed.
@@ -165,11 +164,8 @@ bool BlockRunner::run(const Block& block)
     if (next.modes.cycle == 0)
         next.cycleHasR = next.cycleHasBottom = false;
     bool followed = true;
-    if (actions.dwell) {
-        const double seconds = block.has('P')   ? dwellSeconds(block, 'P')
-                               : block.has('X') ? dwellSeconds(block, 'X')
-                                                : dwellSeconds(block, 'U');
-        m_builder.addFeedSeconds(seconds);
+    if (dwellInAxis) {
+        // The dwell alone, timed below.
     } else if (actions.dataSetting || actions.cancelShift) {
         // Offsets and shifts set aside: the path goes on in the coordinates the program writes.
     } else if (actions.shift || actions.localShift) {
@@ -191,6 +187,8 @@ bool BlockRunner::run(const Block& block)
     } else if (actions.reference || actions.machineCoordinates || actions.fromReference) {
         Target moved;
         target(block, next, actions.machineCoordinates, moved);
+        if (actions.reference)
+            passOverUnknownAxes(block, next, moved);
         const bool written = moved.written[0] || moved.written[1] || moved.written[2];
         if (written || actions.reference) {
             nameAxes(moved, next);
@@ -216,6 +214,10 @@ bool BlockRunner::run(const Block& block)
         skip(block, reason);
         return true;
     }
+    if (actions.dwell)
+        m_builder.addFeedSeconds(block.has('P')   ? dwellSeconds(block, 'P')
+                                 : block.has('X') ? dwellSeconds(block, 'X')
+                                                  : dwellSeconds(block, 'U'));
     m_planeWritten = m_planeWritten || block.hasG(170) || block.hasG(180) || block.hasG(190);
 
     if (block.blockDelete)
@@ -226,9 +228,84 @@ bool BlockRunner::run(const Block& block)
         m_builder.note(PathNote::Kind::WorkOffset, block.line);
     if (block.hasAny(isLathe() ? kOtherAxes : kMillOtherAxes))
         m_builder.note(PathNote::Kind::RotaryAxis, block.line);
-    if (block.hasM(2) || block.hasM(30) || block.hasM(99))
-        m_ended = true;
+    m_ended = ends;
     return !m_ended;
+}
+
+bool BlockRunner::setsUnknownMotion(const Block& block) const
+{
+    const bool lathe = isLathe();
+    for (int i = 0; i < block.gCount; ++i) {
+        switch (block.gCodes[i]) {
+        case 22: // involute, exponential and 3-D circular interpolation
+        case 23:
+        case 24:
+        case 32:
+        case 33:
+        case 34:
+        case 52: // NURBS
+        case 62:
+        case 320: // threading
+        case 330:
+        case 331: // rigid tapping
+        case 382: // probing
+        case 383:
+        case 384:
+        case 385:
+            return true;
+        case 50: // a spline with axis words; G5 and G5.1 without them switch a high-speed mode
+        case 51:
+            if (block.hasAny(kMillAxes))
+                return true;
+            break;
+        case 340: // variable lead and circular threading on a lathe; patterns and measuring on a mill
+        case 350:
+        case 360:
+            if (lathe)
+                return true;
+            break;
+        case 900: // a lathe's single cycles stay in force for the lines after them
+        case 920:
+        case 940:
+            if (lathe && block.hasAny(Bits("XZUW")))
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+bool BlockRunner::dwellFits(const Block& block, const Modes& modes, bool otherAction) const
+{
+    // A dwell and a return, a shift or a setting in one block are more than a control takes.
+    if (otherAction)
+        return false;
+    const quint32 moving = (isLathe() ? kLatheAxes : kMillAxes) | kArcWords;
+    if (!block.has('P')) {
+        // The time is written in X (or U): with another axis word, what moves cannot be told.
+        return !block.hasAny(moving & ~Block::bit(block.has('X') ? 'X' : 'U'));
+    }
+    // An arc reads P as its turns and a drilling cycle as its own dwell; a straight move takes the dwell first.
+    return !block.hasAny(moving) || (modes.cycle == 0 && modes.motion < 2);
+}
+
+void BlockRunner::passOverUnknownAxes(const Block& block, const State& state, Target& target) const
+{
+    // An incremental word along an axis whose place is still unknown puts the intermediate point nowhere known:
+    // that axis stays unknown, as the return leaves it.
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!target.written[axis] || m_builder.isNamed(axis))
+            continue;
+        bool written = false;
+        bool incremental = false;
+        axisWord(block, axis, state, written, incremental);
+        if (incremental) {
+            target.written[axis] = false;
+            target.end[axis] = target.start[axis] = state.position[axis];
+        }
+    }
 }
 
 bool BlockRunner::runPlainMove(const Block& block)
@@ -243,7 +320,7 @@ bool BlockRunner::runPlainMove(const Block& block)
     int motion = m_state.modes.motion;
     if (block.gCount == 1 && (block.gCodes[0] == 0 || block.gCodes[0] == 10))
         motion = block.gCodes[0] / 10;
-    else if (block.gCount != 0 || motion >= 2)
+    else if (block.gCount != 0 || motion < 0 || motion >= 2)
         return false;
     if (isLathe() && ((block.has('X') && block.has('U')) || (block.has('Z') && block.has('W'))))
         return false;
@@ -492,6 +569,8 @@ void BlockRunner::nameAxes(const Target& target, State& state)
 
 void BlockRunner::line(SegmentKind kind, const double end[3], quint32 line, quint8 flags, State& state)
 {
+    if (end[1] != state.position[1])
+        m_evidence.sawYMotion();
     const double length = m_builder.addLine(kind, end, line, flags);
     if (kind == SegmentKind::Feed)
         m_builder.addFeedSeconds(
@@ -559,6 +638,8 @@ bool BlockRunner::runArc(const Block& block, State& next, quint8 flags, Reason& 
     }
     nameAxes(moved, next);
     m_builder.nameAllAxes(next.position);
+    if (next.modes.plane != ArcPlane::ZX || end[1] != next.position[1])
+        m_evidence.sawYMotion();
     const double length = m_builder.addArc(end, centre, next.modes.plane, clockwise, extraTurns, block.line, flags);
     m_builder.addFeedSeconds(feedSeconds(next, length, (std::fabs(start[0]) + std::fabs(end[0])) / 2, block.line));
     std::copy(end, end + 3, next.position);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gcode/Block.h"
+#include "gcode/MachineEvidence.h"
+#include "gcode/MacroBlocks.h"
 #include "gcode/ToolpathBuilder.h"
 
 #include <QStringView>
@@ -15,22 +17,25 @@ public:
     // diameter. Undecided leaves the choice to the first block whose meaning depends on it.
     enum class Mode { Undecided, Mill, Lathe };
 
-    BlockRunner(ToolpathBuilder& builder, QStringView text, Mode mode);
+    // An end at line endAt (M2, M30 or M99) ends the program even inside a macro block; 0 for none.
+    BlockRunner(ToolpathBuilder& builder, QStringView text, Mode mode, quint32 endAt = 0);
 
     // Follows one line; false once the program has ended (M2, M30, M99 or a closing "%"), after which nothing
-    // more is followed.
+    // more is followed. An end inside a macro block, which may not run, does not end the program.
     bool run(const Block& block);
     bool hasEnded() const { return m_ended; }
+    // The first end inside a macro block of which no closing statement has come yet, 0 when there is none. At the
+    // end of the text such a block was never one: the end in it is the program's.
+    quint32 unclosedEnd() const { return m_unclosedEnd; }
     Mode mode() const { return m_mode; }
-    // The judgement on everything read: a lathe program names G7, G96 or G50 with S, X or Z, or moves X or Z with
-    // no Y word and no sign of a mill (G17, G19, G43, G44, G49, H words, M6).
-    bool looksLikeLathe() const;
+    // What everything read says of the machine.
+    const MachineEvidence& evidence() const { return m_evidence; }
 
 private:
     // The modes a block's G codes set, apart from the rest of the state so that a block is read into a copy of
     // them cheaply and they take effect only when the block can be followed.
     struct Modes {
-        int motion = 0; // G0-G3
+        int motion = 0; // G0-G3, or kUnknownMotion
         int cycle = 0;  // the drilling cycle in force, 0 for none
         ArcPlane plane = ArcPlane::XY;
         double scale = 1; // mm per program unit
@@ -79,9 +84,15 @@ private:
         bool written[3] = {false, false, false};
     };
 
+    // A motion mode the reader does not follow (splines, threading, probing, a lathe's single cycles): the axis
+    // words of the lines after it cannot be drawn until a motion code it follows comes.
+    static constexpr int kUnknownMotion = -1;
+
     bool isLathe() const { return m_mode == Mode::Lathe; }
-    void gatherEvidence(const Block& block);
     void decide(Mode mode);
+    bool setsUnknownMotion(const Block& block) const;
+    // Whether the dwell can be followed with whatever else the block asks for.
+    bool dwellFits(const Block& block, const Modes& modes, bool otherAction) const;
     bool applyCodes(const Block& block, Modes& modes, Actions& actions, SkippedLine::Reason& reason) const;
     void applyWords(const Block& block, const Actions& actions, State& next) const;
     // The end point of the block's axis words; machine coordinates are absolute and unshifted.
@@ -89,6 +100,8 @@ private:
     double axisWord(const Block& block, int axis, const State& state, bool& written, bool& incremental) const;
     // Names the axes the target writes and moves the state's position onto their starts.
     void nameAxes(const Target& target, State& state);
+    // G28 and G30 along axes still unknown by incremental words: those axes stay unknown.
+    void passOverUnknownAxes(const Block& block, const State& state, Target& target) const;
 
     // Follows a block that is only a straight move in the modes in force, the most common by far; false for any
     // other, which run() then follows in full.
@@ -112,9 +125,9 @@ private:
     // Holes beyond the first of each block that repeats may still add, so that a few short lines asking for
     // thousands of repeats each cannot fill the memory.
     qint64 m_repeatBudget = 100000;
-
-    bool m_sawY = false;
-    bool m_sawXorZ = false;
-    bool m_sawMillSign = false;
-    bool m_sawLatheSign = false;
+    MachineEvidence m_evidence;
+    MacroBlocks m_macroBlocks;
+    quint32 m_endAt = 0;
+    quint32 m_unclosedEnd = 0;
+    qsizetype m_unclosedDepth = 0; // the blocks around it
 };

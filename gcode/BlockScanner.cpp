@@ -47,6 +47,17 @@ quint64 Trimmed(quint64 mantissa, int& fractionDigits, int keep)
 BlockScanner::BlockScanner(QStringView text)
     : m_begin(reinterpret_cast<const char16_t*>(text.utf16())), m_at(m_begin), m_end(m_begin + text.size())
 {
+    // A byte-order mark is no part of the first line: decoded (U+FEFF), or a UTF-8 one taken byte by byte in the
+    // server's code page, Windows-1252, as the view takes it. A mark with nothing after it stays a line of its own,
+    // as ProgramText counts it.
+    static constexpr char16_t kUtf8MarkAsAnsi[] = {0xEF, 0xBB, 0xBF};
+    qsizetype mark = 0;
+    if (m_at < m_end && *m_at == 0xFEFF)
+        mark = 1;
+    else if (m_end - m_at >= 3 && std::equal(m_at, m_at + 3, kUtf8MarkAsAnsi))
+        mark = 3;
+    if (mark > 0 && m_end - m_at > mark && m_at[mark] != 0)
+        m_at += mark;
 }
 
 inline bool BlockScanner::readNumber(Number& number)
@@ -68,6 +79,7 @@ inline bool BlockScanner::readNumber(Number& number)
         ++p;
     }
     const int integerDigits = int(p - integer);
+    const int integerDigitsWritten = int(p - digits);
     int fractionDigits = 0;
     bool decimalPoint = false;
     if (p < m_end && *p == u'.') {
@@ -95,6 +107,7 @@ inline bool BlockScanner::readNumber(Number& number)
     m_at = p;
     number.mantissa = mantissa;
     number.fractionDigits = fractionDigits;
+    number.integerDigitsWritten = integerDigitsWritten;
     number.negative = negative;
     number.decimalPoint = decimalPoint;
     const bool anyDigit = p - digits > (decimalPoint ? 1 : 0);
@@ -114,6 +127,7 @@ bool BlockScanner::readNumberWithBlanks(Number& number)
     int fractionDigits = 0;
     int kept = 0;          // digits in the mantissa, leading zeros left out
     int integerDigits = 0; // the same, before the point
+    int integerDigitsWritten = 0;
     bool decimalPoint = false;
     bool anyDigit = false;
     for (;;) {
@@ -121,6 +135,7 @@ bool BlockScanner::readNumberWithBlanks(Number& number)
         while (p < m_end && (digit = unsigned(*p) - unsigned(u'0')) < 10) {
             ++p;
             anyDigit = true;
+            integerDigitsWritten += !decimalPoint;
             if (mantissa == 0 && digit == 0) {
                 fractionDigits += decimalPoint;
                 continue;
@@ -146,6 +161,7 @@ bool BlockScanner::readNumberWithBlanks(Number& number)
     m_at = p;
     number.mantissa = mantissa;
     number.fractionDigits = fractionDigits;
+    number.integerDigitsWritten = integerDigitsWritten;
     number.negative = negative;
     number.decimalPoint = decimalPoint;
     return anyDigit && integerDigits <= kMaxIntegerDigits;
@@ -236,6 +252,8 @@ bool BlockScanner::next(Block& block)
             if (number.decimalPoint)
                 block.decimals |= bit;
             block.values[index] = number.value();
+            if (letter == 'T')
+                block.toolDigits = number.integerDigitsWritten;
             continue;
         }
         switch (c) {

@@ -5,7 +5,7 @@
 #include <QStringView>
 
 // Walks a program's text line by line and splits each line into words. Lines break at CR LF, lone CR and lone LF,
-// as ProgramText breaks them; the first NUL ends the text.
+// as ProgramText breaks them; the first NUL ends the text, and a byte-order mark before the first line is passed over.
 //
 // A word is a letter and a number, with blanks allowed anywhere in between and inside the number ("X 1 0." is
 // X10.). Comments in parentheses and after ";" are passed over, "/" before the first word marks a block delete, and
@@ -30,6 +30,7 @@ private:
     struct Number {
         quint64 mantissa = 0;
         int fractionDigits = 0;
+        int integerDigitsWritten = 0; // before the point, leading zeros counted
         bool negative = false;
         bool decimalPoint = false;
 

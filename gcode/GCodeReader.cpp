@@ -13,13 +13,15 @@ constexpr qsizetype kProgressStep = 1 << 18;
 struct Reading {
     Toolpath path;
     BlockRunner::Mode used = BlockRunner::Mode::Undecided;
-    bool looksLikeLathe = false;
+    MachineEvidence::Verdict verdict = MachineEvidence::Verdict::Mill;
+    quint32 unclosedEnd = 0;
 };
 
-Reading ReadAs(QStringView text, BlockRunner::Mode mode, const GCodeReader::Options& options, bool guessed)
+Reading ReadAs(QStringView text, BlockRunner::Mode mode, const GCodeReader::Options& options, bool guessed,
+               quint32 endAt)
 {
     ToolpathBuilder builder(options.rapidRate, text.size());
-    BlockRunner runner(builder, text, mode);
+    BlockRunner runner(builder, text, mode, endAt);
     BlockScanner scanner(text);
     Block block;
     bool stopped = false;
@@ -39,16 +41,21 @@ Reading ReadAs(QStringView text, BlockRunner::Mode mode, const GCodeReader::Opti
     if (!stopped)
         scanner.countRemainingLines();
     const qsizetype length = options.receivedLength >= 0 ? options.receivedLength : text.size();
+    const MachineEvidence::Verdict verdict = runner.evidence().verdict();
+    // Read as a mill program for want of a better guess: the caption says so.
+    if (guessed && verdict == MachineEvidence::Verdict::Uncertain)
+        builder.note(PathNote::Kind::MachineUncertain, runner.evidence().firstLatheLine());
     ToolpathBuilder::Ending ending;
     ending.lathe = runner.mode() == BlockRunner::Mode::Lathe ||
-                   (runner.mode() == BlockRunner::Mode::Undecided && runner.looksLikeLathe());
+                   (runner.mode() == BlockRunner::Mode::Undecided && verdict == MachineEvidence::Verdict::Lathe);
     ending.machineGuessed = guessed;
     ending.cutShort = !runner.hasEnded() || length == kServerViewCut;
     ending.stopped = stopped;
     ending.lineCount = scanner.lastLine();
     Reading reading;
     reading.used = runner.mode();
-    reading.looksLikeLathe = runner.looksLikeLathe();
+    reading.verdict = verdict;
+    reading.unclosedEnd = runner.unclosedEnd();
     reading.path = builder.finish(ending);
     return reading;
 }
@@ -57,15 +64,20 @@ Reading ReadAs(QStringView text, BlockRunner::Mode mode, const GCodeReader::Opti
 
 Toolpath GCodeReader::read(QStringView text) const
 {
-    if (m_options.machine != Machine::Auto) {
-        const auto mode = m_options.machine == Machine::Lathe ? BlockRunner::Mode::Lathe : BlockRunner::Mode::Mill;
-        return ReadAs(text, mode, m_options, false).path;
-    }
+    const bool guessed = m_options.machine == Machine::Auto;
+    const auto mode = guessed                               ? BlockRunner::Mode::Undecided
+                      : m_options.machine == Machine::Lathe ? BlockRunner::Mode::Lathe
+                                                            : BlockRunner::Mode::Mill;
+    Reading reading = ReadAs(text, mode, m_options, guessed, 0);
+    if (reading.path.wasStopped())
+        return std::move(reading.path);
     // The guess made at the first block that needed it holds for nearly every program; when the whole program
     // says otherwise, it is read again as what it is.
-    Reading reading = ReadAs(text, BlockRunner::Mode::Undecided, m_options, true);
-    const auto judged = reading.looksLikeLathe ? BlockRunner::Mode::Lathe : BlockRunner::Mode::Mill;
-    if (reading.used != BlockRunner::Mode::Undecided && reading.used != judged && !reading.path.wasStopped())
-        reading = ReadAs(text, judged, m_options, true);
+    const auto judged =
+        reading.verdict == MachineEvidence::Verdict::Lathe ? BlockRunner::Mode::Lathe : BlockRunner::Mode::Mill;
+    const bool otherMachine = reading.used != BlockRunner::Mode::Undecided && reading.used != judged && guessed;
+    // An end inside a macro block that the text never closes was inside no block: it is read again to end there.
+    if (otherMachine || reading.unclosedEnd != 0)
+        reading = ReadAs(text, otherMachine ? judged : mode, m_options, guessed, reading.unclosedEnd);
     return std::move(reading.path);
 }

@@ -14,18 +14,23 @@
 // is 10 mm, "X10.", "X.5", "X-.5"), lower case, comments in parentheses and after ";", block delete "/", N and O
 // numbers, "%" tape marks.
 // Follows: G0-G3 (arcs by I/J/K or R, negative R beyond 180 degrees, full circles, helices, P turns), G4 dwell (X or
-// U in seconds; P in seconds with a decimal point, in milliseconds without), G17-G19, G20/G21, G28/G30 (to the
-// intermediate point), G29, G40-G42, G52, G53, G54-G59, G80, G90/G91, G90.1/G91.1, G92/G92.1, G94/G95, drilling
-// cycles G73, G74, G76 and G81-G89 with G98/G99 and K or L repeats, F, S, T, M2/M30/M99; on a lathe G7/G8 diameter
-// and radius modes, U and W incremental words, G50 (speed clamp or coordinate shift), G96/G97 and G98/G99 as feed
-// per minute and per revolution. Codes that change nothing drawn (G9, G10, G15, G43/G44/G49, G61-G64, G67, G69)
-// are passed over.
+// U in seconds; P in seconds with a decimal point, in milliseconds without; by P also before a straight move in the
+// same block), G17-G19, G20/G21, G28/G30 (to the intermediate point; an incremental word along an axis not yet known
+// leaves it unknown), G29, G40-G42, G52, G53, G54-G59, G80, G90/G91, G90.1/G91.1, G92/G92.1, G94/G95, drilling cycles
+// G73, G74, G76 and G81-G89 with G98/G99 and K or L repeats, F, S, T, M2/M30/M99; on a lathe G7/G8 diameter and
+// radius modes, U and W incremental words, G50 (speed clamp or coordinate shift), G96/G97 and G98/G99 as feed per
+// minute and per revolution. Codes that change nothing drawn (G9, G10, G15, G43/G44/G49, G61-G64, G67, G69) are
+// passed over.
 // Skips: macro expressions, M98/G65/G66 calls, a lathe's G70-G76 and G90/G92/G94 cycles, corner rounding on
-// straight moves, unknown G codes such as G16, G51 or G68 (see SkippedLine::Reason).
-// Stops at the program end: lines after M2, M30, M99 or a closing "%" are counted but not followed.
+// straight moves, unknown G codes such as G16, G51 or G68 (see SkippedLine::Reason); after a motion mode it does not
+// follow (splines, threading, probing, a lathe's single cycles), the lines with axis words until G0-G3 or a drilling
+// cycle comes.
+// Stops at the program end: lines after M2, M30, M99 or a closing "%" are counted but not followed. An M2, M30 or M99
+// inside a macro block (o-word if, while, do, repeat or sub; WHILE ... DOn) may not run: it is skipped and the
+// reading goes on, unless the text never closes that block.
 //
 // Lines are counted as ProgramText counts them (breaks at CR LF, lone CR and lone LF), so a segment's line is the
-// view's line; the first NUL ends the text.
+// view's line; the first NUL ends the text, and a byte-order mark before the first line is passed over.
 class GCodeReader
 {
 public:
@@ -33,9 +38,9 @@ public:
     static constexpr double kDefaultRapidRate = 10000; // mm/min
 
     struct Options {
-        // Auto guesses from the program: a lathe when it names G7, G96 or G50 with S, X or Z, or when it moves X or
-        // Z with no Y word and no sign of a mill (G17, G19, G43, G44, G49, H words, M6). The operator's choice
-        // overrides the guess.
+        // Auto guesses from the signs of each machine in the program (see MachineEvidence): as many of a lathe
+        // as of a mill leave it a mill program, with a note that says so. The operator's choice overrides the
+        // guess.
         Machine machine = Machine::Auto;
         // For the time estimate, mm/min.
         double rapidRate = kDefaultRapidRate;
@@ -45,7 +50,8 @@ public:
         qsizetype receivedLength = -1;
         // Called now and then with the characters read so far and the text's length, on the reading thread; return
         // false to stop reading (Toolpath::wasStopped()). A program whose first moves looked like the other kind of
-        // machine is read a second time, and the count starts again from 0.
+        // machine, or that ends inside a macro block it never closes, is read a second time, and the count starts
+        // again from 0.
         std::function<bool(qsizetype done, qsizetype total)> progress;
     };
 

@@ -22,6 +22,9 @@ QString PathNote::describe(Kind kind)
     case Kind::NoSpindleSpeed:
         return QStringLiteral("Some feed-per-revolution moves have no spindle speed (S) and are left out of the "
                               "estimated time.");
+    case Kind::MachineUncertain:
+        return QStringLiteral("The program shows signs of a lathe as well as of a mill: it is drawn as a mill "
+                              "program.");
     }
     return {};
 }

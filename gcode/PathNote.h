@@ -14,6 +14,7 @@ struct PathNote {
         RotaryAxis,         // A, B or C words (U, V, W on a mill): axes beyond X, Y and Z are not drawn
         NoFeedRate,         // feed moves before any F: left out of the time estimate
         NoSpindleSpeed,     // feed per revolution with no S: those moves are left out of the time estimate
+        MachineUncertain,   // as many signs of a lathe as of a mill: drawn as a mill program; at the first lathe sign
     };
 
     quint32 line = 0; // 1-based, the first line it happened on

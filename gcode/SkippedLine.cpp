@@ -21,6 +21,10 @@ QString SkippedLine::describe(Reason reason)
         return QStringLiteral("too many turns");
     case Reason::IncompleteCycle:
         return QStringLiteral("drilling cycle without depth");
+    case Reason::UnknownMotion:
+        return QStringLiteral("motion mode not followed");
+    case Reason::EndInMacroBlock:
+        return QStringLiteral("program end inside a macro block");
     }
     return {};
 }

@@ -16,6 +16,8 @@ struct SkippedLine {
         TooManyRepeats,  // a drilling cycle's repeat count beyond what the reader draws
         TooManyTurns,    // a helix of more turns than a segment holds
         IncompleteCycle, // a drilling cycle that was never given its depth
+        UnknownMotion,   // axis words in a motion mode the reader does not follow (G5.2, G33, G38.2, ...)
+        EndInMacroBlock, // M2, M30 or M99 inside a macro if or loop, which may or may not run
     };
     static constexpr int kMaxText = 120;
 

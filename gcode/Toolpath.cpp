@@ -25,3 +25,8 @@ double Toolpath::estimatedSeconds(double rapidRate) const
 {
     return m_feedSeconds + (rapidRate > 0 ? m_rapidLength / rapidRate * 60 : 0);
 }
+
+bool Toolpath::hasNote(PathNote::Kind kind) const
+{
+    return std::any_of(m_notes.begin(), m_notes.end(), [kind](const PathNote& note) { return note.kind == kind; });
+}

@@ -52,6 +52,7 @@ public:
     qsizetype skippedCount() const { return m_skippedCount; }
     // Where the picture differs from the machine, once per kind.
     const std::vector<PathNote>& notes() const { return m_notes; }
+    bool hasNote(PathNote::Kind kind) const;
 
     // Read as a lathe program (XZ plane, x words as diameters unless G8) or a mill program.
     bool isLathe() const { return m_lathe; }

@@ -7,7 +7,7 @@
 
 // An in-memory INI document read with the rules the server's replies follow: lines split at CR LF, LF or CR,
 // a NUL ends the text, characters below code 33 trimmed, ";" comments, sections and keys matched without
-// regard to case. The settings store reads its file with the very same rules.
+// regard to case. The settings store reads its file with the same rules, save that a NUL does not end it there.
 //
 // The document keeps the text it was given once and every line as positions in it, so that a reply of a million
 // lines costs its text and a few integers per line; a value becomes a string of its own only when it is read.

@@ -13,6 +13,7 @@ enum class FailureKind {
     NotReached, // no connection, a time-out, a connection broken off, no TLS
     HttpError,  // the server answered with an error status
     BadReply,   // the server answered with something that is not its kind of reply
+    CutShort,   // the reply ends before the entries its own counts promise
     EmptyReply, // a reply without a byte
     Refused,    // the server answered in its own form and refused
     Cancelled,  // the operator gave the request up

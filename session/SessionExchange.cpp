@@ -13,6 +13,21 @@
 
 #include <QScopeGuard>
 
+namespace {
+
+// What an INI reply that arrived is not, for a driver that must not take it for Brevant's: nothing at all, or a text
+// without a status (a web page, say). None for a reply of the server's own form.
+Failure ReplyDocumentFailure(const IniDocument& reply, QByteArrayView body)
+{
+    if (body.isEmpty())
+        return {FailureKind::EmptyReply, 0, QStringLiteral("the server sent an empty reply")};
+    if (!HasServerStatus(reply))
+        return {FailureKind::BadReply, 0, QStringLiteral("the reply is not a Brevant reply (it has no status)")};
+    return {};
+}
+
+} // namespace
+
 struct Session::InFlight {
     RequestThread& request;
     RequestKind kind;
@@ -120,8 +135,7 @@ Session::Exchange Session::TakeReply(const QString& command, const QByteArray& b
     } else {
         LoadReplyDocument(m_state.ReplyDocument, body);
         // Shown as the server's reply all the same; a driver that must not take it for one learns it here.
-        if (!HasServerStatus(m_state.ReplyDocument))
-            failure = {FailureKind::BadReply, 0, QStringLiteral("the reply is not a Brevant reply (it has no status)")};
+        failure = ReplyDocumentFailure(m_state.ReplyDocument, body);
     }
     if (body.isEmpty())
         failure = {FailureKind::EmptyReply, 0, QStringLiteral("the server sent an empty reply")};
@@ -155,7 +169,9 @@ ConnectionCheck Session::CheckConnection()
         // Only a poll is ever given up for another request, so a check always has its body or its failure.
         const QByteArray body = fetch(url, RequestKind::Command).value_or(QByteArray());
         LoadReplyDocument(m_state.ReplyDocument, body);
-        SetFailure(FailureKind::None);
+        // The settings page counts any answer as a connection; a driver that must not take a web page for Brevant
+        // learns it here, as after a command.
+        SetFailure(ReplyDocumentFailure(m_state.ReplyDocument, body));
         check.status = ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode);
     } catch (const std::exception& error) {
         SetFailure(FailureOf(error));

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace {
@@ -66,38 +68,63 @@ bool IniStore::exists() const
     return QFileInfo(m_fileName).isFile();
 }
 
-std::optional<QStringList> IniStore::readLines() const
+IniStore::Contents IniStore::read() const
 {
     const QFileInfo info(m_fileName);
     if (!info.exists() && !info.isSymLink())
-        return QStringList();
+        return {QStringList(), {}};
     // Only a regular file is read: opening a FIFO would block, and a directory or a socket holds no settings.
     if (!info.isFile())
-        return std::nullopt;
+        return {std::nullopt, {true, QStringLiteral("it is not a regular file")}};
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return {std::nullopt, {true, file.errorString()}};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return SplitTextLines(text);
+        return {std::nullopt, {true, file.errorString()}};
+    const QString text = QString::fromUtf8(bytes);
+    Damage damage;
+    QStringList lines;
+    if (!text.contains(QChar(0))) {
+        lines = SplitTextLines(text);
+    } else {
+        // Each run of NULs stands between two lines.
+        for (const QString& piece : text.split(QChar(0), Qt::SkipEmptyParts))
+            lines += SplitTextLines(piece);
+        const bool textLeft = std::any_of(lines.cbegin(), lines.cend(),
+                                          [](const QString& line) { return !TrimControls(line).isEmpty(); });
+        damage.reason =
+            textLeft ? QStringLiteral("it holds NUL bytes") : QStringLiteral("it holds nothing but NUL bytes");
+    }
+    // Byte-order marks at the start of the first line, the file's own or more: a save writes that line first, where
+    // the next read would take them for the file's mark, and the line would read otherwise than now.
+    if (!lines.isEmpty()) {
+        QString& first = lines.first();
+        qsizetype marks = 0;
+        while (marks < first.size() && first.at(marks) == QChar(0xFEFF))
+            ++marks;
+        first.remove(0, marks);
+    }
+    return {std::move(lines), damage};
+}
+
+IniStore::Damage IniStore::damage() const
+{
+    return read().damage;
 }
 
 QStringList IniStore::readableLines() const
 {
-    std::optional<QStringList> lines = readLines();
-    if (!lines)
+    Contents contents = read();
+    if (!contents.lines)
         throw FarolinError(QStringLiteral("Unable to write to ") + m_fileName);
-    return *std::move(lines);
+    return *std::move(contents.lines);
 }
 
 QString IniStore::readString(const QString& section, const QString& key, const QString& defaultValue) const
 {
     IniDocument document;
-    document.loadText(readLines().value_or(QStringList()).join(u'\n'));
+    document.loadText(read().lines.value_or(QStringList()).join(u'\n'));
     return document.readString(section, key, defaultValue);
 }
 

@@ -81,14 +81,16 @@ ViewText ViewText::FromText(QString text)
     for (;;) {
         LineWalk ahead = lines;
         const QStringView line = ahead.next();
+        // Judged before a last line is kept as the program: a web page may come as one line, and is no program then
+        // either.
+        if (line.trimmed().startsWith(u'<'))
+            view.kind = Kind::NotAViewReply;
         if (ahead.atEnd())
             break;
         if (line.isEmpty()) {
             lines = ahead;
             continue;
         }
-        if (line.trimmed().startsWith(u'<'))
-            view.kind = Kind::NotAViewReply;
         path = ahead.next().toString();
         lines = ahead;
         break;

@@ -9,7 +9,8 @@
 struct ViewText {
     // What the reply was. A refusal is the server's own answer in place of the file: after the header line and the
     // path, nothing but a few "Name=Value" lines, one of them "Status=". A body with control characters that no NC
-    // program holds (a NUL, say), or whose header line starts with "<" (a web page), is not a view reply at all.
+    // program holds (a NUL, say), or whose first line that is not empty starts with "<" (a web page, also one sent as
+    // a single line), is not a view reply at all.
     enum class Kind { Program, Refusal, NotAViewReply };
 
     ProgramText program;

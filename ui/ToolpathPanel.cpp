@@ -263,6 +263,8 @@ void ToolpathPanel::updateCaption()
     }
     lines.append(axes.join(QStringLiteral(", ")) +
                  (path.isLathe() ? QStringLiteral(" mm (X as a radius)") : QStringLiteral(" mm")));
+    if (path.hasNote(PathNote::Kind::MachineUncertain))
+        lines.append(PathNote::describe(PathNote::Kind::MachineUncertain));
     QString summary = QStringLiteral("Estimated time: %1").arg(Duration(path.estimatedSeconds()));
     if (path.skippedCount() > 0)
         summary += QStringLiteral("; %1 skipped (first: line %2)")

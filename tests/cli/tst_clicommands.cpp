@@ -3,7 +3,11 @@
 
 #include "cli/CliApplication.h"
 #include "cli/CliOutput.h"
+#include "cli/CliView.h"
+#include "cli/SettingsNotice.h"
+#include "link/ServerNames.h"
 #include "session/Listings.h"
+#include "session/Session.h"
 #include "settings/IniStore.h"
 #include "settings/ProductInfo.h"
 #include "sim/SimRequest.h"
@@ -19,6 +23,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -84,6 +90,9 @@ private slots:
     void verbHelp_data();
     void verbHelp();
     void serverFromSettingsFile();
+    void damagedSettingsFileIsNamed_data();
+    void damagedSettingsFileIsNamed();
+    void unreadSettingsNameTheDemonstrationServer();
     void checkConnection();
     void statusAndMachines();
     void machineOption_data();
@@ -278,10 +287,87 @@ void TestCliCommands::serverFromSettingsFile()
     const CliResult result = Run({QStringLiteral("status")});
     QCOMPARE(result.status, ExitStatus::Done);
     QCOMPARE(result.out, QStringLiteral("Ready\n"));
+    QCOMPARE(result.err, QString());
     // The window sends the mask of its settings file with every request until a listing replaces it.
     QCOMPARE(http().requestLines(), QStringList{Request("command=status&version=1&machine=&mask=*.TAP&filename=")});
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void TestCliCommands::damagedSettingsFileIsNamed_data()
+{
+    // The file's bytes, with PORT for the workshop's port; or how else it cannot be read.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("withServer");
+    // The message, with %1 for the file and %2 for the port.
+    QTest::addColumn<QString>("notice");
+    const QByteArray nuls(4096, '\0');
+    QTest::newRow("NUL block inside the section")
+        << QByteArray("[Farolin]\nIPAddress=127.0.0.1\n") + nuls + "\nPort=PORT\n"
+        << "bytes" << false
+        << "the settings file %1 is damaged (it holds NUL bytes); using the address 127.0.0.1 and port %2";
+    QTest::newRow("nothing but NULs") << nuls << "bytes" << true
+                                      << "the settings file %1 is damaged (it holds nothing but NUL bytes); using the "
+                                         "address 127.0.0.1 and port %2";
+    QTest::newRow("no read permission")
+        << QByteArray("[Farolin]\nIPAddress=127.0.0.1\nPort=PORT\n") << "no read permission" << true
+        << "cannot read the settings file %1 (Permission denied); using the address 127.0.0.1 and port %2 instead";
+    QTest::newRow("a folder in its place")
+        << QByteArray() << "folder" << true
+        << "cannot read the settings file %1 (it is not a regular file); using the address 127.0.0.1 and port %2 "
+           "instead";
+}
+
+void TestCliCommands::damagedSettingsFileIsNamed()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, kind);
+    QFETCH(bool, withServer);
+    QFETCH(QString, notice);
+    const QString port = QString::number(http().port());
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(settingsFile()));
+    } else {
+        file.replace("PORT", port.toLatin1());
+        QFile settings(settingsFile());
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        QCOMPARE(settings.write(file), file.size());
+    }
+    if (kind == QLatin1String("no read permission")) {
+        if (geteuid() == 0)
+            QSKIP("root reads a file without read permission");
+        QVERIFY(QFile::setPermissions(settingsFile(), QFile::WriteOwner));
+    }
+
+    const CliResult result = Run((withServer ? server() : QStringList()) << QStringLiteral("status"));
+    QCOMPARE(result.status, ExitStatus::Done);
+    QCOMPARE(result.out, QStringLiteral("Ready\n"));
+    QCOMPARE(result.err, QStringLiteral("farolin-cli: ") + notice.arg(settingsFile(), port) + u'\n');
+}
+
+void TestCliCommands::unreadSettingsNameTheDemonstrationServer()
+{
+    // A file with nothing to read leaves the built-in address, so a run without --server goes to the public server.
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
+    QFile file(settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(QByteArray(512, '\0')), qint64(512));
+    file.close();
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    CliOutput output(outStream, errStream, false);
+    CliView view(output);
+    Session session(view, ShortTimings());
+    session.setUserFilesPath(QFileInfo(settingsFile()).path() + u'/');
+    session.LoadSettings();
+    QCOMPARE(SettingsNotice(IniStore(settingsFile()), session),
+             QStringLiteral("the settings file %1 is damaged (it holds nothing but NUL bytes); using the address %2 "
+                            "(the demonstration server) and port 80")
+                 .arg(settingsFile(), kDemonstrationHost));
 }
 
 void TestCliCommands::checkConnection()

@@ -17,10 +17,20 @@ namespace {
 const QByteArray kMachines = CrLf("[Brevant]\nStatus=Ready\nMode=1\nDefaultExt=.NC\nMachineCount=1\nMachine0=MILL1\n"
                                   "CurrentMachine=MILL1\n");
 const QByteArray kHtml = "<!DOCTYPE html>\n<html><head><title>Router</title></head><body>Login</body></html>\n";
+// A router's page with all of its markup on one line, as small embedded web servers send it.
+const QByteArray kOneLineHtml = "<html><head><title>Router</title></head><body>Login</body></html>";
 // Bytes of no text at all, with the NULs and control bytes of a binary file.
 const QByteArray kGarbage = QByteArray::fromHex("7f454c46020101000000000000000000030003000100000010f00b00");
 const QByteArray kProgram = CrLf("[Brevant]\nC:\\\\NC\\\\O1000.NC\n%\nO1000\nG0 X0 Y0\nM30\n%\n");
 const QByteArray kRefusedView = CrLf("[Brevant]\nC:\\\\NC\\\\O1234.NC\nStatus=NC\\O1234.NC not found\nMode=2\n");
+// Replies that end, without a length header, before the entries their counts promise.
+const QByteArray kListingCutInFiles = CrLf("[Brevant]\nStatus=Ready\nMode=1\nPath=C:\\NC\nFolderCount=1\nFolder0=JOBS\n"
+                                           "Mask=*\nFileCount=3\nFile0=O1000.NC;(120) 5/1/24");
+const QByteArray kListingCutInFolders =
+    CrLf("[Brevant]\nStatus=Ready\nMode=1\nPath=C:\\NC\nFolderCount=3\nFolder0=JOBS\n"
+         "Folder1=OLD\nFol");
+const QByteArray kMachinesCut = CrLf("[Brevant]\nStatus=Ready\nMode=1\nDefaultExt=.NC\nMachineCount=2\nMachine0=MILL1\n"
+                                     "Mach");
 
 // What the server answers to each command word; the status command's reply unless the scenario says otherwise.
 using Answers = QHash<QString, FakeServer::Reply>;
@@ -56,6 +66,10 @@ void TestCliExitStatus::byKind_data()
                               << "the server answered with an error: HTTP/1.1 500 Internal Server Error";
     QTest::newRow("HTML page to status") << QStringList{"status"} << Answers{{"status", body(kHtml)}}
                                          << ExitStatus::Refused << notBrevant;
+    QTest::newRow("HTML page to check") << QStringList{"check"} << Answers{{"status", body(kHtml)}}
+                                        << ExitStatus::Refused << notBrevant;
+    QTest::newRow("one-line HTML page to check")
+        << QStringList{"check"} << Answers{{"status", body(kOneLineHtml)}} << ExitStatus::Refused << notBrevant;
     QTest::newRow("HTML page to ls") << QStringList{"ls"}
                                      << Answers{{"status", body(kMachines)}, {"folders", body(kHtml)}}
                                      << ExitStatus::Refused << notBrevant;
@@ -74,6 +88,19 @@ void TestCliExitStatus::byKind_data()
     QTest::newRow("view of an HTML page")
         << QStringList{"view", "C:\\NC\\O1000.NC"} << Answers{{"status", body(kMachines)}, {"viewfile", body(kHtml)}}
         << ExitStatus::Refused << "the server's reply could not be used: the reply is not a program's text";
+    QTest::newRow("view of a one-line HTML page")
+        << QStringList{"view", "C:\\NC\\O1000.NC"}
+        << Answers{{"status", body(kMachines)}, {"viewfile", body(kOneLineHtml)}} << ExitStatus::Refused
+        << "the server's reply could not be used: the reply is not a program's text";
+    QTest::newRow("listing cut in its files")
+        << QStringList{"ls"} << Answers{{"status", body(kMachines)}, {"folders", body(kListingCutInFiles)}}
+        << ExitStatus::Refused << "the reply was cut short: it promises 3 files and holds 1";
+    QTest::newRow("listing cut in its folders")
+        << QStringList{"ls"} << Answers{{"status", body(kMachines)}, {"folders", body(kListingCutInFolders)}}
+        << ExitStatus::Refused << "the reply was cut short: it promises 3 folders and holds 2";
+    QTest::newRow("machine list cut") << QStringList{"machines"} << Answers{{"status", body(kMachinesCut)}}
+                                      << ExitStatus::Refused
+                                      << "the reply was cut short: it promises 2 machines and holds 1";
     QTest::newRow("answered and refused")
         << QStringList{"--machine", "LATHE2", "status"} << Answers{{"status", body(kMachines)}} << ExitStatus::Refused
         << "the server lists no machine LATHE2";
@@ -86,6 +113,9 @@ void TestCliExitStatus::byKind_data()
     QTest::newRow("a program is done") << QStringList{"view", "C:\\NC\\O1000.NC"}
                                        << Answers{{"status", body(kMachines)}, {"viewfile", body(kProgram)}}
                                        << ExitStatus::Done << "";
+    QTest::newRow("a one-line program is done")
+        << QStringList{"view", "C:\\NC\\O1000.NC"}
+        << Answers{{"status", body(kMachines)}, {"viewfile", body("G0 X0 Y0 M30\r\n")}} << ExitStatus::Done << "";
 }
 
 void TestCliExitStatus::byKind()

@@ -39,6 +39,15 @@ const QByteArray kMill = "%\nO0001\nG21 G90 G17\nG0 X0 Y0 Z5\nG1 Z-2 F100\nX20\n
 const QByteArray kLathe = "%\nO0002\nG18 G7 G21\nG0 X40 Z2\nG1 Z-30 F0.2\nX60\nG0 X100 Z50\nM30\n%\n";
 const QByteArray kSkipping = "G0 X0 Y0 Z1\n#100=5\nG1 X10 F100\nM98 P1000\nG1 Y10\n";
 
+// An ASCII text as an editor may save it: UTF-16 after its byte-order mark.
+QByteArray Utf16(const QByteArray& ascii, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const char c : ascii)
+        bytes += bigEndian ? QByteArray(1, '\0') + c : c + QByteArray(1, '\0');
+    return bytes;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ExitStatus)
@@ -92,6 +101,11 @@ void TestCliPath::jsonOfALocalFile_data()
     // Without a program end the text looks cut short.
     QTest::newRow("no end") << QByteArray("G0 X0 Y0 Z0\nG1 X10 Y0 Z0 F100\n") << QList<double>{0, 10, 0, 0, 0, 0}
                             << 10.0 << false << true;
+    // The mill program behind a byte-order mark reads the same, its opening "%" included.
+    QTest::newRow("UTF-8 mark") << "\xEF\xBB\xBF" + kMill << QList<double>{0, 20, 0, 10, -2, 5} << 70.0 << false
+                                << false;
+    QTest::newRow("UTF-16 LE") << Utf16(kMill, false) << QList<double>{0, 20, 0, 10, -2, 5} << 70.0 << false << false;
+    QTest::newRow("UTF-16 BE") << Utf16(kMill, true) << QList<double>{0, 20, 0, 10, -2, 5} << 70.0 << false << false;
 }
 
 void TestCliPath::jsonOfALocalFile()

@@ -49,7 +49,29 @@ void CompareExtents(const Toolpath& path, const Box& expected)
                  qPrintable(QStringLiteral("extent %1 is %2, expected %3").arg(i).arg(actual[i]).arg(expected[i])));
 }
 
+// Lines with what was said of each: a SkippedLine::Reason or a PathNote::Kind.
+using Listed = QList<std::pair<quint32, int>>;
+
+template <typename Kind> Listed At(Kind kind, std::initializer_list<quint32> lines)
+{
+    Listed listed;
+    for (const quint32 line : lines)
+        listed.append({line, int(kind)});
+    return listed;
+}
+
+// As the operator reads them, so that a failure shows what differs.
+template <typename Kind> QStringList Described(const Listed& listed, QString (*describe)(Kind))
+{
+    QStringList lines;
+    for (const auto& [line, kind] : listed)
+        lines << QStringLiteral("line %1: %2").arg(line).arg(describe(Kind(kind)));
+    return lines;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Listed)
 
 class TestGCodeReader : public QObject
 {
@@ -65,6 +87,8 @@ private slots:
     void lathePrograms();
     void machineGuess_data();
     void machineGuess();
+    void misleadingPrograms_data();
+    void misleadingPrograms();
     void skippedLines_data();
     void skippedLines();
     void skippedListIsBounded();
@@ -306,6 +330,115 @@ void TestGCodeReader::machineGuess()
     QCOMPARE_NEAR(path.extents().max.x, xMax);
 }
 
+void TestGCodeReader::misleadingPrograms_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("lathe");
+    QTest::addColumn<Box>("extents");
+    QTest::addColumn<double>("feed");
+    QTest::addColumn<double>("rapid");
+    QTest::addColumn<double>("seconds"); // at the default 10 m/min for rapids
+    QTest::addColumn<Listed>("skipped"); // line and reason
+    QTest::addColumn<Listed>("notes");   // line and kind
+
+    // G17, M6 and the move along Y outweigh G96: a mill. Feed 6 down to Z-1, then hypot(100, 50) = 111.803 at
+    // F500: 117.803 mm in 14.136 s; X stays 0..100.
+    QTest::newRow("G96 in a milling program")
+        << "G21 G17 G90\nT1 M6\nG96 S200 M3\nG0 X0 Y0 Z5\nG1 Z-1 F500\nG1 X100 Y50\nM30" << false
+        << Box{0, 100, 0, 50, -1, 5} << 6 + std::hypot(100.0, 50.0) << 0.0 << (6 + std::hypot(100.0, 50.0)) * 60 / 500
+        << Listed{} << Listed{};
+    // G96 says lathe, the move along Y says mill: no way to tell, so it is drawn as a mill program. hypot(100, 50)
+    // = 111.803 mm at F500 is 13.416 s.
+    QTest::newRow("as many signs of a lathe as of a mill")
+        << "G96 S200 M3\nG0 X0 Y0 Z5\nG1 X100 Y50 F500\nM30" << false << Box{0, 100, 0, 50, 5, 5}
+        << std::hypot(100.0, 50.0) << 0.0 << std::hypot(100.0, 50.0) * 60 / 500 << Listed{}
+        << At(PathNote::Kind::MachineUncertain, {1});
+    // Lines 4 to 7 go on in the NURBS mode of line 3, which the reader does not draw: they are listed, not drawn as
+    // rapids, and so is G5.3. The G1 of line 9 draws again: 10 mm at F100, 6 s.
+    QTest::newRow("motion mode not followed")
+        << "G17 G0 X0 Y0\nF100\nG5.2 P1 L3\nX0 Y10 P1\nX20 Y20 P1\nX20 Y0 P1\nX0 Y0 P2\nG5.3\nG1 X10\nM30" << false
+        << Box{0, 10, 0, 0, 0, 0} << 10.0 << 0.0 << 6.0
+        << At(Reason::UnknownCode, {3}) + At(Reason::UnknownMotion, {4, 5, 6, 7}) + At(Reason::UnknownCode, {8})
+        << Listed{};
+    // A lathe's threading cycle stays in force for the bare X lines after it: all three are listed. The G0 of
+    // line 6 goes from radius 17 at Z5 to radius 50 at Z50: hypot(33, 45) = 55.803 mm, 0.335 s.
+    QTest::newRow("lathe cycle left in force")
+        << "G18 G7 G21\nG0 X34 Z5\nG92 X29.4 Z-40 F1.5\nX28.9\nX28.5\nG0 X100 Z50\nM30" << true
+        << Box{17, 50, 0, 0, 5, 50} << 0.0 << std::hypot(33.0, 45.0) << std::hypot(33.0, 45.0) * 60 / 10000
+        << At(Reason::LatheCycle, {3}) + At(Reason::UnknownMotion, {4, 5}) << Listed{};
+    // The dwell of 1 s, then the rapid of hypot(10, 10) = 14.142 mm, 0.085 s.
+    QTest::newRow("dwell and move in one block")
+        << "G17 G0 X0 Y0 Z0\nG4 P1. G0 X10 Y10\nM30" << false << Box{0, 10, 0, 10, 0, 0} << 0.0
+        << std::hypot(10.0, 10.0) << 1 + std::hypot(10.0, 10.0) * 60 / 10000 << Listed{} << Listed{};
+    // X is the dwell's time here, so whether Y moves cannot be told: the line is listed and neither happens. Then
+    // 10 mm at F600, 1 s.
+    QTest::newRow("dwell in X beside an axis word")
+        << "G17 G0 X0 Y0 Z0\nG4 X2. Y10\nG1 X10 F600\nM30" << false << Box{0, 10, 0, 0, 0, 0} << 10.0 << 0.0 << 1.0
+        << At(Reason::Unreadable, {2}) << Listed{};
+    // The M30 of line 3 ends the program only when #1 > 0, which the reader cannot know: it is listed with the if
+    // lines, and the reading goes on to the M30 of line 6. 10 mm at F100, 6 s; X50 after the end is not drawn.
+    QTest::newRow("end inside an if") << "G17 G0 X0 Y0 Z0\no100 if [#1 GT 0]\nM30\no100 endif\nG1 X10 F100\nM30\nG1 X50"
+                                      << false << Box{0, 10, 0, 0, 0, 0} << 10.0 << 0.0 << 6.0
+                                      << At(Reason::Macro, {2}) + At(Reason::EndInMacroBlock, {3}) +
+                                             At(Reason::Macro, {4})
+                                      << Listed{};
+    // Line 4 closes the do loop of line 2 rather than opening one, so the M2 of line 6 is inside the if alone and
+    // the M30 of line 9, outside every block, ends the program: X30 is not drawn. 20 mm at F100, 12 s.
+    QTest::newRow("end inside an if after a do-while loop")
+        << "G17 G0 X0 Y0 Z0\no1 do\nG1 X10 F100\no1 while [#1 LT 3]\no2 if [#2 EQ 1]\nM2\no2 endif\nG1 X20\nM30\n"
+           "G1 X30"
+        << false << Box{0, 20, 0, 0, 0, 0} << 20.0 << 0.0 << 12.0
+        << At(Reason::Macro, {2, 4, 5}) + At(Reason::EndInMacroBlock, {6}) + At(Reason::Macro, {7}) << Listed{};
+    QTest::newRow("end inside a WHILE loop")
+        << "G17 G0 X0 Y0 Z0\nWHILE [#1 LT 3] DO1\nG1 X10 F100\nM99\nEND1\nG1 X20\nM30\nG1 X30" << false
+        << Box{0, 20, 0, 0, 0, 0} << 20.0 << 0.0 << 12.0
+        << At(Reason::Macro, {2}) + At(Reason::EndInMacroBlock, {4}) + At(Reason::Macro, {5}) << Listed{};
+    // X and Z are still unknown at the return to home: it adds no point, and the path starts at radius 20, Z2. The
+    // cut is 32 mm at 0.2 mm/rev and 1000 rpm, 200 mm/min: 9.6 s.
+    QTest::newRow("G28 U0 W0 before any X or Z")
+        << "G18 G7 G21 G97 S1000 M3\nG28 U0 W0\nG0 X40 Z2\nG1 Z-30 F0.2\nM30" << true << Box{20, 20, 0, 0, -30, 2}
+        << 32.0 << 0.0 << 9.6 << Listed{} << At(PathNote::Kind::ReferenceReturn, {2});
+    // The same for an incremental G30 along Z on a mill: Z starts at 50, not at 0. 52 mm down at F100, 31.2 s.
+    QTest::newRow("G91 G30 Z0 before any Z")
+        << "G17 G21 G90\nG91 G30 Z0\nG90 G0 X10 Y10 Z50\nG1 Z-2 F100\nM30" << false << Box{10, 10, 10, 10, -2, 50}
+        << 52.0 << 0.0 << 31.2 << Listed{} << At(PathNote::Kind::ReferenceReturn, {2});
+    // A UTF-8 byte-order mark as the view decodes the server's bytes (Windows-1252), and as a decoder that keeps
+    // it leaves it: line 1 is read as written. 10 mm at F100, 6 s.
+    QTest::newRow("UTF-8 mark decoded byte by byte")
+        << QStringLiteral("\u00EF\u00BB\u00BFG17 G0 X0 Y0 Z0\nG1 X10 F100\nM30") << false << Box{0, 10, 0, 0, 0, 0}
+        << 10.0 << 0.0 << 6.0 << Listed{} << Listed{};
+    QTest::newRow("byte-order mark decoded") << QStringLiteral("\uFEFFG17 G0 X0 Y0 Z0\nG1 X10 F100\nM30") << false
+                                             << Box{0, 10, 0, 0, 0, 0} << 10.0 << 0.0 << 6.0 << Listed{} << Listed{};
+}
+
+// Programs the reader once drew wrongly in silence: every one of them ends with M30, so none is cut short.
+void TestGCodeReader::misleadingPrograms()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, lathe);
+    QFETCH(Box, extents);
+    QFETCH(double, feed);
+    QFETCH(double, rapid);
+    QFETCH(double, seconds);
+    QFETCH(Listed, skipped);
+    QFETCH(Listed, notes);
+    const Toolpath path = Read(program);
+    QCOMPARE(path.isLathe(), lathe);
+    CompareExtents(path, extents);
+    QCOMPARE_NEAR(path.feedLength(), feed);
+    QCOMPARE_NEAR(path.rapidLength(), rapid);
+    QCOMPARE_NEAR(path.estimatedSeconds(), seconds);
+    Listed listed;
+    for (const SkippedLine& line : path.skippedLines())
+        listed.append({line.line, int(line.reason)});
+    QCOMPARE(Described(listed, &SkippedLine::describe), Described(skipped, &SkippedLine::describe));
+    Listed noted;
+    for (const PathNote& note : path.notes())
+        noted.append({note.line, int(note.kind)});
+    QCOMPARE(Described(noted, &PathNote::describe), Described(notes, &PathNote::describe));
+    QVERIFY(!path.isCutShort());
+}
+
 void TestGCodeReader::skippedLines_data()
 {
     QTest::addColumn<QString>("header");
@@ -417,6 +550,8 @@ void TestGCodeReader::linesMatchProgramText_data()
     QTest::newRow("mixed") << "G0 X0 Y0 Z0\r\n\rG1 X1 F100\n\r\nG1 X2\r(END)\n\n";
     QTest::newRow("NUL ends the text") << "G0 X0 Y0 Z0\nG1 X1 F100\nG1 X2\n" + QString(QChar(0)) + "G1 X9\n";
     QTest::newRow("NUL after a break") << "G0 X0 Y0 Z0\nG1 X1 F100\nG1 X2\r\n" + QString(QChar(0));
+    // The view's text of a program saved with a UTF-8 mark: the mark is passed over, the lines stay the view's.
+    QTest::newRow("byte-order mark") << QStringLiteral("\u00EF\u00BB\u00BFG0 X0 Y0 Z0\r\nG1 X1 F100\r\nG1 X2\r\n");
 }
 
 // A segment's line is the line ProgramText shows, whatever the line breaks.

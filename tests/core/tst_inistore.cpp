@@ -53,6 +53,8 @@ private slots:
     void valuesComeBackAsWritten();
     void readsWithTheReplyRules_data();
     void readsWithTheReplyRules();
+    void damagedFileReadsBackAfterASave_data();
+    void damagedFileReadsBackAfterASave();
     void writingKeepsEveryOtherLine_data();
     void writingKeepsEveryOtherLine();
     void replacingASectionKeepsTheRest();
@@ -170,6 +172,65 @@ void TestIniStore::readsWithTheReplyRules()
     QFETCH(QString, expected);
     writeFile(file);
     QCOMPARE(IniStore(path()).readString(section, key, QStringLiteral("default")), expected);
+}
+
+void TestIniStore::damagedFileReadsBackAfterASave_data()
+{
+    // A crash can leave blocks of NUL bytes in place of what was being written, anywhere in the file.
+    const QByteArray nuls(4096, '\0');
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("address0");
+    QTest::newRow("block between sections")
+        << QByteArray("[Farolin]\nIPAddress=10.0.0.1\nPort=8081\n") + nuls + "\n[IPAddressList]\nAddress0=10.0.0.5\n"
+        << "8081"
+        << "10.0.0.5";
+    QTest::newRow("block inside a line") << QByteArray("[Farolin]\nPort=8081") + nuls.left(64) +
+                                                "[IPAddressList]\nAddress0=10.0.0.5\n"
+                                         << "8081"
+                                         << "10.0.0.5";
+    QTest::newRow("block before the first section")
+        << nuls.left(512) + "[IPAddressList]\r\nAddress0=10.0.0.5\r\n[Farolin]\r\nPort=8081\r\n"
+        << "8081"
+        << "10.0.0.5";
+    QTest::newRow("the section written lies after the block")
+        << QByteArray("[IPAddressList]\nAddress0=10.0.0.5\n") + nuls.left(100) +
+               "\n[Farolin]\nIPAddress=10.0.0.1\nPort=8081\n"
+        << "8081"
+        << "10.0.0.5";
+    // Marks past the first, at the start of the file or after a block, would otherwise start the first line, which a
+    // save then writes first, where the next read takes them for the mark of the file.
+    QTest::newRow("three byte-order marks")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[Farolin]\nIPAddress=10.0.0.1\nPort=8081\n") << "8081"
+        << "default";
+    QTest::newRow("block before a byte-order mark")
+        << nuls.left(16) + "\xEF\xBB\xBF[Farolin]\nIPAddress=10.0.0.1\nPort=8081\n"
+        << "8081"
+        << "default";
+    QTest::newRow("nothing but NULs") << nuls << "default"
+                                      << "default";
+}
+
+void TestIniStore::damagedFileReadsBackAfterASave()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, port);
+    QFETCH(QString, address0);
+    const QString farolin = QStringLiteral("Farolin");
+    const QString history = QStringLiteral("IPAddressList");
+    const QString fallback = QStringLiteral("default");
+    writeFile(file);
+    IniStore store(path());
+    QCOMPARE(store.readString(farolin, QStringLiteral("Port"), fallback), port);
+    QCOMPARE(store.readString(history, QStringLiteral("Address0"), fallback), address0);
+
+    // A save into the damaged file: the next start reads the new value and everything it read before.
+    store.writeString(farolin, QStringLiteral("IPAddress"), QStringLiteral("10.0.0.9"));
+    const IniStore next(path());
+    QCOMPARE(next.readString(farolin, QStringLiteral("IPAddress"), fallback), QStringLiteral("10.0.0.9"));
+    QCOMPARE(next.readString(farolin, QStringLiteral("Port"), fallback), port);
+    QCOMPARE(next.readString(history, QStringLiteral("Address0"), fallback), address0);
+    QVERIFY(!contents().contains('\0'));
 }
 
 void TestIniStore::writingKeepsEveryOtherLine_data()

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(ViewText::Kind)
+
 class TestWorkingState : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,8 @@ private slots:
     void serverWord();
     void viewText_data();
     void viewText();
+    void viewTextKind_data();
+    void viewTextKind();
 };
 
 void TestWorkingState::trailingBackslash_data()
@@ -214,6 +218,26 @@ void TestWorkingState::viewText()
     QCOMPARE(view.program.text(), lines.join(u'\n'));
     QCOMPARE(view.labelText(), label);
     QCOMPARE(view.program.sourceLength(), received);
+}
+
+void TestWorkingState::viewTextKind_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<ViewText::Kind>("kind");
+    const QString page = QStringLiteral("<html><head><title>Router</title></head><body>Login</body></html>");
+    QTest::newRow("one-line program") << "G0 X0 Y0 M30" << ViewText::Kind::Program;
+    QTest::newRow("web page") << QStringLiteral("<!DOCTYPE html>\n") + page << ViewText::Kind::NotAViewReply;
+    QTest::newRow("one-line web page") << page << ViewText::Kind::NotAViewReply;
+    QTest::newRow("one-line web page with its line break") << page + u'\n' << ViewText::Kind::NotAViewReply;
+    QTest::newRow("one-line web page after empty lines")
+        << QStringLiteral("\r\n\r\n ") + page << ViewText::Kind::NotAViewReply;
+}
+
+void TestWorkingState::viewTextKind()
+{
+    QFETCH(QString, body);
+    QFETCH(ViewText::Kind, kind);
+    QCOMPARE(ViewText::FromText(body).kind, kind);
 }
 
 QTEST_APPLESS_MAIN(TestWorkingState)

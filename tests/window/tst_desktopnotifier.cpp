@@ -290,10 +290,11 @@ void TestDesktopNotifier::transferEnd_notifiedOnceAtTheEndOfASendAfterTheLimit()
     // What the service has shown, up to a notification of the test's own: the bus keeps one connection's calls in
     // order, so any the window sent before it is there too.
     int marks = 0;
-    const auto shownUpToAMark = [&] {
+    const auto shownUpToAMark = [&]() -> QStringList {
         const QString mark = QStringLiteral("mark %1").arg(++marks);
         DesktopNotifier().notify(QStringLiteral("test"), mark);
-        QTRY_VERIFY(!service.shown().isEmpty() && service.shown().constLast().body == mark);
+        if (!QTest::qWaitFor([&] { return !service.shown().isEmpty() && service.shown().constLast().body == mark; }))
+            return {QStringLiteral("no %1 within the wait").arg(mark)};
         QStringList bodies;
         for (const ShownNotification& shown : service.shown())
             bodies.append(shown.summary + u':' + shown.body);

@@ -47,6 +47,8 @@ private slots:
     void repeatedAddressesLeaveTheHistory();
     void refusedWriteIsShownAndTheProgramGoesOn();
     void historyRewriteIsAllOrNothing();
+    void damagedFileIsReadAndSavedReadable_data();
+    void damagedFileIsReadAndSavedReadable();
 
 private:
     QString folder() const { return TestSettingsFolder::path() + QStringLiteral("/Kelvarn/Farolin/"); }
@@ -276,6 +278,41 @@ void TestSettingsFile::historyRewriteIsAllOrNothing()
     SessionProbe::saveAddressHistory(m_window->session());
     QCOMPARE(contents(), kept + "[IPAddressList]\nAddress0=" + kDemonstrationHost.toUtf8() +
                              "\nAddress1=old-a\nAddress2=old-b\nAddress3=" + longAddress.toUtf8() + '\n');
+}
+
+void TestSettingsFile::damagedFileIsReadAndSavedReadable_data()
+{
+    const QByteArray nuls(4096, '\0');
+    QTest::addColumn<QByteArray>("file");
+    // The history and port the window shows from the damaged file.
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("port");
+    QTest::newRow("NUL block between sections")
+        << QByteArray("[Farolin]\nPort=8081\n") + nuls + "\n[IPAddressList]\nAddress0=10.0.0.5\n"
+        << QStringList{kDemonstrationHost, "10.0.0.5"} << "8081";
+    QTest::newRow("nothing but NULs") << nuls << QStringList{kDemonstrationHost} << "80";
+}
+
+void TestSettingsFile::damagedFileIsReadAndSavedReadable()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, items);
+    QFETCH(QString, port);
+    writeSettings(file);
+    restart();
+    QCOMPARE(Items(m_window->IPAddressCombo), items);
+    QCOMPARE(m_window->PortNumber->text(), port);
+
+    const QString address = QStringLiteral("10.0.0.9");
+    m_window->IPAddressCombo->setAddressText(address);
+    m_window->SettingsBackButton->click();
+    QVERIFY(m_prompt.messages.isEmpty());
+
+    restart();
+    QCOMPARE(m_window->IPAddressCombo->currentText(), address);
+    QCOMPARE(m_window->PortNumber->text(), port);
+    // The stored history lists the demonstration host, so after a restart it shows twice.
+    QCOMPARE(Items(m_window->IPAddressCombo), QStringList{kDemonstrationHost} + items + QStringList{address});
 }
 
 QTEST_MAIN(TestSettingsFile)

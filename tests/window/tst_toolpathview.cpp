@@ -92,6 +92,9 @@ private slots:
     void findShowsItsHitOnThePicture();
     void captionTellsCutShort_data();
     void captionTellsCutShort();
+    void captionTellsAnUncertainGuess_data();
+    void captionTellsAnUncertainGuess();
+    void byteOrderMarkBeforeTheProgram();
     void machineGuessOverridden();
     void sideBySideWhereWide();
 
@@ -303,6 +306,38 @@ void TestToolpathView::captionTellsCutShort()
     QFETCH(bool, cutShort);
     QVERIFY(showPicture(program));
     QCOMPARE(m_window->form->ViewPath->caption()->text().contains(QStringLiteral("Cut short")), cutShort);
+}
+
+void TestToolpathView::captionTellsAnUncertainGuess_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<bool>("uncertain");
+    QTest::newRow("G96 and a move along Y")
+        << QByteArray("G96 S200 M3\r\nG0 X0 Y0 Z5\r\nG1 X100 Y50 F500\r\nM30\r\n") << true;
+    QTest::newRow("a mill's plate") << kOutline << false;
+}
+
+// When the program says lathe as much as mill, it is drawn as a mill program, and the caption says why.
+void TestToolpathView::captionTellsAnUncertainGuess()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(bool, uncertain);
+    QVERIFY(showPicture(program));
+    ToolpathPanel& panel = *m_window->form->ViewPath;
+    QCOMPARE(panel.machineButton()->text(), QStringLiteral("Mill (guess)"));
+    const QString caption = panel.caption()->text();
+    QVERIFY2(caption.contains(PathNote::describe(PathNote::Kind::MachineUncertain)) == uncertain, qPrintable(caption));
+}
+
+// A program saved with a UTF-8 byte-order mark: the text shows what the server sent, the picture reads past the mark.
+void TestToolpathView::byteOrderMarkBeforeTheProgram()
+{
+    QVERIFY(showPicture("\xEF\xBB\xBF" + kOutline));
+    TMainForm& form = *m_window->form;
+    QVERIFY(form.ViewMemo->program().text().startsWith(QStringLiteral("\u00EF\u00BB\u00BF%")));
+    const QString caption = form.ViewPath->caption()->text();
+    QVERIFY2(caption.contains(QStringLiteral("X 0 to 100, Y 0 to 50, Z -2 to 5 mm")), qPrintable(caption));
+    QVERIFY2(caption.contains(QStringLiteral("no line skipped")), qPrintable(caption));
 }
 
 // A lathe program is guessed as one and drawn in its working plane; the operator may have it drawn as a mill
