@@ -14,6 +14,7 @@
 #include "session/Listings.h"
 #include "state/ProgramText.h"
 #include "state/ViewText.h"
+#include "support/Child.h"
 #include "support/SessionProbe.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
@@ -324,16 +325,16 @@ void MeasureStatus(SilentPrompt& prompt)
     StatusServer server(reply);
     MainWindowShell shell(&prompt);
     TMainForm& form = shell.form();
-    form.IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
-    form.PortNumber->setText(QString::number(server.port()));
+    Child<AddressComboBox>(form, "IPAddressCombo")->setAddressText(QStringLiteral("127.0.0.1"));
+    Child<QLineEdit>(form, "PortNumber")->setText(QString::number(server.port()));
     ShowAndWait(&form);
     Settle();
 
     auto click = [&form] {
-        form.StatusLabel->setText(QStringLiteral("---"));
-        QTest::mouseClick(form.StatusButton, Qt::LeftButton);
-        if (form.StatusLabel->text() != u"Ready")
-            qFatal("status not shown: %s", qPrintable(form.StatusLabel->text()));
+        Child<QLabel>(form, "StatusLabel")->setText(QStringLiteral("---"));
+        QTest::mouseClick(Child<QPushButton>(form, "StatusButton"), Qt::LeftButton);
+        if (Child<QLabel>(form, "StatusLabel")->text() != u"Ready")
+            qFatal("status not shown: %s", qPrintable(Child<QLabel>(form, "StatusLabel")->text()));
     };
     click();
     const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + server.lastTarget();
@@ -447,8 +448,8 @@ ListingFigures MeasureListing(SilentPrompt& prompt, int folders, int files, int 
         ResetPeakResident(highestKiB);
         figures.shownMs = MedianMs(runs, [&form, &body] { ShowListing(form, body); });
         figures.peakAboveIdleMiB = double(ResidentKiB("VmHWM:") - idleKiB) / 1024;
-        if (form.FileListRows->rowCount() != rows)
-            qFatal("listing shows %d rows, not %d", form.FileListRows->rowCount(), rows);
+        if (Child<FileListModel>(form, "FileListRows")->rowCount() != rows)
+            qFatal("listing shows %d rows, not %d", Child<FileListModel>(form, "FileListRows")->rowCount(), rows);
     }
     figures.floorMs = MedianMs(runs, [&body, rows] {
         if (DecodeAndSplit(body) < rows)
@@ -487,7 +488,7 @@ void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name
     Settle();
     const double shown = MedianMs(7, [&form, &body] {
         SessionProbe::showViewReply(form.session(), body);
-        form.ViewMemo->viewport()->repaint();
+        Child<ProgramView>(form, "ViewMemo")->viewport()->repaint();
     });
     const double split = MedianMs(7, [&body] { ViewText::FromText(DecodeAnsi(body)); });
     Figure figure{name + QStringLiteral(" program shown in the view page"),        shown,          split, "ms",
@@ -506,10 +507,10 @@ void MeasureFind(SilentPrompt& prompt, const QString& query)
     form.setPageIndex(4);
     ShowAndWait(&form);
     SessionProbe::showViewReply(form.session(), ToolChangeProgram(5 * 1000 * 1000));
-    FindBar& bar = *form.ViewFindBar;
+    FindBar& bar = *Child<FindBar>(form, "FindBar");
     bar.open();
     Settle();
-    const QStringView text(form.ViewMemo->toPlainText());
+    const QStringView text(Child<ProgramView>(form, "ViewMemo")->toPlainText());
     std::vector<double> shown;
     std::vector<double> floor;
     qsizetype floorCount = 0;
@@ -520,7 +521,7 @@ void MeasureFind(SilentPrompt& prompt, const QString& query)
             bar.field()->setText(query);
             while (bar.counting())
                 QCoreApplication::processEvents();
-            form.ViewMemo->viewport()->repaint();
+            Child<ProgramView>(form, "ViewMemo")->viewport()->repaint();
         }));
         floor.push_back(ThreadCpuMs([&text, &query, &floorCount] {
             floorCount = 0;
@@ -555,10 +556,11 @@ void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
         QElapsedTimer clock;
         clock.start();
         SessionProbe::showViewReply(form.session(), body);
-        form.ViewMemo->viewport()->repaint();
+        Child<ProgramView>(form, "ViewMemo")->viewport()->repaint();
         shownMs = double(clock.nsecsElapsed()) / 1e6;
         peakMiB = double(ResidentKiB("VmHWM:") - idleKiB) / 1024;
-        if (form.ViewMemo->verticalScrollBar()->maximum() < qsizetype(HttpClient::kMaxBodyBytes / 2) - 100)
+        if (Child<ProgramView>(form, "ViewMemo")->verticalScrollBar()->maximum() <
+            qsizetype(HttpClient::kMaxBodyBytes / 2) - 100)
             qFatal("the view does not hold every line");
     }
     const double decodeMs = MedianMs(3, [&body] { DecodeAnsi(body); });
@@ -579,7 +581,7 @@ void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
     form.setPageIndex(4);
     ShowAndWait(&form);
     SessionProbe::showViewReply(form.session(), body);
-    FindBar& bar = *form.ViewFindBar;
+    FindBar& bar = *Child<FindBar>(form, "FindBar");
     bar.open();
     Settle();
     const long shownKiB = ResidentKiB("VmRSS:");
@@ -592,7 +594,7 @@ void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
         countedMs += turnMs;
     }
     const double addedMiB = double(ResidentKiB("VmHWM:") - shownKiB) / 1024;
-    const QStringView text(form.ViewMemo->toPlainText());
+    const QStringView text(Child<ProgramView>(form, "ViewMemo")->toPlainText());
     qsizetype floorCount = 0;
     const double floor = ThreadCpuMs([&] {
         for (qsizetype at = text.indexOf(u'A'); at >= 0; at = text.indexOf(u'A', at + 1))
