@@ -330,11 +330,14 @@ void MeasureStatus(SilentPrompt& prompt)
     ShowAndWait(&form);
     Settle();
 
-    auto click = [&form] {
-        Child<QLabel>(form, "StatusLabel")->setText(QStringLiteral("---"));
-        QTest::mouseClick(Child<QPushButton>(form, "StatusButton"), Qt::LeftButton);
-        if (Child<QLabel>(form, "StatusLabel")->text() != u"Ready")
-            qFatal("status not shown: %s", qPrintable(Child<QLabel>(form, "StatusLabel")->text()));
+    // Found before the clicks, so that finding them is not measured with them.
+    QLabel* status = Child<QLabel>(form, "StatusLabel");
+    QPushButton* statusButton = Child<QPushButton>(form, "StatusButton");
+    auto click = [status, statusButton] {
+        status->setText(QStringLiteral("---"));
+        QTest::mouseClick(statusButton, Qt::LeftButton);
+        if (status->text() != u"Ready")
+            qFatal("status not shown: %s", qPrintable(status->text()));
     };
     click();
     const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + server.lastTarget();
@@ -448,8 +451,9 @@ ListingFigures MeasureListing(SilentPrompt& prompt, int folders, int files, int 
         ResetPeakResident(highestKiB);
         figures.shownMs = MedianMs(runs, [&form, &body] { ShowListing(form, body); });
         figures.peakAboveIdleMiB = double(ResidentKiB("VmHWM:") - idleKiB) / 1024;
-        if (Child<FileListModel>(form, "FileListRows")->rowCount() != rows)
-            qFatal("listing shows %d rows, not %d", Child<FileListModel>(form, "FileListRows")->rowCount(), rows);
+        const int shownRows = Child<FileListModel>(form, "FileListRows")->rowCount();
+        if (shownRows != rows)
+            qFatal("listing shows %d rows, not %d", shownRows, rows);
     }
     figures.floorMs = MedianMs(runs, [&body, rows] {
         if (DecodeAndSplit(body) < rows)
@@ -486,9 +490,10 @@ void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name
     form.setPageIndex(4);
     ShowAndWait(&form);
     Settle();
-    const double shown = MedianMs(7, [&form, &body] {
+    QWidget* textArea = Child<ProgramView>(form, "ViewMemo")->viewport();
+    const double shown = MedianMs(7, [&form, &body, textArea] {
         SessionProbe::showViewReply(form.session(), body);
-        Child<ProgramView>(form, "ViewMemo")->viewport()->repaint();
+        textArea->repaint();
     });
     const double split = MedianMs(7, [&body] { ViewText::FromText(DecodeAnsi(body)); });
     Figure figure{name + QStringLiteral(" program shown in the view page"),        shown,          split, "ms",
@@ -510,18 +515,19 @@ void MeasureFind(SilentPrompt& prompt, const QString& query)
     FindBar& bar = *Child<FindBar>(form, "FindBar");
     bar.open();
     Settle();
-    const QStringView text(Child<ProgramView>(form, "ViewMemo")->toPlainText());
+    const ProgramView* view = Child<ProgramView>(form, "ViewMemo");
+    const QStringView text(view->toPlainText());
     std::vector<double> shown;
     std::vector<double> floor;
     qsizetype floorCount = 0;
     // Interleaved, so that a burst of load from elsewhere falls on both.
     for (int run = 0; run < 7; ++run) {
         bar.field()->clear();
-        shown.push_back(ThreadCpuMs([&form, &bar, &query] {
+        shown.push_back(ThreadCpuMs([view, &bar, &query] {
             bar.field()->setText(query);
             while (bar.counting())
                 QCoreApplication::processEvents();
-            Child<ProgramView>(form, "ViewMemo")->viewport()->repaint();
+            view->viewport()->repaint();
         }));
         floor.push_back(ThreadCpuMs([&text, &query, &floorCount] {
             floorCount = 0;
@@ -551,16 +557,16 @@ void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
         ShowAndWait(&form);
         Settle();
         // The body has arrived before the view starts; what the page adds is measured from here.
+        const ProgramView* view = Child<ProgramView>(form, "ViewMemo");
         const long idleKiB = ResidentKiB("VmRSS:");
         ResetPeakResident(highestKiB);
         QElapsedTimer clock;
         clock.start();
         SessionProbe::showViewReply(form.session(), body);
-        Child<ProgramView>(form, "ViewMemo")->viewport()->repaint();
+        view->viewport()->repaint();
         shownMs = double(clock.nsecsElapsed()) / 1e6;
         peakMiB = double(ResidentKiB("VmHWM:") - idleKiB) / 1024;
-        if (Child<ProgramView>(form, "ViewMemo")->verticalScrollBar()->maximum() <
-            qsizetype(HttpClient::kMaxBodyBytes / 2) - 100)
+        if (view->verticalScrollBar()->maximum() < qsizetype(HttpClient::kMaxBodyBytes / 2) - 100)
             qFatal("the view does not hold every line");
     }
     const double decodeMs = MedianMs(3, [&body] { DecodeAnsi(body); });

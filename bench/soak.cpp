@@ -79,6 +79,8 @@ int main(int argc, char* argv[])
     TMainForm& form = shell.form();
     Child<AddressComboBox>(form, "IPAddressCombo")->setAddressText(QStringLiteral("127.0.0.1"));
     Child<QLineEdit>(form, "PortNumber")->setText(QString::number(port));
+    const QLabel* statusLabel = Child<QLabel>(form, "StatusLabel");
+    ProgramView* programText = Child<ProgramView>(form, "ViewMemo");
 
     // Failed exchanges by command, and every status line seen, for the summary.
     QMap<QString, int> failures;
@@ -108,12 +110,12 @@ int main(int argc, char* argv[])
         if (step.command == CommandType::ViewFile)
             form.session().ChooseFilePath(QStringLiteral("C:\\NC\\MILL\\O1000.NC"));
         form.session().MyCommand(step.command);
-        const QString status = Child<QLabel>(form, "StatusLabel")->text();
+        const QString status = statusLabel->text();
         bool failed = status.startsWith(u'*');
         if (step.command == CommandType::ViewFile) {
             // The view page shows the program from its first line, "%"; a refused view leaves the page empty.
-            failed = failed || !Child<ProgramView>(form, "ViewMemo")->toPlainText().startsWith(u'%');
-            Child<ProgramView>(form, "ViewMemo")->clear();
+            failed = failed || !programText->toPlainText().startsWith(u'%');
+            programText->clear();
         }
         if (failed)
             ++failures[QString::fromLatin1(step.name)];

@@ -108,11 +108,12 @@ void TestCliSameRequests::windowStep(WindowFixture& window, const FakeServer& se
         window.prompt.answers.enqueue({true, name});
         QTest::mouseClick(Child<QPushButton>(form, "FolderSearchButton"), Qt::LeftButton);
     } else if (step.startsWith(QStringLiteral("Tap "))) {
+        const FileListModel* rows = Child<FileListModel>(form, "FileListRows");
         int row = -1;
-        for (int i = 0; i < Child<FileListModel>(form, "FileListRows")->rowCount() && row < 0; ++i)
-            row = Child<FileListModel>(form, "FileListRows")->row(i).text == name ? i : -1;
+        for (int i = 0; i < rows->rowCount() && row < 0; ++i)
+            row = rows->row(i).text == name ? i : -1;
         QVERIFY2(row >= 0, qPrintable(step));
-        const bool folder = Child<FileListModel>(form, "FileListRows")->row(row).tag == FolderRowTag;
+        const bool folder = rows->row(row).tag == FolderRowTag;
         const int before = server.requestCount();
         form.FileListViewItemClick(row);
         if (folder)

@@ -136,7 +136,8 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     Shooter shooter(folder, form);
-    Child<AddressComboBox>(form, "IPAddressCombo")->setAddressText(QStringLiteral("127.0.0.1"));
+    AddressComboBox* address = Child<AddressComboBox>(form, "IPAddressCombo");
+    address->setAddressText(QStringLiteral("127.0.0.1"));
     Child<QLineEdit>(form, "PortNumber")->setText(arguments.at(2));
 
     // What an operator does first: ask for the status, look at the machine's folder, pick a program from it.
@@ -157,31 +158,31 @@ int main(int argc, char* argv[])
     shooter.page(0, QStringLiteral("main-page"));
     shooter.page(1, QStringLiteral("help-page"));
     // The help on the view page, scrolled to its title.
-    QWidget* helpText = Child<QScrollArea>(form, "VertScrollBox1")->widget();
+    const QScrollArea* help = Child<QScrollArea>(form, "VertScrollBox1");
+    QWidget* helpText = help->widget();
     if (QWidget* viewHelp = helpText->findChild<QWidget*>(QStringLiteral("Label17"))) {
-        Child<QScrollArea>(form, "VertScrollBox1")
-            ->verticalScrollBar()
-            ->setValue(viewHelp->mapTo(helpText, QPoint()).y());
+        help->verticalScrollBar()->setValue(viewHelp->mapTo(helpText, QPoint()).y());
         shooter.page(1, QStringLiteral("help-page-view-file"));
     }
-    Child<QScrollArea>(form, "VertScrollBox1")->verticalScrollBar()->setValue(0);
+    help->verticalScrollBar()->setValue(0);
     shooter.page(2, QStringLiteral("settings-page"));
-    Child<AddressComboBox>(form, "IPAddressCombo")->showPopup();
-    QWidget* addressList = Child<AddressComboBox>(form, "IPAddressCombo")->view()->window();
+    address->showPopup();
+    QWidget* addressList = address->view()->window();
     shooter.expect(QTest::qWaitFor([&] { return addressList->isVisible(); }), "the address list opened");
     shooter.save(addressList->grab().toImage(), QStringLiteral("address-list"));
-    Child<AddressComboBox>(form, "IPAddressCombo")->hidePopup();
+    address->hidePopup();
     form.setPageIndex(0);
     Child<QPushButton>(form, "ViewFileButton")->click();
     shooter.expect(form.pageIndex() == 4, "the file was shown");
     shooter.page(4, QStringLiteral("view-page"));
     // The find bar on its second hit, typed as the operator types it.
     Child<QPushButton>(form, "ViewFindButton")->click();
-    QTest::keyClicks(Child<FindBar>(form, "FindBar")->field(), QStringLiteral("T5"));
-    QTest::keyClick(Child<FindBar>(form, "FindBar")->field(), Qt::Key_Return);
-    shooter.expect(Child<FindBar>(form, "FindBar")->hitLine() >= 0, "the find bar found its query");
+    FindBar* find = Child<FindBar>(form, "FindBar");
+    QTest::keyClicks(find->field(), QStringLiteral("T5"));
+    QTest::keyClick(find->field(), Qt::Key_Return);
+    shooter.expect(find->hitLine() >= 0, "the find bar found its query");
     shooter.page(4, QStringLiteral("view-page-find"));
-    Child<FindBar>(form, "FindBar")->dismiss();
+    find->dismiss();
     // The toolpath of a mill program, a lathe program and the simulator's large generated program.
     ShootPath(shooter, form, DemoProgram(QStringLiteral("MILL/O1001.NC")), QStringLiteral("O1001.NC"));
     ShootPath(shooter, form, DemoProgram(QStringLiteral("LATHE/O2000.MIN")), QStringLiteral("O2000.MIN"));

@@ -215,7 +215,8 @@ void TestCommandInput::clickDuringARequestIsJudgedWhenItCame()
     window.connectTo(server);
     form.setPageIndex(3);
     ShowActive(form);
-    QTest::mouseClick(Child<QPushButton>(form, "RefreshFoldersButton"), Qt::LeftButton);
+    QPushButton* refresh = Child<QPushButton>(form, "RefreshFoldersButton");
+    QTest::mouseClick(refresh, Qt::LeftButton);
     QListView* list = Child<FileRowsView>(form, "FileListView");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       list->visualRect(list->model()->index(0, 0)).center());
@@ -244,7 +245,7 @@ void TestCommandInput::clickDuringARequestIsJudgedWhenItCame()
     connect(Child<SlidingTabControl>(form, "TabControl1"), &SlidingTabControl::pageAboutToShow,
             [&] { pathWhenThePageChanged = Child<QLabel>(form, "PathLabel")->text(); });
 
-    ClickThroughTheWindow(Child<QPushButton>(form, "RefreshFoldersButton"));
+    ClickThroughTheWindow(refresh);
 
     QVERIFY(clickSent);
     QTRY_COMPARE(Commands(server), commands);
@@ -256,7 +257,7 @@ void TestCommandInput::clickDuringARequestIsJudgedWhenItCame()
         QCOMPARE(pathWhenThePageChanged, QStringLiteral("Ready"));
     // Nothing else was waiting to act: the next command is the next to go out.
     form.setPageIndex(3);
-    QTest::mouseClick(Child<QPushButton>(form, "RefreshFoldersButton"), Qt::LeftButton);
+    QTest::mouseClick(refresh, Qt::LeftButton);
     QCOMPARE(Commands(server), commands << QStringLiteral("folders"));
 }
 

@@ -160,41 +160,43 @@ void TestEndToEnd::operatorSession()
     TMainForm& form = this->form();
 
     QTest::mouseClick(Child<QPushButton>(form, "StatusButton"), Qt::LeftButton);
-    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Ready"));
+    QLabel* statusLabel = Child<QLabel>(form, "StatusLabel");
+    QCOMPARE(statusLabel->text(), QStringLiteral("Ready"));
     QStringList machines;
-    for (int i = 0; i < Child<QComboBox>(form, "MachineComboBox")->count(); ++i)
-        machines << Child<QComboBox>(form, "MachineComboBox")->itemText(i);
+    QComboBox* machineBox = Child<QComboBox>(form, "MachineComboBox");
+    for (int i = 0; i < machineBox->count(); ++i)
+        machines << machineBox->itemText(i);
     QCOMPARE(machines, (QStringList{"VMC-500", "LATHE-250", "ROUTER-3"}));
-    QCOMPARE(Child<QComboBox>(form, "MachineComboBox")->currentText(), QStringLiteral("VMC-500"));
+    QCOMPARE(machineBox->currentText(), QStringLiteral("VMC-500"));
 
     // Picking the lathe makes the server switch to its home folder, file filter and extension.
-    Child<QComboBox>(form, "MachineComboBox")->setCurrentIndex(1);
+    machineBox->setCurrentIndex(1);
     QCOMPARE(SessionProbe::state(form.session()).DefaultExt, QStringLiteral(".MIN"));
     QVERIFY(ReadAll(logPath()).contains(" GET /?command=machine&version=1&machine=LATHE-250&mask="));
 
     QTest::mouseClick(Child<QPushButton>(form, "FolderButton"), Qt::LeftButton);
     QTRY_COMPARE(form.pageIndex(), 3);
     QTest::mouseClick(Child<QPushButton>(form, "RefreshFoldersButton"), Qt::LeftButton);
-    QCOMPARE(Child<QLabel>(form, "PathLabel")->text(), QStringLiteral("C:\\ NC\\ LATHE\\ *.MIN"));
-    QCOMPARE(RowTexts(*Child<FileListModel>(form, "FileListRows")),
-             (QStringList{"No Subfolders", "O2000.MIN", "O2001.MIN"}));
+    QLabel* pathLabel = Child<QLabel>(form, "PathLabel");
+    QCOMPARE(pathLabel->text(), QStringLiteral("C:\\ NC\\ LATHE\\ *.MIN"));
+    FileListModel* rows = Child<FileListModel>(form, "FileListRows");
+    QCOMPARE(RowTexts(*rows), (QStringList{"No Subfolders", "O2000.MIN", "O2001.MIN"}));
 
     QTest::mouseClick(Child<QPushButton>(form, "UpLevelButton"), Qt::LeftButton);
-    QCOMPARE(Child<QLabel>(form, "PathLabel")->text(), QStringLiteral("C:\\ NC\\ *.MIN"));
-    QCOMPARE(RowTexts(*Child<FileListModel>(form, "FileListRows")),
-             (QStringList{"ARCHIVE", "LATHE", "MILL", "ROUTER"}));
+    QCOMPARE(pathLabel->text(), QStringLiteral("C:\\ NC\\ *.MIN"));
+    QCOMPARE(RowTexts(*rows), (QStringList{"ARCHIVE", "LATHE", "MILL", "ROUTER"}));
     form.FileListViewItemClick(2);
-    QTRY_COMPARE(Child<QLabel>(form, "PathLabel")->text(), QStringLiteral("C:\\ NC\\ MILL\\ *.MIN"));
-    QCOMPARE(RowTexts(*Child<FileListModel>(form, "FileListRows")), QStringList{"FIXTURES"});
+    QTRY_COMPARE(pathLabel->text(), QStringLiteral("C:\\ NC\\ MILL\\ *.MIN"));
+    QCOMPARE(RowTexts(*rows), QStringList{"FIXTURES"});
     QTest::mouseClick(Child<QPushButton>(form, "UpLevelButton"), Qt::LeftButton);
-    QCOMPARE(Child<QLabel>(form, "PathLabel")->text(), QStringLiteral("C:\\ NC\\ *.MIN"));
+    QCOMPARE(pathLabel->text(), QStringLiteral("C:\\ NC\\ *.MIN"));
     QTest::mouseClick(Child<QPushButton>(form, "HomeFolderButton"), Qt::LeftButton);
-    QCOMPARE(Child<QLabel>(form, "PathLabel")->text(), QStringLiteral("C:\\ NC\\ LATHE\\ *.MIN"));
+    QCOMPARE(pathLabel->text(), QStringLiteral("C:\\ NC\\ LATHE\\ *.MIN"));
 
     m_window->prompt.answers.enqueue({true, QStringLiteral("*1.MIN")});
     QTest::mouseClick(Child<QPushButton>(form, "FolderSearchButton"), Qt::LeftButton);
-    QCOMPARE(Child<QLabel>(form, "PathLabel")->text(), QStringLiteral("C:\\ NC\\ LATHE\\ *1.MIN"));
-    QCOMPARE(RowTexts(*Child<FileListModel>(form, "FileListRows")), (QStringList{"No Subfolders", "O2001.MIN"}));
+    QCOMPARE(pathLabel->text(), QStringLiteral("C:\\ NC\\ LATHE\\ *1.MIN"));
+    QCOMPARE(RowTexts(*rows), (QStringList{"No Subfolders", "O2001.MIN"}));
     form.FileListViewItemClick(1);
     QTRY_COMPARE(form.pageIndex(), 0);
     QCOMPARE(Child<QLabel>(form, "FilenameLabel")->text(), QStringLiteral("C:\\ NC\\ LATHE\\ O2001.MIN"));
@@ -208,7 +210,7 @@ void TestEndToEnd::operatorSession()
     QTRY_COMPARE(form.pageIndex(), 0);
 
     QTest::mouseClick(Child<QPushButton>(form, "SendButton"), Qt::LeftButton);
-    QTRY_COMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Finished Sending"));
+    QTRY_COMPARE(statusLabel->text(), QStringLiteral("Finished Sending"));
     QTRY_VERIFY(!form.session().notificationTimer().isActive());
 
     // A typed name without an extension gets the machine's.
@@ -218,15 +220,14 @@ void TestEndToEnd::operatorSession()
     form.FileNameButtonClick();
     QCOMPARE(Child<QLabel>(form, "FilenameLabel")->text(), QStringLiteral("C:\\ NC\\ LATHE\\ O7771.MIN"));
     QTest::mouseClick(Child<QPushButton>(form, "ReceiveButton"), Qt::LeftButton);
-    QTRY_COMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Finished Receiving"));
+    QTRY_COMPARE(statusLabel->text(), QStringLiteral("Finished Receiving"));
     QTRY_VERIFY(!form.session().notificationTimer().isActive());
     QVERIFY(ReadAll(received).startsWith("%\r\nO7771 (RECEIVED FROM LATHE-250)\r\n"));
 
     QTest::mouseClick(Child<QPushButton>(form, "FolderButton"), Qt::LeftButton);
     QTRY_COMPARE(form.pageIndex(), 3);
     QTest::mouseClick(Child<QPushButton>(form, "RefreshFoldersButton"), Qt::LeftButton);
-    QCOMPARE(RowTexts(*Child<FileListModel>(form, "FileListRows")),
-             (QStringList{"No Subfolders", "O2001.MIN", "O7771.MIN"}));
+    QCOMPARE(RowTexts(*rows), (QStringList{"No Subfolders", "O2001.MIN", "O7771.MIN"}));
     QVERIFY(ButtonsUsable(form));
 }
 
@@ -259,16 +260,16 @@ void TestEndToEnd::resetStopsTransfer()
     form.FileNameButtonClick();
     QTest::mouseClick(receive ? Child<QPushButton>(form, "ReceiveButton") : Child<QPushButton>(form, "SendButton"),
                       Qt::LeftButton);
-    QVERIFY2(Child<QLabel>(form, "StatusLabel")->text().startsWith(running),
-             qPrintable(Child<QLabel>(form, "StatusLabel")->text()));
+    QLabel* statusLabel = Child<QLabel>(form, "StatusLabel");
+    QVERIFY2(statusLabel->text().startsWith(running), qPrintable(statusLabel->text()));
     QVERIFY(form.session().notificationTimer().isActive());
 
     QTest::mouseClick(Child<QPushButton>(form, "ResetButton"), Qt::LeftButton);
-    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Canceled"));
+    QCOMPARE(statusLabel->text(), QStringLiteral("Canceled"));
     QVERIFY(!form.session().notificationTimer().isActive());
     QVERIFY(ButtonsUsable(form));
     QTest::mouseClick(Child<QPushButton>(form, "StatusButton"), Qt::LeftButton);
-    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Ready"));
+    QCOMPARE(statusLabel->text(), QStringLiteral("Ready"));
     QCOMPARE(Snapshot(m_dir->path()), before);
 }
 

@@ -179,15 +179,16 @@ void TestFindBar::opensAndCloses()
     QFETCH(QString, focusedAfter);
     m_view->setProgram(Program(Moves(50, {{30, QStringLiteral("T5 M6")}})));
     QVERIFY(!m_bar->isVisible());
-    QVERIFY(Child<QWidget>(*m_form, "ViewTools")->isAncestorOf(Child<QPushButton>(*m_form, "ViewFindButton")));
+    QPushButton* findButton = Child<QPushButton>(*m_form, "ViewFindButton");
+    QVERIFY(Child<QWidget>(*m_form, "ViewTools")->isAncestorOf(findButton));
 
     if (opener == QLatin1String("Ctrl+F"))
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
     else
-        QTest::mouseClick(Child<QPushButton>(*m_form, "ViewFindButton"), Qt::LeftButton);
+        QTest::mouseClick(findButton, Qt::LeftButton);
     QVERIFY(m_bar->isVisible());
     QVERIFY(m_bar->field()->hasFocus());
-    QVERIFY(Child<QPushButton>(*m_form, "ViewFindButton")->isChecked());
+    QVERIFY(findButton->isChecked());
     // The bar's controls are the window's touch size.
     for (QWidget* control : {static_cast<QWidget*>(m_bar->field()), static_cast<QWidget*>(m_bar->previousButton()),
                              static_cast<QWidget*>(m_bar->nextButton())})
@@ -201,7 +202,7 @@ void TestFindBar::opensAndCloses()
     if (closer == QLatin1String("Esc")) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     } else if (closer == QLatin1String("Find button")) {
-        QTest::mouseClick(Child<QPushButton>(*m_form, "ViewFindButton"), Qt::LeftButton);
+        QTest::mouseClick(findButton, Qt::LeftButton);
     } else {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         focusedAtEnd = QApplication::focusWidget();
@@ -209,7 +210,7 @@ void TestFindBar::opensAndCloses()
         QTest::keyClick(focusedAtEnd, Qt::Key_Escape);
     }
     QVERIFY(!m_bar->isVisible());
-    QVERIFY(!Child<QPushButton>(*m_form, "ViewFindButton")->isChecked());
+    QVERIFY(!findButton->isChecked());
     QVERIFY(focusedAtEnd);
     QCOMPARE(QApplication::focusWidget(), focusedAtEnd);
     // The hit goes with the bar, from the text and from whatever shows its line.

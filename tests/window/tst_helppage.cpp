@@ -270,7 +270,8 @@ void TestHelpPage::helpButton_slidesInThePageBuiltOnFirstUse()
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
     // The first frame is painted without the page's column.
-    QVERIFY(!Child<QScrollArea>(*m_form, "VertScrollBox1")->widget());
+    QScrollArea* scrollBox = Child<QScrollArea>(*m_form, "VertScrollBox1");
+    QVERIFY(!scrollBox->widget());
     QVERIFY(!m_form->findChild<QLabel*>(QStringLiteral("Para1")));
 
     QTest::mouseClick(Child<QPushButton>(*m_form, "HelpButton"), Qt::LeftButton);
@@ -279,7 +280,7 @@ void TestHelpPage::helpButton_slidesInThePageBuiltOnFirstUse()
     QVERIFY(Child<SlidingTabControl>(*m_form, "TabControl1")->isSliding());
     QVERIFY(helpColumn());
     QVERIFY(Child<QWidget>(*m_form, "HelpTab")->isVisible());
-    QCOMPARE(helpColumn()->width(), Child<QScrollArea>(*m_form, "VertScrollBox1")->viewport()->width());
+    QCOMPARE(helpColumn()->width(), scrollBox->viewport()->width());
     QList<int> fitted;
     for (const char* name : kFittedLabels) {
         QLabel* label = helpLabel(name);
@@ -306,11 +307,10 @@ void TestHelpPage::helpButton_slidesInThePageBuiltOnFirstUse()
     // The keyboard scrolls the new column, and a screen reader reads its paragraphs.
     QTRY_COMPARE(QApplication::focusWidget(), Child<QPushButton>(*m_form, "HelpBackButton"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), Child<QScrollArea>(*m_form, "VertScrollBox1"));
-    QTest::keyClick(Child<QScrollArea>(*m_form, "VertScrollBox1"), Qt::Key_PageDown);
-    QVERIFY(Child<QScrollArea>(*m_form, "VertScrollBox1")->verticalScrollBar()->value() > 0);
-    QVERIFY(ReaderFinds(QAccessible::queryAccessibleInterface(Child<QScrollArea>(*m_form, "VertScrollBox1")),
-                        helpLabel("Para4")->text()));
+    QTRY_COMPARE(QApplication::focusWidget(), scrollBox);
+    QTest::keyClick(scrollBox, Qt::Key_PageDown);
+    QVERIFY(scrollBox->verticalScrollBar()->value() > 0);
+    QVERIFY(ReaderFinds(QAccessible::queryAccessibleInterface(scrollBox), helpLabel("Para4")->text()));
     // Shown again, the page is the one already built.
     QWidget* column = helpColumn();
     Child<QPushButton>(*m_form, "HelpBackButton")->click();

@@ -239,9 +239,10 @@ void TestMainWindow::statusColour()
     WindowFixture fixture;
     SessionProbe::state(fixture.form->session()).ServerMode = mode;
     SessionProbe::setStatus(fixture.form->session(), QStringLiteral("Sending O1000 40%"));
-    Child<QLabel>(*fixture.form, "StatusLabel")->ensurePolished();
-    QCOMPARE(Child<QLabel>(*fixture.form, "StatusLabel")->text(), QStringLiteral("Sending O1000 40%"));
-    QCOMPARE(Child<QLabel>(*fixture.form, "StatusLabel")->palette().color(QPalette::WindowText), colour);
+    QLabel* statusLabel = Child<QLabel>(*fixture.form, "StatusLabel");
+    statusLabel->ensurePolished();
+    QCOMPARE(statusLabel->text(), QStringLiteral("Sending O1000 40%"));
+    QCOMPARE(statusLabel->palette().color(QPalette::WindowText), colour);
 }
 
 void TestMainWindow::serverTextIsPlain()

@@ -57,6 +57,9 @@ private:
     QByteArray contents() const;
     void writeSettings(const QByteArray& bytes) const;
     void restart();
+    // The settings page's boxes of the window running now.
+    AddressComboBox* addressBox() const { return Child<AddressComboBox>(*m_window, "IPAddressCombo"); }
+    QLineEdit* portBox() const { return Child<QLineEdit>(*m_window, "PortNumber"); }
 
     ScriptedPrompt m_prompt;
     // The program as it starts: the window finds its settings where start-up looks for them.
@@ -103,10 +106,10 @@ void TestSettingsFile::firstStartShowsTheDemonstrationHostAndWritesNothing()
 {
     restart();
     QCOMPARE(SessionProbe::state(m_window->session()).UserFilesPath, folder());
-    QCOMPARE(Items(Child<AddressComboBox>(*m_window, "IPAddressCombo")), QStringList{kDemonstrationHost});
-    QCOMPARE(Child<AddressComboBox>(*m_window, "IPAddressCombo")->currentIndex(), 0);
-    QCOMPARE(Child<AddressComboBox>(*m_window, "IPAddressCombo")->currentText(), kDemonstrationHost);
-    QCOMPARE(Child<QLineEdit>(*m_window, "PortNumber")->text(), QStringLiteral("80"));
+    QCOMPARE(Items(addressBox()), QStringList{kDemonstrationHost});
+    QCOMPARE(addressBox()->currentIndex(), 0);
+    QCOMPARE(addressBox()->currentText(), kDemonstrationHost);
+    QCOMPARE(portBox()->text(), QStringLiteral("80"));
     QVERIFY(SessionProbe::state(m_window->session()).AddressChanged);
     QVERIFY(!SessionProbe::state(m_window->session()).LoadingSettings);
     QVERIFY(!QFile::exists(settingsFile()));
@@ -147,10 +150,10 @@ void TestSettingsFile::loadsStoredSettings()
     QFETCH(QString, mask);
     writeSettings(file);
     restart();
-    QCOMPARE(Items(Child<AddressComboBox>(*m_window, "IPAddressCombo")), items);
-    QCOMPARE(Child<AddressComboBox>(*m_window, "IPAddressCombo")->currentIndex(), index);
-    QCOMPARE(Child<AddressComboBox>(*m_window, "IPAddressCombo")->currentText(), text);
-    QCOMPARE(Child<QLineEdit>(*m_window, "PortNumber")->text(), port);
+    QCOMPARE(Items(addressBox()), items);
+    QCOMPARE(addressBox()->currentIndex(), index);
+    QCOMPARE(addressBox()->currentText(), text);
+    QCOMPARE(portBox()->text(), port);
     const WorkingState& state = SessionProbe::state(m_window->session());
     QCOMPARE(state.FileMask, mask);
     QVERIFY(!state.AddressChanged);
@@ -179,8 +182,8 @@ void TestSettingsFile::awkwardValuesSurviveARestart()
     QFETCH(QString, port);
     QFETCH(QString, mask);
     restart();
-    Child<AddressComboBox>(*m_window, "IPAddressCombo")->setAddressText(address);
-    Child<QLineEdit>(*m_window, "PortNumber")->setText(port);
+    addressBox()->setAddressText(address);
+    portBox()->setText(port);
     SessionProbe::state(m_window->session()).SetFileMask(mask);
     QCOMPARE(SessionProbe::state(m_window->session()).FileMask, mask);
     Child<QPushButton>(*m_window, "SettingsBackButton")->click();
@@ -190,11 +193,10 @@ void TestSettingsFile::awkwardValuesSurviveARestart()
 
     // The stored history lists the demonstration host, so after a restart it shows twice.
     restart();
-    QCOMPARE(Items(Child<AddressComboBox>(*m_window, "IPAddressCombo")),
-             (QStringList{kDemonstrationHost, kDemonstrationHost, address}));
-    QCOMPARE(Child<AddressComboBox>(*m_window, "IPAddressCombo")->currentIndex(), 2);
-    QCOMPARE(Child<AddressComboBox>(*m_window, "IPAddressCombo")->currentText(), address);
-    QCOMPARE(Child<QLineEdit>(*m_window, "PortNumber")->text(), port);
+    QCOMPARE(Items(addressBox()), (QStringList{kDemonstrationHost, kDemonstrationHost, address}));
+    QCOMPARE(addressBox()->currentIndex(), 2);
+    QCOMPARE(addressBox()->currentText(), address);
+    QCOMPARE(portBox()->text(), port);
     QCOMPARE(SessionProbe::state(m_window->session()).FileMask, mask);
     QVERIFY(m_prompt.messages.isEmpty());
 }
@@ -204,19 +206,18 @@ void TestSettingsFile::repeatedAddressesLeaveTheHistory()
     writeSettings("[Farolin]\nIPAddress=Shop-PC\n[IPAddressList]\nAddress0=demo.brevant.example\nAddress1=Shop-PC\n"
                   "Address2=shop-pc\nAddress3=10.0.0.1\nAddress4=10.0.0.1\n");
     restart();
-    QCOMPARE(Items(Child<AddressComboBox>(*m_window, "IPAddressCombo")),
+    QCOMPARE(Items(addressBox()),
              (QStringList{kDemonstrationHost, kDemonstrationHost, "Shop-PC", "shop-pc", "10.0.0.1", "10.0.0.1"}));
 
     // Every copy of an exact repeat is left out; entries differing only in letter case both stay.
-    Child<AddressComboBox>(*m_window, "IPAddressCombo")->setAddressText(QStringLiteral("10.0.0.9"));
+    addressBox()->setAddressText(QStringLiteral("10.0.0.9"));
     QCOMPARE(contents(), QByteArray("[Farolin]\nIPAddress=Shop-PC\n[IPAddressList]\nAddress2=Shop-PC\n"
                                     "Address3=shop-pc\nAddress6=10.0.0.9\n"));
 
     // Without Back the typed address is in the history only; the stored address stays.
     restart();
-    QCOMPARE(Items(Child<AddressComboBox>(*m_window, "IPAddressCombo")),
-             (QStringList{kDemonstrationHost, "Shop-PC", "shop-pc", "10.0.0.9"}));
-    QCOMPARE(Child<AddressComboBox>(*m_window, "IPAddressCombo")->currentIndex(), 1);
+    QCOMPARE(Items(addressBox()), (QStringList{kDemonstrationHost, "Shop-PC", "shop-pc", "10.0.0.9"}));
+    QCOMPARE(addressBox()->currentIndex(), 1);
 }
 
 void TestSettingsFile::refusedWriteIsShownAndTheProgramGoesOn()
@@ -229,12 +230,12 @@ void TestSettingsFile::refusedWriteIsShownAndTheProgramGoesOn()
     SessionProbe::state(m_window->session()).UserFilesPath = blocker + QStringLiteral("/Farolin/");
     const QString message = QStringLiteral("Unable to write to ") + blocker + QStringLiteral("/Farolin/Farolin.ini");
 
-    Child<AddressComboBox>(*m_window, "IPAddressCombo")->setAddressText(QStringLiteral("10.0.0.2"));
+    addressBox()->setAddressText(QStringLiteral("10.0.0.2"));
     QCOMPARE(m_prompt.messages, QStringList{message});
-    QCOMPARE(Items(Child<AddressComboBox>(*m_window, "IPAddressCombo")), (QStringList{kDemonstrationHost, "10.0.0.2"}));
+    QCOMPARE(Items(addressBox()), (QStringList{kDemonstrationHost, "10.0.0.2"}));
 
     m_window->setPageIndex(2);
-    Child<QLineEdit>(*m_window, "PortNumber")->setText(QStringLiteral("8081"));
+    portBox()->setText(QStringLiteral("8081"));
     Child<QPushButton>(*m_window, "SettingsBackButton")->click();
     QCOMPARE(m_prompt.messages, (QStringList{message, message}));
     QCOMPARE(m_window->pageIndex(), 2);
@@ -273,7 +274,7 @@ void TestSettingsFile::historyRewriteIsAllOrNothing()
             std::signal(SIGXFSZ, oldHandler);
         });
         // A new address, committed as the operator does: the history grows and is rewritten at once.
-        Child<AddressComboBox>(*m_window, "IPAddressCombo")->setAddressText(longAddress);
+        addressBox()->setAddressText(longAddress);
     }
     QCOMPARE(m_prompt.messages, QStringList{QStringLiteral("Unable to write to ") + settingsFile()});
     QCOMPARE(contents(), old);
@@ -303,20 +304,19 @@ void TestSettingsFile::damagedFileIsReadAndSavedReadable()
     QFETCH(QString, port);
     writeSettings(file);
     restart();
-    QCOMPARE(Items(Child<AddressComboBox>(*m_window, "IPAddressCombo")), items);
-    QCOMPARE(Child<QLineEdit>(*m_window, "PortNumber")->text(), port);
+    QCOMPARE(Items(addressBox()), items);
+    QCOMPARE(portBox()->text(), port);
 
     const QString address = QStringLiteral("10.0.0.9");
-    Child<AddressComboBox>(*m_window, "IPAddressCombo")->setAddressText(address);
+    addressBox()->setAddressText(address);
     Child<QPushButton>(*m_window, "SettingsBackButton")->click();
     QVERIFY(m_prompt.messages.isEmpty());
 
     restart();
-    QCOMPARE(Child<AddressComboBox>(*m_window, "IPAddressCombo")->currentText(), address);
-    QCOMPARE(Child<QLineEdit>(*m_window, "PortNumber")->text(), port);
+    QCOMPARE(addressBox()->currentText(), address);
+    QCOMPARE(portBox()->text(), port);
     // The stored history lists the demonstration host, so after a restart it shows twice.
-    QCOMPARE(Items(Child<AddressComboBox>(*m_window, "IPAddressCombo")),
-             QStringList{kDemonstrationHost} + items + QStringList{address});
+    QCOMPARE(Items(addressBox()), QStringList{kDemonstrationHost} + items + QStringList{address});
 }
 
 QTEST_MAIN(TestSettingsFile)

@@ -51,6 +51,8 @@ private:
     void pick(int row);
     void clearAddress();
     void paste(QWidget* box, const QString& text);
+    AddressComboBox* addressBox() const { return Child<AddressComboBox>(*m_window, "IPAddressCombo"); }
+    QLineEdit* portBox() const { return Child<QLineEdit>(*m_window, "PortNumber"); }
 
     ScriptedPrompt m_prompt;
     std::unique_ptr<TMainForm> m_window;
@@ -94,7 +96,7 @@ void TestSettingsPage::type(QWidget* box, const QString& text)
 
 void TestSettingsPage::pick(int row)
 {
-    AddressComboBox* combo = Child<AddressComboBox>(*m_window, "IPAddressCombo");
+    AddressComboBox* combo = addressBox();
     QVERIFY2(combo->currentIndex() != row, "the pick must change the selection");
     combo->showPopup();
     QAbstractItemView* list = combo->view();
@@ -109,7 +111,7 @@ void TestSettingsPage::pick(int row)
 
 void TestSettingsPage::clearAddress()
 {
-    QLineEdit* edit = Child<AddressComboBox>(*m_window, "IPAddressCombo")->lineEdit();
+    QLineEdit* edit = addressBox()->lineEdit();
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Backspace);
@@ -128,7 +130,7 @@ void TestSettingsPage::paste(QWidget* box, const QString& text)
 
 void TestSettingsPage::typingPickingClearingAndBack()
 {
-    AddressComboBox* combo = Child<AddressComboBox>(*m_window, "IPAddressCombo");
+    AddressComboBox* combo = addressBox();
     SessionProbe::state(m_window->session()).SetFileMask(QStringLiteral("*.NC"));
     openSettingsPage();
 
@@ -145,7 +147,8 @@ void TestSettingsPage::typingPickingClearingAndBack()
     type(combo->lineEdit(), QStringLiteral("192.168.1.20"));
     QCOMPARE(contents(), QByteArray("<missing>"));
 
-    QTest::mouseClick(Child<QPushButton>(*m_window, "SettingsBackButton"), Qt::LeftButton);
+    QPushButton* backButton = Child<QPushButton>(*m_window, "SettingsBackButton");
+    QTest::mouseClick(backButton, Qt::LeftButton);
     QTRY_COMPARE(m_window->pageIndex(), 0);
     QCOMPARE(contents(), QByteArray("[Farolin]\nIPAddress=192.168.1.20\nPort=80\nFileMask=*.NC\n"));
 
@@ -155,13 +158,13 @@ void TestSettingsPage::typingPickingClearingAndBack()
     file.write("[Farolin]\nPort=9999\n");
     file.close();
     openSettingsPage();
-    QTest::mouseClick(Child<QPushButton>(*m_window, "SettingsBackButton"), Qt::LeftButton);
+    QTest::mouseClick(backButton, Qt::LeftButton);
     QTRY_COMPARE(m_window->pageIndex(), 0);
     QCOMPARE(contents(), QByteArray("[Farolin]\nPort=9999\n"));
 
     openSettingsPage();
-    type(Child<QLineEdit>(*m_window, "PortNumber"), QStringLiteral("8081"));
-    QTest::mouseClick(Child<QPushButton>(*m_window, "SettingsBackButton"), Qt::LeftButton);
+    type(portBox(), QStringLiteral("8081"));
+    QTest::mouseClick(backButton, Qt::LeftButton);
     QTRY_COMPARE(m_window->pageIndex(), 0);
     QCOMPARE(contents(), QByteArray("[Farolin]\nPort=8081\nIPAddress=192.168.1.20\nFileMask=*.NC\n"));
 
@@ -215,11 +218,11 @@ void TestSettingsPage::typedAddressIsKeptAsTyped()
     QFETCH(int, entries);
     FakeServer server;
     server.setDefaultReply(FakeServer::Reply::Body("[Brevant]\r\nStatus=Ready\r\n"));
-    AddressComboBox* combo = Child<AddressComboBox>(*m_window, "IPAddressCombo");
+    AddressComboBox* combo = addressBox();
     openSettingsPage();
     if (!listed.isEmpty())
         type(combo->lineEdit(), listed);
-    type(Child<QLineEdit>(*m_window, "PortNumber"), QString::number(server.port()));
+    type(portBox(), QString::number(server.port()));
 
     type(combo->lineEdit(), typed);
 
@@ -241,8 +244,8 @@ void TestSettingsPage::typedAddressIsKeptAsTyped()
 void TestSettingsPage::closingTheWindowSavesNothing()
 {
     openSettingsPage();
-    type(Child<QLineEdit>(*m_window, "PortNumber"), QStringLiteral("8081"));
-    type(Child<AddressComboBox>(*m_window, "IPAddressCombo")->lineEdit(), QStringLiteral("10.0.0.7"));
+    type(portBox(), QStringLiteral("8081"));
+    type(addressBox()->lineEdit(), QStringLiteral("10.0.0.7"));
     QVERIFY(SessionProbe::state(m_window->session()).PortChanged);
     QVERIFY(SessionProbe::state(m_window->session()).AddressChanged);
 
@@ -283,13 +286,13 @@ void TestSettingsPage::pastedLineBreaksAreDropped()
     kept = filled(kept);
     openSettingsPage();
     if (intoPort) {
-        type(Child<AddressComboBox>(*m_window, "IPAddressCombo")->lineEdit(), server.address());
-        paste(Child<QLineEdit>(*m_window, "PortNumber"), pasted);
-        QCOMPARE(Child<QLineEdit>(*m_window, "PortNumber")->text(), kept);
+        type(addressBox()->lineEdit(), server.address());
+        paste(portBox(), pasted);
+        QCOMPARE(portBox()->text(), kept);
     } else {
-        type(Child<QLineEdit>(*m_window, "PortNumber"), port);
-        paste(Child<AddressComboBox>(*m_window, "IPAddressCombo")->lineEdit(), pasted);
-        QCOMPARE(Child<AddressComboBox>(*m_window, "IPAddressCombo")->currentText(), kept);
+        type(portBox(), port);
+        paste(addressBox()->lineEdit(), pasted);
+        QCOMPARE(addressBox()->currentText(), kept);
     }
     QTest::mouseClick(Child<QPushButton>(*m_window, "SettingsBackButton"), Qt::LeftButton);
     QTRY_COMPARE(m_window->pageIndex(), 0);
@@ -322,8 +325,8 @@ void TestSettingsPage::filterDialogDropsPastedLineBreaks()
     Timings timings;
     timings.slideMs = 0;
     m_window = std::make_unique<TMainForm>(UserFilesFolder(), nullptr, timings);
-    Child<AddressComboBox>(*m_window, "IPAddressCombo")->setAddressText(server.address());
-    Child<QLineEdit>(*m_window, "PortNumber")->setText(QString::number(server.port()));
+    addressBox()->setAddressText(server.address());
+    portBox()->setText(QString::number(server.port()));
     m_window->setPageIndex(3);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -346,7 +349,7 @@ void TestSettingsPage::filterDialogDropsPastedLineBreaks()
 
 void TestSettingsPage::historyIsTheSessionsOwn()
 {
-    AddressComboBox* combo = Child<AddressComboBox>(*m_window, "IPAddressCombo");
+    AddressComboBox* combo = addressBox();
     openSettingsPage();
     type(combo->lineEdit(), QStringLiteral("10.0.0.7"));
     const QStringList history{kDemonstrationHost, QStringLiteral("10.0.0.7")};
@@ -372,7 +375,7 @@ void TestSettingsPage::historyIsTheSessionsOwn()
 
 void TestSettingsPage::addressListRowsAre19High()
 {
-    AddressComboBox* combo = Child<AddressComboBox>(*m_window, "IPAddressCombo");
+    AddressComboBox* combo = addressBox();
     openSettingsPage();
     type(combo->lineEdit(), QStringLiteral("10.0.0.7"));
     combo->showPopup();

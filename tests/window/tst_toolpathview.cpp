@@ -138,14 +138,15 @@ void TestToolpathView::pathShowsThePicture()
     form.setPageIndex(4);
     // The text alone costs what it did: nothing of the picture exists until Path is pressed.
     QVERIFY(!form.findChild<ToolpathPanel*>());
-    QVERIFY(!Child<QPushButton>(form, "ViewPathButton")->accessibleName().isEmpty());
-    QCOMPARE(Child<QPushButton>(form, "ViewPathButton")->height(), 35 + 4 + 5);
-    QCOMPARE(Child<QPushButton>(form, "ViewPathButton")->parentWidget()->objectName(), QStringLiteral("ViewTools"));
+    QPushButton* pathButton = Child<QPushButton>(form, "ViewPathButton");
+    QVERIFY(!pathButton->accessibleName().isEmpty());
+    QCOMPARE(pathButton->height(), 35 + 4 + 5);
+    QCOMPARE(pathButton->parentWidget()->objectName(), QStringLiteral("ViewTools"));
 
     // Reachable by keyboard: Tab from Back, then the space bar.
     Child<QPushButton>(form, "ViewBackButton")->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QVERIFY(Child<QPushButton>(form, "ViewPathButton")->hasFocus());
+    QVERIFY(pathButton->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(form.findChild<ToolpathPanel*>());
     ToolpathView* view = Child<ToolpathPanel>(form, "ToolpathPanel")->view();
@@ -176,7 +177,7 @@ void TestToolpathView::pathShowsThePicture()
     QVERIFY(!caption.contains(QStringLiteral("Cut short")));
 
     // Pressed again, the text is back.
-    QTest::mouseClick(Child<QPushButton>(form, "ViewPathButton"), Qt::LeftButton);
+    QTest::mouseClick(pathButton, Qt::LeftButton);
     QVERIFY(Child<ProgramView>(form, "ViewMemo")->isVisible());
     QVERIFY(!view->isVisible());
 }
@@ -250,7 +251,8 @@ void TestToolpathView::topLineOfTheTextIsHighlighted()
     TMainForm& form = *m_window->form;
     const DrawStyle style = Theme::ToolpathStyle();
     // Line 7 ("Y50") at the top of the text: the plate's right side is highlighted, its left side is not.
-    Child<ProgramView>(form, "ViewMemo")->verticalScrollBar()->setValue(6);
+    ProgramView* text = Child<ProgramView>(form, "ViewMemo");
+    text->verticalScrollBar()->setValue(6);
     QCOMPARE(view->highlightedLine(), 7u);
     const QImage image = view->grab().toImage();
     QVERIFY(ColourNear(image, view->transform().map(100, 25), style.highlight));
@@ -259,10 +261,9 @@ void TestToolpathView::topLineOfTheTextIsHighlighted()
 
     // A tap on a line of the text chooses it: line 9 ("Y0"), the third line from the top, is the plate's left side.
     Child<QPushButton>(form, "ViewPathButton")->click();
-    QVERIFY(Child<ProgramView>(form, "ViewMemo")->isVisible());
-    const QRect third = Child<ProgramView>(form, "ViewMemo")
-                            ->characterRect(Child<ProgramView>(form, "ViewMemo")->program().lineStart(8));
-    QTest::mouseClick(Child<ProgramView>(form, "ViewMemo")->viewport(), Qt::LeftButton, {}, third.center());
+    QVERIFY(text->isVisible());
+    const QRect third = text->characterRect(text->program().lineStart(8));
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, third.center());
     QCOMPARE(view->highlightedLine(), 9u);
     QVERIFY(Child<ToolpathPanel>(form, "ToolpathPanel")->caption()->text().contains(QStringLiteral("Line 9: Y0")));
 }
@@ -275,20 +276,18 @@ void TestToolpathView::findShowsItsHitOnThePicture()
     const DrawStyle style = Theme::ToolpathStyle();
     // Ctrl+F and "x0" typed key by key: the first hit is line 4 ("G0 X0 Y0 Z5"), the next line 8 ("X0"), the
     // outline's top side, from (100, 50) to (0, 50).
-    QTest::keyClick(Child<ProgramView>(form, "ViewMemo"), Qt::Key_F, Qt::ControlModifier);
-    QTRY_VERIFY(Child<FindBar>(form, "FindBar")->isVisible());
-    QTest::keyClicks(Child<FindBar>(form, "FindBar")->field(), QStringLiteral("x0"));
-    QTRY_COMPARE(Child<FindBar>(form, "FindBar")->hitLine(), qsizetype(3));
-    QTest::keyClick(Child<FindBar>(form, "FindBar")->field(), Qt::Key_Return);
-    QTRY_COMPARE(Child<FindBar>(form, "FindBar")->hitLine(), qsizetype(7));
+    ProgramView* text = Child<ProgramView>(form, "ViewMemo");
+    QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+    FindBar* findBar = Child<FindBar>(form, "FindBar");
+    QTRY_VERIFY(findBar->isVisible());
+    QTest::keyClicks(findBar->field(), QStringLiteral("x0"));
+    QTRY_COMPARE(findBar->hitLine(), qsizetype(3));
+    QTest::keyClick(findBar->field(), Qt::Key_Return);
+    QTRY_COMPARE(findBar->hitLine(), qsizetype(7));
     QCOMPARE(view->highlightedLine(), 8u);
     // In the text the hit is in sight; on the picture the top side is drawn in the highlight colour, the bottom
     // side is not.
-    QVERIFY(Child<ProgramView>(form, "ViewMemo")
-                ->viewport()
-                ->rect()
-                .intersects(Child<ProgramView>(form, "ViewMemo")
-                                ->characterRect(Child<ProgramView>(form, "ViewMemo")->program().lineStart(7))));
+    QVERIFY(text->viewport()->rect().intersects(text->characterRect(text->program().lineStart(7))));
     QTRY_VERIFY(ColourNear(view->grab().toImage(), view->transform().map(50, 50), style.highlight));
     QVERIFY(!ColourNear(view->grab().toImage(), view->transform().map(50, 0), style.highlight));
 }

@@ -55,9 +55,10 @@ void TestWorkflow::operatorSession()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     QTest::mouseClick(Child<QPushButton>(form, "StatusButton"), Qt::LeftButton);
-    QCOMPARE(Child<QComboBox>(form, "MachineComboBox")->currentText(), QStringLiteral("MILL1"));
-    Child<QComboBox>(form, "MachineComboBox")->setCurrentIndex(1);
-    QCOMPARE(Child<QComboBox>(form, "MachineComboBox")->currentText(), QStringLiteral("LATHE"));
+    QComboBox* machines = Child<QComboBox>(form, "MachineComboBox");
+    QCOMPARE(machines->currentText(), QStringLiteral("MILL1"));
+    machines->setCurrentIndex(1);
+    QCOMPARE(machines->currentText(), QStringLiteral("LATHE"));
 
     QTest::mouseClick(Child<QPushButton>(form, "FolderButton"), Qt::LeftButton);
     QTRY_COMPARE(form.pageIndex(), 3);
@@ -119,7 +120,8 @@ void TestWorkflow::keyboardOnly()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.activateWindow();
     QTRY_VERIFY(form.isActiveWindow());
-    Child<QPushButton>(form, "StatusButton")->setFocus();
+    QPushButton* statusButton = Child<QPushButton>(form, "StatusButton");
+    statusButton->setFocus();
 
     QStringList mainOrder;
     for (int i = 0; i < 10; ++i) {
@@ -130,8 +132,8 @@ void TestWorkflow::keyboardOnly()
              (QStringList{"StatusButton", "SendButton", "ReceiveButton", "MachineComboBox", "FolderButton",
                           "ViewFileButton", "FileNameButton", "ResetButton", "SettingsButton", "HelpButton"}));
 
-    Child<QPushButton>(form, "StatusButton")->setFocus();
-    QTest::keyClick(Child<QPushButton>(form, "StatusButton"), Qt::Key_Return);
+    statusButton->setFocus();
+    QTest::keyClick(statusButton, Qt::Key_Return);
     QCOMPARE(Child<QComboBox>(form, "MachineComboBox")->count(), 2);
 
     Child<QPushButton>(form, "FolderButton")->setFocus();
@@ -149,9 +151,10 @@ void TestWorkflow::keyboardOnly()
     Child<QPushButton>(form, "RefreshFoldersButton")->setFocus();
     QTest::keyClick(Child<QPushButton>(form, "RefreshFoldersButton"), Qt::Key_Enter);
     QCOMPARE(Child<FileListModel>(form, "FileListRows")->rowCount(), 2);
-    Child<FileRowsView>(form, "FileListView")->setFocus();
-    Child<FileRowsView>(form, "FileListView")->setCurrentIndex(Child<FileListModel>(form, "FileListRows")->index(1));
-    QTest::keyClick(Child<FileRowsView>(form, "FileListView"), Qt::Key_Return);
+    FileRowsView* list = Child<FileRowsView>(form, "FileListView");
+    list->setFocus();
+    list->setCurrentIndex(Child<FileListModel>(form, "FileListRows")->index(1));
+    QTest::keyClick(list, Qt::Key_Return);
     QTRY_COMPARE(form.pageIndex(), 0);
     QCOMPARE(SessionProbe::state(form.session()).GetFileName(), QStringLiteral("C:\\NC\\O1000.NC"));
 }
