@@ -105,7 +105,8 @@ private:
     void lockButtons();
     void unlockButtons();
 
-    // The handlers of the pages' controls.
+    // The handlers of the pages' controls. runCommand runs a command control's command, unless a command holds the
+    // session and the click is refused.
     void runCommand(CommandType command);
     void ViewFileButtonClick(QObject* sender);
     void MachineComboBoxActivated();
