@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <tuple>
-
 MainPage::MainPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MainTab"));
@@ -138,17 +136,13 @@ void MainPage::connectControls()
 
 void MainPage::setKeyboardOrder()
 {
-    const QList<QWidget*> order{m_statusButton,   m_sendButton,     m_receiveButton, m_machines,       m_folderButton,
-                                m_viewFileButton, m_fileNameButton, m_resetButton,   m_settingsButton, m_helpButton};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    SetKeyboardOrder({m_statusButton, m_sendButton, m_receiveButton, m_machines, m_folderButton, m_viewFileButton,
+                      m_fileNameButton, m_resetButton, m_settingsButton, m_helpButton});
 }
 
 void MainPage::setAccessibleNames()
 {
-    // Voice control and screen readers match a control by its name, so the name is the caption the operator sees
-    // (or, for a box, the caption of its label); what the control does goes into the description.
-    const QList<std::tuple<QWidget*, const char*, const char*>> controls{
+    SetAccessibleWords({
         {m_statusButton, "Status", "Ask Brevant for its status and machines"},
         {m_sendButton, "Send", "Send the chosen file to the machine"},
         {m_receiveButton, "Receive", "Receive a file from the machine"},
@@ -159,11 +153,7 @@ void MainPage::setAccessibleNames()
         {m_resetButton, "Reset", "Cancel what Brevant is doing"},
         {m_settingsButton, "Settings", "Server address and port"},
         {m_helpButton, "Help", "Operating instructions"},
-    };
-    for (const auto& [control, name, description] : controls) {
-        control->setAccessibleName(QString::fromUtf8(name));
-        control->setAccessibleDescription(QString::fromUtf8(description));
-    }
+    });
     // On Linux a reader names an entry box by the label that labels it and reads the box's own name as its text.
     m_machineCaption->setBuddy(m_machines);
     // Labels that show server or operator text keep that text as their name; the description says what it is.
