@@ -8,7 +8,7 @@
 #include "gcode/GCodeReader.h"
 #include "gcode/LargeProgram.h"
 #include "link/HttpClient.h"
-#include "link/LargePages.h"
+#include "base/LargePages.h"
 #include "link/ReplyDocument.h"
 #include "link/ReplyText.h"
 #include "session/Listings.h"

@@ -1,7 +1,7 @@
 #include "draw/ProjectedPath.h"
 
 #include "gcode/ArcGeometry.h"
-#include "link/LargePages.h"
+#include "base/LargePages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "link/ReplyText.h"
 
 #include "link/FarolinError.h"
-#include "link/LargePages.h"
+#include "base/LargePages.h"
 
 #include <QStringDecoder>
 

@@ -25,14 +25,15 @@ check() {
     fi
 }
 
-check link
-check state link
-check gcode link
-check settings link
-check session state gcode settings link
-check draw gcode link
-check ui session draw state gcode settings link
-check cli session draw state gcode settings link
-check app ui session draw state gcode settings link
+check base
+check link base
+check state link base
+check gcode link base
+check settings link base
+check session state gcode settings link base
+check draw gcode link base
+check ui session draw state gcode settings link base
+check cli session draw state gcode settings link base
+check app ui session draw state gcode settings link base
 
 exit $status

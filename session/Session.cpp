@@ -1,6 +1,6 @@
 #include "session/Session.h"
 
-#include "link/FailureReport.h"
+#include "link/FarolinError.h"
 #include "link/HttpClient.h"
 #include "link/RequestThread.h"
 #include "link/ServerNames.h"

@@ -1,7 +1,6 @@
 // The command dispatcher: the server commands, their before- and after-steps, and the runner.
 #include "session/Session.h"
 
-#include "link/FailureReport.h"
 #include "link/QueryText.h"
 #include "link/ReplyDocument.h"
 #include "session/CommandTable.h"
@@ -114,19 +113,8 @@ bool Session::RunServerCommand(const CommandRow& row, const QString& command)
         SetPathLabel(QStringLiteral("Connecting..."));
     disable_buttons();
     SetStatus(QStringLiteral("Connecting..."));
-    bool succeeded = false;
-    try {
-        succeeded = http_get(command);
-    } catch (const std::exception& error) {
-        SetFailure(FailureOf(error));
-        const QString report = RunnerFailureReport(error);
-        enable_buttons();
-        SetStatus(u'*' + report);
-        SetPathLabel(u'*' + report);
-        enable_buttons();
-        return false;
-    }
-    if (!succeeded) {
+    // The exchange shows its own failure: whatever its request throws is taken up there.
+    if (!http_get(command)) {
         enable_buttons();
         return false;
     }

@@ -2,7 +2,6 @@
 #include "session/Session.h"
 
 #include "link/CommandWords.h"
-#include "link/FailureReport.h"
 #include "link/FarolinError.h"
 #include "link/HttpClient.h"
 #include "link/QueryText.h"
@@ -146,7 +145,7 @@ Session::Exchange Session::TakeReply(const QString& command, const QByteArray& b
 Session::Exchange Session::TakeFailure(const std::exception& error)
 {
     SetFailure(FailureOf(error));
-    const QString report = u'*' + ExchangeFailureReport(error);
+    const QString report = u'*' + FailureReport(error);
     enable_buttons();
     SetStatus(report);
     SetPathLabel(report);
