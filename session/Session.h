@@ -18,7 +18,9 @@
 class HttpClient;
 class RequestThread;
 class SessionView;
+struct CommandRequest;
 struct CommandRow;
+enum class ReplyKind;
 
 // The outcome of the settings page's connection check.
 struct ConnectionCheck {
@@ -51,6 +53,10 @@ public:
     bool TakeCommandClick();
     // Runs the command of a click that was taken.
     void MyCommand(CommandType command);
+    // The request of a command and its reply alone, as the command sends and takes them, without its before- and
+    // after-steps and without a lock of its own: a failure is shown, and unlocks, as in the command. False when the
+    // request failed or its reply was empty.
+    bool SendRequest(CommandType command);
     // Both: a click, and its command when it was taken.
     void CommandClick(CommandType command);
     // A button of the folder page (Refresh, Up, Home): runs its command even while another holds the session, and
@@ -154,16 +160,17 @@ private:
     void SetPathLabel(const QString& text);
     void SetViewLabel(const QString& text);
 
-    // The exchange: one request and its reply, true when the reply arrived and holds something.
-    bool http_get(const QString& command);
-    // http_get for a request of this kind; a poll given up for another request is Abandoned and has shown nothing.
-    Exchange exchange(const QString& command, RequestKind kind);
-    // The whole URL of a command; nothing, with the failure shown, when there is no address to send to.
-    std::optional<QString> RequestUrl(const QString& command);
+    // The exchange: one request and its reply, Done when the reply arrived and holds something; a poll given up for
+    // another request is Abandoned and has shown nothing.
+    Exchange exchange(const CommandRequest& request, RequestKind kind);
+    // The whole URL of a request; nothing, with the failure shown, when there is no address to send to.
+    std::optional<QString> RequestUrl(const CommandRequest& request);
+    // The value a request sends under the key of its own.
+    QString QueryValue(QLatin1String key) const;
     // Runs one request while this thread's events go on; nothing when the request was given up for another one.
     std::optional<QByteArray> fetch(const QString& url, RequestKind kind);
     // What an exchange does with the reply that came, or with the failure of its request.
-    Exchange TakeReply(const QString& command, const QByteArray& body);
+    Exchange TakeReply(ReplyKind kind, const QByteArray& body);
     Exchange TakeFailure(const std::exception& error);
     void CreateHttpClient();
     // The start of every request URL: the demonstration host over TLS when the address names the server word (the
@@ -173,9 +180,9 @@ private:
     void SetFailure(FailureKind kind) { m_lastFailure = Failure{kind, 0, QString()}; }
 
     // The command's before-step; false when the command is not to be sent.
-    bool RunBeforeStep(const CommandRow& row, QString& command);
+    bool RunBeforeStep(const CommandRow& row);
     void RunAfterStep(const CommandRow& row);
-    bool RunServerCommand(const CommandRow& row, const QString& command);
+    bool RunServerCommand(const CommandRow& row);
 
     // Listings and the machine list.
     void ClearFileList();

@@ -1,7 +1,6 @@
 // The command dispatcher: the server commands, their before- and after-steps, and the runner.
 #include "session/Session.h"
 
-#include "link/QueryText.h"
 #include "link/ReplyDocument.h"
 #include "session/CommandTable.h"
 #include "session/SessionView.h"
@@ -18,10 +17,9 @@ void Session::MyCommand(CommandType command_type)
     }
     ++m_commandsRunning;
     const auto ended = qScopeGuard([this] { --m_commandsRunning; });
-    QString command = QStringLiteral("command=") + row->word;
-    if (!RunBeforeStep(*row, command))
+    if (!RunBeforeStep(*row))
         return;
-    if (!RunServerCommand(*row, command))
+    if (!RunServerCommand(*row))
         return;
     SetStatus(ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode));
     RunAfterStep(*row);
@@ -30,7 +28,14 @@ void Session::MyCommand(CommandType command_type)
         SetStatus(ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode));
 }
 
-bool Session::RunBeforeStep(const CommandRow& row, QString& command)
+bool Session::SendRequest(CommandType command_type)
+{
+    const CommandRow* row = FindCommand(command_type);
+    Q_ASSERT_X(row, "Session::SendRequest", "a command without a row in the command table");
+    return row && exchange(row->request, RequestKind::Command) == Exchange::Done;
+}
+
+bool Session::RunBeforeStep(const CommandRow& row)
 {
     switch (row.before) {
     case BeforeStep::None:
@@ -52,15 +57,6 @@ bool Session::RunBeforeStep(const CommandRow& row, QString& command)
     case BeforeStep::ClearListAndLock:
         ClearFileList();
         disable_buttons();
-        return true;
-    case BeforeStep::DownFolder:
-        ClearFileList();
-        disable_buttons();
-        // The folder name is encoded like every other value, so that "A&B" or "#1" can be entered and no name
-        // can add parameters of its own. No folder name sends no command word at all.
-        command = m_state.DownFolder.isEmpty()
-                      ? QString()
-                      : command + QStringLiteral("&downfolder=") + UrlEncode(m_state.DownFolder);
         return true;
     case BeforeStep::ViewConnecting:
         SetViewLabel(QStringLiteral("Connecting..."));
@@ -107,14 +103,14 @@ void Session::RunAfterStep(const CommandRow& row)
     }
 }
 
-bool Session::RunServerCommand(const CommandRow& row, const QString& command)
+bool Session::RunServerCommand(const CommandRow& row)
 {
     if (row.folderList)
         SetPathLabel(QStringLiteral("Connecting..."));
     disable_buttons();
     SetStatus(QStringLiteral("Connecting..."));
     // The exchange shows its own failure: whatever its request throws is taken up there.
-    if (!http_get(command)) {
+    if (exchange(row.request, RequestKind::Command) != Exchange::Done) {
         enable_buttons();
         return false;
     }

@@ -8,6 +8,7 @@
 #include "link/ReplyDocument.h"
 #include "link/RequestThread.h"
 #include "link/ServerNames.h"
+#include "session/CommandTable.h"
 #include "session/SessionView.h"
 
 #include <QScopeGuard>
@@ -89,12 +90,13 @@ void Session::DisconnectHttpClient()
         m_httpClient->disconnect();
 }
 
-bool Session::http_get(const QString& command)
+QString Session::QueryValue(QLatin1String key) const
 {
-    return exchange(command, command == kNotifyCommand ? RequestKind::Poll : RequestKind::Command) == Exchange::Done;
+    Q_ASSERT_X(key == QueryKey::DownFolder, "Session::QueryValue", "a request key without a value");
+    return key == QueryKey::DownFolder ? m_state.DownFolder : QString();
 }
 
-std::optional<QString> Session::RequestUrl(const QString& command)
+std::optional<QString> Session::RequestUrl(const CommandRequest& request)
 {
     if (m_address.isEmpty()) {
         SetFailure({FailureKind::NoAddress, 0, QStringLiteral("Need IP Address in Settings")});
@@ -106,30 +108,35 @@ std::optional<QString> Session::RequestUrl(const QString& command)
         m_port = QStringLiteral("80");
         m_view.portChanged(m_port);
     }
+    // The command's own value is encoded like every other, so that a folder named "A&B" or "#1" stays one value.
+    QString command;
+    if (request.key.isEmpty())
+        command = BuildQuery({{QueryKey::Command, request.word}});
+    else if (const QString value = QueryValue(request.key); !value.isEmpty())
+        command = BuildQuery({{QueryKey::Command, request.word}, {request.key, value}});
     return BaseUrl() + u'?' +
            BuildQuerySuffix(command, GetSelectedMachine(), m_state.GetFileMask(), m_state.GetFileName());
 }
 
-Session::Exchange Session::exchange(const QString& command, RequestKind kind)
+Session::Exchange Session::exchange(const CommandRequest& request, RequestKind kind)
 {
-    const std::optional<QString> url = RequestUrl(command);
+    const std::optional<QString> url = RequestUrl(request);
     if (!url)
         return Exchange::Failed;
     try {
         const std::optional<QByteArray> body = fetch(*url, kind);
         if (!body)
             return Exchange::Abandoned;
-        return TakeReply(command, *body);
+        return TakeReply(request.reply, *body);
     } catch (const std::exception& error) {
         return TakeFailure(error);
     }
 }
 
-Session::Exchange Session::TakeReply(const QString& command, const QByteArray& body)
+Session::Exchange Session::TakeReply(ReplyKind kind, const QByteArray& body)
 {
-    // Routed by the command itself: a folder or file name may hold the same letters.
     Failure failure;
-    if (command == kViewFileCommand) {
+    if (kind == ReplyKind::Program) {
         failure = ShowViewReply(body);
     } else {
         LoadReplyDocument(m_state.ReplyDocument, body);
@@ -162,7 +169,7 @@ ConnectionCheck Session::CheckConnection()
     }
     disable_buttons();
 
-    const QString url = BaseUrl() + QStringLiteral("?command=") + CommandWord::Status;
+    const QString url = BaseUrl() + u'?' + BuildQuery({{QueryKey::Command, CommandWord::Status}});
 
     try {
         // Only a poll is ever given up for another request, so a check always has its body or its failure.

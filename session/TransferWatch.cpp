@@ -5,6 +5,7 @@
 #include "link/ReplyDocument.h"
 #include "link/RequestThread.h"
 #include "link/ServerNames.h"
+#include "session/CommandTable.h"
 #include "session/Session.h"
 #include "session/SessionView.h"
 
@@ -26,7 +27,7 @@ void Session::WatchTransfer()
     StopNotifyPolling();
     // A poll the operator gave up with Esc ends the command there; one given up for another command leaves the watch
     // to that command.
-    if (exchange(kNotifyCommand, RequestKind::Poll) == Exchange::Abandoned ||
+    if (exchange(kPollRequest, RequestKind::Poll) == Exchange::Abandoned ||
         m_lastFailure.kind == FailureKind::Cancelled)
         return;
     // This first poll only shows the status: it may still see the end of the last transfer, or the limit the last
@@ -85,7 +86,7 @@ void Session::NotificationTimerTimer()
         return;
     // Nobody waits for this poll: its reply is taken up from the event loop, so that a dialog opened meanwhile, with
     // a loop of its own, holds nothing up. The timer runs on and is started afresh when the reply has been handled.
-    const std::optional<QString> url = RequestUrl(kNotifyCommand);
+    const std::optional<QString> url = RequestUrl(kPollRequest);
     if (!url) {
         FinishPollStep([] { return Exchange::Failed; });
         return;
@@ -93,7 +94,7 @@ void Session::NotificationTimerTimer()
     m_httpClient->setUserAgent(kUserAgent);
     m_backgroundPoll = std::make_unique<RequestThread>(*m_httpClient, *url, [this] {
         const std::unique_ptr<RequestThread> request = std::move(m_backgroundPoll);
-        FinishPollStep([this, &request] { return TakeReply(kNotifyCommand, request->result()); });
+        FinishPollStep([this, &request] { return TakeReply(kPollRequest.reply, request->result()); });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "link/FarolinError.h"
 #include "link/ServerNames.h"
+#include "session/CommandTable.h"
 #include "session/Session.h"
 #include "settings/ProductInfo.h"
 #include "ui/AddressComboBox.h"
@@ -175,15 +176,10 @@ TMainForm::TMainForm(const QString& userFilesPath, Prompt* prompt, const Timings
 void TMainForm::FormCreate(const QString& userFilesPath)
 {
     m_session->setUserFilesPath(userFilesPath);
-    const std::pair<QObject*, CommandType> tags[] = {
-        {ResetButton, CommandType::Reset},         {ReceiveButton, CommandType::Receive},
-        {SendButton, CommandType::Send},           {StatusButton, CommandType::Status},
-        {MachineComboBox, CommandType::Machine},   {RefreshFoldersButton, CommandType::Folders},
-        {UpLevelButton, CommandType::UpLevel},     {ViewFileButton, CommandType::ViewFile},
-        {FolderSearchButton, CommandType::Search}, {HomeFolderButton, CommandType::HomeFolder},
-    };
-    for (const auto& [control, command] : tags)
-        control->setProperty("Tag", static_cast<int>(command));
+    for (const CommandRow& row : kCommandTable) {
+        if (!row.control.isEmpty())
+            findChild<QObject*>(QString(row.control))->setProperty("Tag", static_cast<int>(row.type));
+    }
     // The session made its HTTP client when it was made.
     Image2->setFixedHeight(Image1->height());
     setPageIndex(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/CommandTable.h"
 #include "session/Session.h"
 
 // A test's way into a session's private part, for setting up a state that would take a server conversation to
@@ -15,7 +16,14 @@ public:
     {
         session.setMachines(machines, selected);
     }
-    static bool httpGet(Session& session, const QString& command) { return session.http_get(command); }
+    static bool httpGet(Session& session, const QString& command)
+    {
+        for (const CommandRow& row : kCommandTable) {
+            if (QStringLiteral("command=") + row.request.word == command)
+                return session.SendRequest(row.type);
+        }
+        return session.exchange(kPollRequest, Session::RequestKind::Poll) == Session::Exchange::Done;
+    }
     static void loadFolderList(Session& session) { session.LoadFolderList(); }
     static void loadFileList(Session& session) { session.LoadFileList(); }
     static void clearFileList(Session& session) { session.ClearFileList(); }
