@@ -1,7 +1,7 @@
 #include "draw/ProjectedPath.h"
 
-#include "gcode/ArcGeometry.h"
 #include "base/LargePages.h"
+#include "gcode/ArcGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -71,6 +71,8 @@ public:
     void ChooseFileName(const QString& name);
     // A file named by its whole path on the server PC.
     void ChooseFilePath(const QString& path);
+    // The folder the DownLevel command goes into, named as a listing row names it.
+    void ChooseFolder(const QString& name) { m_state.DownFolder = name; }
     // A tap on a list row. A folder row's command is left to the caller to run a moment later (OpenTappedFolder), so
     // that the list is not rebuilt inside its own tap; a file row becomes the chosen file.
     enum class TappedRow { None, Folder, File };
@@ -109,6 +111,8 @@ public:
     QString SettingsFileName() const;
     void LoadSettings();
     void SaveSettings();
+    // Writes the address history again, as a new address does.
+    void SaveAddressHistory();
     // Forgets the last reply, as a freshly started program has none.
     void ClearReply() { m_state.ReplyDocument.clear(); }
     // The application ends: the connection to the server is closed.
@@ -206,11 +210,6 @@ private:
     // The watch has ended, for this reason: told to the view once a watch.
     void EndWatch(TransferEnd end);
 
-    // The view command's reply is shown; what it was comes back as a failure, none for a program.
-    Failure ShowViewReply(QByteArrayView body);
-    Failure ShowFileText(QString text);
-
-    void SaveAddressHistory();
     int IndexOfAddress(const QString& address) const;
 
     SessionView& m_view;

@@ -10,6 +10,7 @@
 #include "link/ServerNames.h"
 #include "session/CommandTable.h"
 #include "session/SessionView.h"
+#include "session/ViewReply.h"
 
 #include <QScopeGuard>
 
@@ -137,7 +138,7 @@ Session::Exchange Session::TakeReply(ReplyKind kind, const QByteArray& body)
 {
     Failure failure;
     if (kind == ReplyKind::Program) {
-        failure = ShowViewReply(body);
+        failure = ShowViewReply(m_view, body);
     } else {
         LoadReplyDocument(m_state.ReplyDocument, body);
         // Shown as the server's reply all the same; a driver that must not take it for one learns it here.

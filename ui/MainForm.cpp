@@ -764,6 +764,8 @@ void TMainForm::listingDone()
 
 void TMainForm::machinesChanged(const QStringList& machines, int selected)
 {
+    // The session's own list: filling the box is no pick of the operator's.
+    const QSignalBlocker quiet(MachineComboBox);
     MachineComboBox->clear();
     MachineComboBox->addItems(machines);
     MachineComboBox->setCurrentIndex(selected);

@@ -28,7 +28,6 @@ public:
     static void loadFileList(Session& session) { session.LoadFileList(); }
     static void clearFileList(Session& session) { session.ClearFileList(); }
     static void refreshPathLabel(Session& session) { session.RefreshPathLabel(); }
-    static Failure showViewReply(Session& session, QByteArrayView body) { return session.ShowViewReply(body); }
     static void lockButtons(Session& session) { session.disable_buttons(); }
     static void unlockButtons(Session& session) { session.enable_buttons(); }
     static void setStatus(Session& session, const QString& text) { session.SetStatus(text); }
@@ -36,5 +35,4 @@ public:
     static void setViewLabel(Session& session, const QString& text) { session.SetViewLabel(text); }
     // Starts a tick's poll; its step runs when the reply has come, from the event loop.
     static void notificationTick(Session& session) { session.NotificationTimerTimer(); }
-    static void saveAddressHistory(Session& session) { session.SaveAddressHistory(); }
 };

@@ -1,7 +1,6 @@
 // The operator's input around a running command: what arrives while the command waits for the server, and where the
 // keyboard focus is when the command is over.
 #include "support/RequestCommand.h"
-#include "support/SessionProbe.h"
 #include "support/SmallWorkshop.h"
 #include "support/WindowFixture.h"
 #include "ui/FileRowsView.h"
@@ -108,7 +107,7 @@ void TestCommandInput::inputDuringACommandIsDropped()
     TMainForm& form = *window.form;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
-    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    form.session().ChooseFilePath(QStringLiteral("C:\\NC\\O1000.NC"));
     auto* button = form.findChild<QPushButton*>(pressed);
     QVERIFY(button);
     if (button == form.ConnectionButton)
@@ -294,7 +293,7 @@ void TestCommandInput::focusStaysWhereTheOperatorLeftIt()
     TMainForm& form = *window.form;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1"), QStringLiteral("LATHE")}, 0);
-    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    form.session().ChooseFilePath(QStringLiteral("C:\\NC\\O1000.NC"));
     form.setPageIndex(page);
     ShowActive(form);
     auto* button = form.findChild<QPushButton*>(pressed);

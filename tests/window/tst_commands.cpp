@@ -63,8 +63,7 @@ void TestCommands::statusFillsMachinesWithoutMachineCommand()
     server.enqueueBody(kMachines);
     WindowFixture window;
     window.connectTo(server);
-    SessionProbe::state(window.form->session()).SetCurrentPath(QStringLiteral("C:\\NC"));
-    SessionProbe::state(window.form->session()).FileMask = QStringLiteral("*.NC");
+    AnswerOnce(*window.form, CommandType::Folders, CrLf("[Brevant]\nPath=C:\\NC\nMask=*.NC\n"));
 
     QTest::mouseClick(window.form->StatusButton, Qt::LeftButton);
 
@@ -134,12 +133,10 @@ void TestCommands::refusedMachinePickReverts()
     };
 
     // While a command holds the window the pick is refused, and the box goes back to the server's machine.
-    SessionProbe::state(form.session()).Busy = true;
-    pickTheNext();
+    window.duringACommand(pickTheNext);
     QCOMPARE(machines->currentIndex(), 1);
     QCOMPARE(server.requestCount(), 1);
 
-    SessionProbe::state(form.session()).Busy = false;
     pickTheNext();
     QCOMPARE(server.lastRequestLine(), QStringLiteral("GET /?command=machine&version=1&machine=MILL1&mask=&filename="));
     QCOMPARE(machines->currentIndex(), 0);
@@ -175,7 +172,7 @@ void TestCommands::folderCommands()
     QCOMPARE(RowTexts(*window.form), (QStringList{"JOBS", "A&B", "O1000.NC", "O2000.NC", ""}));
     QCOMPARE(window.form->PathLabel->text(), QStringLiteral("C:\\ NC\\ *.NC"));
     QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Ready"));
-    QCOMPARE(SessionProbe::state(window.form->session()).GetCurrentPath(), QStringLiteral("C:\\NC\\"));
+    QCOMPARE(window.form->session().currentPath(), QStringLiteral("C:\\NC\\"));
     QVERIFY(!window.form->FileListView->selectionModel()->hasSelection());
     QVERIFY(ButtonsUsable(*window.form));
 }
@@ -253,7 +250,7 @@ void TestCommands::downLevelEncodesFolder()
     server.enqueueBody(kListing);
     WindowFixture window;
     window.connectTo(server);
-    SessionProbe::state(window.form->session()).DownFolder = folder;
+    window.form->session().ChooseFolder(folder);
     window.form->session().MyCommand(CommandType::DownLevel);
     QCOMPARE(server.requestLines(), QStringList{line});
     QCOMPARE(window.form->FileListRows->rowCount(), 5);
@@ -281,7 +278,7 @@ void TestCommands::filterPrompt()
     server.enqueueBody(kListing);
     WindowFixture window;
     window.connectTo(server);
-    SessionProbe::state(window.form->session()).FileMask = QStringLiteral("*.NC");
+    window.chooseMask(QStringLiteral("*.NC"));
     AddListRows(*window.form, {}, {QStringLiteral("kept")});
     window.prompt.answers.enqueue({ok, typed});
 
@@ -291,7 +288,7 @@ void TestCommands::filterPrompt()
     if (!ok) {
         QCOMPARE(server.requestCount(), 0);
         QCOMPARE(RowTexts(*window.form), QStringList{QStringLiteral("kept")});
-        QCOMPARE(SessionProbe::state(window.form->session()).GetFileMask(), QStringLiteral("*.NC"));
+        QCOMPARE(window.form->session().fileMask(), QStringLiteral("*.NC"));
         return;
     }
     QCOMPARE(server.requestLines(),
@@ -318,9 +315,9 @@ void TestCommands::sendNeedsMachineAndFile()
     WindowFixture window;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, machine);
-    SessionProbe::state(window.form->session()).SetFileName(file);
-    SessionProbe::setStatus(window.form->session(), QStringLiteral("Ready"));
-    SessionProbe::lockButtons(window.form->session());
+    window.form->session().ChooseFilePath(file);
+    window.form->statusChanged(QStringLiteral("Ready"), 0);
+    window.form->busyChanged(true);
 
     window.form->session().MyCommand(command);
 
@@ -348,7 +345,7 @@ void TestCommands::viewCommand()
     server.enqueueBody(body);
     WindowFixture window;
     window.connectTo(server);
-    SessionProbe::state(window.form->session()).SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
+    window.form->session().ChooseFilePath(QStringLiteral("C:\\NC\\O1.NC"));
 
     QTest::mouseClick(window.form->ViewFileButton, Qt::LeftButton);
 

@@ -339,7 +339,7 @@ void TestEndToEnd::parentFoldersAreRefused()
 
     // As if a server listing had offered such a folder row and it was tapped: the deferred command asks the server
     // to go there.
-    SessionProbe::state(form.session()).DownFolder = folder;
+    form.session().ChooseFolder(folder);
     form.FolderTimer->start();
     QTRY_VERIFY2(form.StatusLabel->text().startsWith(QStringLiteral("Refused ")), qPrintable(form.StatusLabel->text()));
     QCOMPARE(form.PathLabel->text(), QStringLiteral("C:\\ NC\\ MILL\\ *.NC"));

@@ -2,7 +2,6 @@
 // the count, stepping between the hits, the hit highlighted and in sight, a new program, and Esc beside the command
 // cancel.
 #include "support/Contrast.h"
-#include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 #include "ui/FindBar.h"
 #include "ui/ProgramView.h"
@@ -442,7 +441,7 @@ void TestFindBar::newProgramDropsTheHits()
 {
     FakeServer server;
     m_window->connectTo(server);
-    SessionProbe::state(m_form->session()).SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
+    m_form->session().ChooseFilePath(QStringLiteral("C:\\NC\\O1.NC"));
     QSignalSpy hitLines(m_bar, &FindBar::hitLineChanged);
     const auto viewProgram = [&](const QStringList& lines) {
         server.enqueueBody(ViewReply(lines));

@@ -184,7 +184,7 @@ void tst_HostileServer::statusAgainstHostileServer()
     TMainForm form(UserFilesFolder(), &prompt, timings);
     form.IPAddressCombo->setAddressText(server.address());
     form.PortNumber->setText(QString::number(server.port()));
-    SessionProbe::state(form.session()).SetFileMask(kMaskShown);
+    ChooseMask(form, prompt, kMaskShown);
 
     server.enqueueBody(kGoodStatus);
     form.session().MyCommand(CommandType::Status);
@@ -203,7 +203,7 @@ void tst_HostileServer::statusAgainstHostileServer()
     QCOMPARE(ReadServerStatus(SessionProbe::state(form.session()).ReplyDocument, mode), statusKept);
     QCOMPARE(form.MachineComboBox->count(), 2);
     QCOMPARE(form.MachineComboBox->currentText(), QStringLiteral("LATHE2"));
-    QVERIFY(!SessionProbe::state(form.session()).Busy);
+    QVERIFY(!form.session().busy());
     for (QPushButton* button : form.unlockSet()) {
         QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
         QVERIFY2(!button->testAttribute(Qt::WA_TransparentForMouseEvents), qPrintable(button->objectName()));

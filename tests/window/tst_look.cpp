@@ -4,7 +4,6 @@
 #include "app/MainWindowShell.h"
 #include "support/Contrast.h"
 #include "support/ModalDialog.h"
-#include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
@@ -239,7 +238,7 @@ void TestLook::promptDialogs_readable()
         blocker = TestSettingsFolder::path() + QStringLiteral("/blocker");
         QFile file(blocker);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        SessionProbe::state(form.session()).UserFilesPath = blocker + QStringLiteral("/Farolin/");
+        form.session().setUserFilesPath(blocker + QStringLiteral("/Farolin/"));
         form.setPageIndex(2);
         form.PortNumber->setText(QStringLiteral("8081"));
     }

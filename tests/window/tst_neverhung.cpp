@@ -2,7 +2,6 @@
 // operator can give a wait up, a click during a hung poll is acted on at once, and closing the window ends the
 // program at once.
 #include "support/RequestCommand.h"
-#include "support/SessionProbe.h"
 #include "support/SilentListener.h"
 #include "support/WindowFixture.h"
 
@@ -161,7 +160,7 @@ void TestNeverHung::escapeGivesTheCommandUp()
     TMainForm& form = *window.form;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
-    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    form.session().ChooseFilePath(QStringLiteral("C:\\NC\\O1000.NC"));
     ShowActive(form);
     auto* button = form.findChild<QPushButton*>(pressed);
     QElapsedTimer sinceEscape;
@@ -211,7 +210,7 @@ void TestNeverHung::clickDuringAHungPollIsActedOnAtOnce()
     TMainForm& form = *window.form;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
-    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    form.session().ChooseFilePath(QStringLiteral("C:\\NC\\O1000.NC"));
     ShowActive(form);
     std::atomic<int> notifies{0};
     QElapsedTimer sinceClick;

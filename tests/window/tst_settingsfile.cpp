@@ -4,6 +4,7 @@
 #include "support/ScriptedPrompt.h"
 #include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
+#include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
 #include "ui/MainForm.h"
 
@@ -180,8 +181,8 @@ void TestSettingsFile::awkwardValuesSurviveARestart()
     restart();
     m_window->IPAddressCombo->setAddressText(address);
     m_window->PortNumber->setText(port);
-    SessionProbe::state(m_window->session()).SetFileMask(mask);
-    QCOMPARE(SessionProbe::state(m_window->session()).FileMask, mask);
+    ChooseMask(*m_window, m_prompt, mask);
+    QCOMPARE(m_window->session().fileMask(), mask);
     m_window->SettingsBackButton->click();
     QCOMPARE(contents(), (QStringLiteral("[IPAddressList]\nAddress0=") + kDemonstrationHost + "\nAddress1=" + address +
                           "\n[Farolin]\nIPAddress=" + address + "\nPort=" + port + "\nFileMask=" + mask + "\n")
@@ -193,7 +194,7 @@ void TestSettingsFile::awkwardValuesSurviveARestart()
     QCOMPARE(m_window->IPAddressCombo->currentIndex(), 2);
     QCOMPARE(m_window->IPAddressCombo->currentText(), address);
     QCOMPARE(m_window->PortNumber->text(), port);
-    QCOMPARE(SessionProbe::state(m_window->session()).FileMask, mask);
+    QCOMPARE(m_window->session().fileMask(), mask);
     QVERIFY(m_prompt.messages.isEmpty());
 }
 
@@ -223,7 +224,7 @@ void TestSettingsFile::refusedWriteIsShownAndTheProgramGoesOn()
     QFile file(blocker);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    SessionProbe::state(m_window->session()).UserFilesPath = blocker + QStringLiteral("/Farolin/");
+    m_window->session().setUserFilesPath(blocker + QStringLiteral("/Farolin/"));
     const QString message = QStringLiteral("Unable to write to ") + blocker + QStringLiteral("/Farolin/Farolin.ini");
 
     m_window->IPAddressCombo->setAddressText(QStringLiteral("10.0.0.2"));
@@ -239,7 +240,7 @@ void TestSettingsFile::refusedWriteIsShownAndTheProgramGoesOn()
     QVERIFY(SessionProbe::state(m_window->session()).PortChanged);
 
     // A later Back tries again, and succeeds once the folder can be written.
-    SessionProbe::state(m_window->session()).UserFilesPath = folder();
+    m_window->session().setUserFilesPath(folder());
     m_window->SettingsBackButton->click();
     QCOMPARE(m_prompt.messages.size(), 2);
     QCOMPARE(m_window->pageIndex(), 0);
@@ -275,7 +276,7 @@ void TestSettingsFile::historyRewriteIsAllOrNothing()
     QCOMPARE(m_prompt.messages, QStringList{QStringLiteral("Unable to write to ") + settingsFile()});
     QCOMPARE(contents(), old);
 
-    SessionProbe::saveAddressHistory(m_window->session());
+    m_window->session().SaveAddressHistory();
     QCOMPARE(contents(), kept + "[IPAddressList]\nAddress0=" + kDemonstrationHost.toUtf8() +
                              "\nAddress1=old-a\nAddress2=old-b\nAddress3=" + longAddress.toUtf8() + '\n');
 }

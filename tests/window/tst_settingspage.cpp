@@ -128,7 +128,7 @@ void TestSettingsPage::paste(QWidget* box, const QString& text)
 void TestSettingsPage::typingPickingClearingAndBack()
 {
     AddressComboBox* combo = m_window->IPAddressCombo;
-    SessionProbe::state(m_window->session()).SetFileMask(QStringLiteral("*.NC"));
+    ChooseMask(*m_window, m_prompt, QStringLiteral("*.NC"));
     openSettingsPage();
 
     type(combo->lineEdit(), QStringLiteral("192.168.1.20"));

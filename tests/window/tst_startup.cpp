@@ -6,6 +6,7 @@
 #include "support/SessionProbe.h"
 #include "support/ShortTimings.h"
 #include "support/TestSettingsFolder.h"
+#include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
 #include "ui/MainForm.h"
 
@@ -445,12 +446,12 @@ void TestStartup::appEvent_onlyWillTerminateDisconnectsAndSaves()
     const auto windowFirst = qScopeGuard([this] { m_window.reset(); });
     MainWindowShell& shell = *m_window->shell;
     TMainForm& form = shell.form();
-    SessionProbe::state(form.session()).UserFilesPath = TestSettingsFolder::path() + u'/';
-    SessionProbe::state(form.session()).SetFileMask(QStringLiteral("*.NC"));
-    const QString settingsFile = SessionProbe::state(form.session()).UserFilesPath + QStringLiteral("Farolin.ini");
+    form.session().setUserFilesPath(TestSettingsFolder::path() + u'/');
+    ChooseMask(form, m_window->prompt, QStringLiteral("*.NC"));
+    const QString settingsFile = form.session().SettingsFileName();
     form.IPAddressCombo->setAddressText(server.address());
     form.PortNumber->setText(QString::number(server.port()));
-    QVERIFY(SessionProbe::httpGet(form.session(), QStringLiteral("command=status")));
+    QVERIFY(form.session().SendRequest(CommandType::Status));
     QVERIFY(SessionProbe::httpClient(form.session()).isConnected());
 
     shell.HandleAppEvent(static_cast<TApplicationEvent>(event), nullptr);

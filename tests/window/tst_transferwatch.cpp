@@ -36,7 +36,7 @@ void ChooseMachineAndFile(WindowFixture& window, const FakeServer& server, const
 {
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
-    SessionProbe::state(window.form->session()).SetFileName(file);
+    window.form->session().ChooseFilePath(file);
 }
 
 } // namespace
@@ -95,7 +95,7 @@ void TestTransferWatch::watchEndsOnEndWord()
     QTRY_COMPARE(window.form->StatusLabel->text(), QStringLiteral("Finished Sending"));
     QTRY_VERIFY(!window.form->NotificationTimer->isActive());
     QCOMPARE(NotifyCount(server), 4);
-    QCOMPARE(SessionProbe::state(window.form->session()).ServerMode, 2);
+    QCOMPARE(window.form->session().serverMode(), 2);
     QVERIFY(ButtonsUsable(*window.form));
 }
 
@@ -181,8 +181,8 @@ void TestTransferWatch::dialogOpenedDuringAPollLetsTheWatchGoOn()
     FakeServer server;
     form.IPAddressCombo->setAddressText(server.address());
     form.PortNumber->setText(QString::number(server.port()));
-    SessionProbe::setMachines(form.session(), {QStringLiteral("MILL1")}, 0);
-    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    AnswerOnce(form, CommandType::Status, "[Brevant]\r\nMachineCount=1\r\nMachine0=MILL1\r\nCurrentMachine=MILL1\r\n");
+    form.session().ChooseFilePath(QStringLiteral("C:\\NC\\O1000.NC"));
     ShowActive(form);
     std::atomic<int> notifies{0};
     TMainForm* target = &form;

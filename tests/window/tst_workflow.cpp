@@ -1,4 +1,3 @@
-#include "support/SessionProbe.h"
 #include "support/SmallWorkshop.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
@@ -152,7 +151,7 @@ void TestWorkflow::keyboardOnly()
     form.FileListView->setCurrentIndex(form.FileListRows->index(1));
     QTest::keyClick(form.FileListView, Qt::Key_Return);
     QTRY_COMPARE(form.pageIndex(), 0);
-    QCOMPARE(SessionProbe::state(form.session()).GetFileName(), QStringLiteral("C:\\NC\\O1000.NC"));
+    QCOMPARE(form.session().fileName(), QStringLiteral("C:\\NC\\O1000.NC"));
 }
 
 QTEST_MAIN(TestWorkflow)
