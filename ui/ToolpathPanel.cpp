@@ -53,7 +53,7 @@ QString Duration(double seconds)
     return QStringLiteral("%1 s").arg(rest);
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int width)
+QPushButton* MakePanelButton(QWidget* parent, const QString& name, const QString& text, int width)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -78,8 +78,8 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
     m_directions = new QButtonGroup(this);
     m_directions->setExclusive(true);
     for (const auto& [direction, text] : kDirections) {
-        QPushButton* button = MakeButton(this, QStringLiteral("Path%1Button").arg(QLatin1String(text)),
-                                         QString::fromLatin1(text), kDirectionWidth);
+        QPushButton* button = MakePanelButton(this, QStringLiteral("Path%1Button").arg(QLatin1String(text)),
+                                              QString::fromLatin1(text), kDirectionWidth);
         button->setCheckable(true);
         button->setChecked(direction == m_direction);
         button->setAccessibleDescription(QStringLiteral("Draws the toolpath in the %1 view").arg(QLatin1String(text)));
@@ -87,7 +87,7 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
         controls->addWidget(button);
     }
     controls->addStretch();
-    m_machineButton = MakeButton(this, QStringLiteral("PathMachineButton"), QStringLiteral("Mill"), kMachineWidth);
+    m_machineButton = MakePanelButton(this, QStringLiteral("PathMachineButton"), QStringLiteral("Mill"), kMachineWidth);
     m_machineButton->setAccessibleDescription(QStringLiteral(
         "Shows whether the program is drawn as a mill or a lathe program; press to draw it as the other"));
     controls->addWidget(m_machineButton);

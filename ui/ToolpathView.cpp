@@ -17,7 +17,7 @@
 namespace {
 
 // Room around the fitted picture, in pixels.
-constexpr double kMargin = 12;
+constexpr double kPictureMargin = 12;
 // A pause this long in zooming or panning, in milliseconds, has the picture drawn again for the new view.
 constexpr int kRedrawAfterMs = 80;
 // How far a tap finds a move, in pixels.
@@ -128,7 +128,7 @@ bool ToolpathView::isPictureCurrent() const
 
 ViewTransform ToolpathView::fitted() const
 {
-    return ViewTransform::Fit(m_projected ? m_projected->bounds() : QRectF(), rect(), kMargin);
+    return ViewTransform::Fit(m_projected ? m_projected->bounds() : QRectF(), rect(), kPictureMargin);
 }
 
 void ToolpathView::changed()
@@ -165,7 +165,7 @@ void ToolpathView::project()
         auto projected = std::make_shared<const ProjectedPath>(*path, direction, &stop);
         if (stop)
             return;
-        const ViewTransform transform = ViewTransform::Fit(projected->bounds(), area, kMargin);
+        const ViewTransform transform = ViewTransform::Fit(projected->bounds(), area, kPictureMargin);
         std::optional<QImage> image = DrawPicture(*projected, transform, style, ratio, pixels, stop);
         if (!image)
             return;

@@ -2,6 +2,7 @@
 
 #include "link/ReplyDocument.h"
 #include "settings/ProductInfo.h"
+#include "support/Child.h"
 #include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/AddressComboBox.h"
@@ -27,8 +28,8 @@ WindowFixture::~WindowFixture()
 
 void WindowFixture::connectTo(const FakeServer& server)
 {
-    form->IPAddressCombo->setAddressText(server.address());
-    form->PortNumber->setText(QString::number(server.port()));
+    Child<AddressComboBox>(*form, "IPAddressCombo")->setAddressText(server.address());
+    Child<QLineEdit>(*form, "PortNumber")->setText(QString::number(server.port()));
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "link/ServerNames.h"
+#include "support/Child.h"
 #include "support/RawReplyServer.h"
 #include "support/SessionProbe.h"
 #include "support/SilentListener.h"
@@ -77,12 +78,12 @@ void TestExchange::requestLine()
 void TestExchange::emptyAddressSendsNothing()
 {
     WindowFixture window;
-    window.form->IPAddressCombo->setAddressText(QString());
+    Child<AddressComboBox>(*window.form, "IPAddressCombo")->setAddressText(QString());
     window.loadReply("[Brevant]\nStatus=Ready\n");
     window.form->busyChanged(true);
     QVERIFY(!window.form->session().SendRequest(CommandType::Status));
-    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Need IP Address in Settings"));
-    QCOMPARE(window.form->PathLabel->text(), QStringLiteral("Need IP Address in Settings"));
+    QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Need IP Address in Settings"));
+    QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(), QStringLiteral("Need IP Address in Settings"));
     QVERIFY(!ButtonsUsable(*window.form));
     QCOMPARE(window.replyStatus(), QStringLiteral("Ready"));
 }
@@ -90,10 +91,10 @@ void TestExchange::emptyAddressSendsNothing()
 void TestExchange::emptyPortBecomes80()
 {
     WindowFixture window;
-    window.form->IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
-    window.form->PortNumber->setText(QString());
+    Child<AddressComboBox>(*window.form, "IPAddressCombo")->setAddressText(QStringLiteral("127.0.0.1"));
+    Child<QLineEdit>(*window.form, "PortNumber")->setText(QString());
     window.form->session().SendRequest(CommandType::Status);
-    QCOMPARE(window.form->PortNumber->text(), QStringLiteral("80"));
+    QCOMPARE(Child<QLineEdit>(*window.form, "PortNumber")->text(), QStringLiteral("80"));
 }
 
 void TestExchange::failuresReportInBothLabels_data()
@@ -133,18 +134,18 @@ void TestExchange::failuresReportInBothLabels()
         FakeServer gone;
         port = gone.port();
     }
-    window.form->IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
-    window.form->PortNumber->setText(QString::number(port));
+    Child<AddressComboBox>(*window.form, "IPAddressCombo")->setAddressText(QStringLiteral("127.0.0.1"));
+    Child<QLineEdit>(*window.form, "PortNumber")->setText(QString::number(port));
     window.loadReply("[Brevant]\nStatus=Ready\n");
     window.startWatch("[Brevant]\r\nStatus=Ready\r\n");
     window.form->busyChanged(true);
 
     QVERIFY(!window.form->session().SendRequest(CommandType::Status));
 
-    QCOMPARE(window.form->StatusLabel->text(), report);
-    QCOMPARE(window.form->PathLabel->text(), report);
+    QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), report);
+    QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(), report);
     QVERIFY(ButtonsUsable(*window.form));
-    QVERIFY(!window.form->NotificationTimer->isActive());
+    QVERIFY(!window.form->session().notificationTimer().isActive());
     QCOMPARE(window.replyStatus(), QStringLiteral("Ready"));
 }
 
@@ -164,19 +165,19 @@ void TestExchange::notImplementedMeansServerNotFound()
     RawReplyServer server(statusLine + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     WindowFixture window;
     TMainForm& form = *window.form;
-    form.IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
-    form.PortNumber->setText(QString::number(server.port()));
+    Child<AddressComboBox>(form, "IPAddressCombo")->setAddressText(QStringLiteral("127.0.0.1"));
+    Child<QLineEdit>(form, "PortNumber")->setText(QString::number(server.port()));
     ShowActive(form);
 
-    QTest::mouseClick(form.StatusButton, Qt::LeftButton);
-    QCOMPARE(form.StatusLabel->text(), u'*' + report);
-    QCOMPARE(form.PathLabel->text(), u'*' + report);
+    QTest::mouseClick(Child<QPushButton>(form, "StatusButton"), Qt::LeftButton);
+    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), u'*' + report);
+    QCOMPARE(Child<QLabel>(form, "PathLabel")->text(), u'*' + report);
 
     form.setPageIndex(2);
-    QTest::mouseClick(form.ConnectionButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "ConnectionButton"), Qt::LeftButton);
     const QString checkReport =
         report.startsWith(QLatin1String("Error: ")) ? report : QStringLiteral("Error: ") + report;
-    QCOMPARE(form.ConnectionLabel->text(),
+    QCOMPARE(Child<QLabel>(form, "ConnectionLabel")->text(),
              QStringLiteral("\r\n") + checkReport + QStringLiteral("\r\nCannot Connect to Brevant"));
     QCOMPARE(server.requestCount(), 2);
 }
@@ -190,7 +191,7 @@ void TestExchange::emptyBody()
     window.loadReply("[Brevant]\nStatus=Ready\n");
     window.form->statusChanged(QStringLiteral("Connecting..."), 0);
     QVERIFY(!window.form->session().SendRequest(CommandType::Status));
-    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Connecting..."));
+    QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Connecting..."));
     QVERIFY(SessionProbe::state(window.form->session()).ReplyDocument.isEmpty());
 }
 
@@ -202,8 +203,8 @@ void TestExchange::viewReplyGoesToViewer()
     window.connectTo(server);
     window.loadReply("[Brevant]\nStatus=Ready\n");
     QVERIFY(window.form->session().SendRequest(CommandType::ViewFile));
-    QCOMPARE(window.form->ViewMemo->toPlainText(), QString::fromUtf8("G0 X0 €\nM30"));
-    QCOMPARE(window.form->ViewLabel->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
+    QCOMPARE(Child<ProgramView>(*window.form, "ViewMemo")->toPlainText(), QString::fromUtf8("G0 X0 €\nM30"));
+    QCOMPARE(Child<QLabel>(*window.form, "ViewLabel")->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
     QCOMPARE(window.replyStatus(), QStringLiteral("Ready"));
 }
 
@@ -216,7 +217,7 @@ void TestExchange::onlyTheCommandRoutesToViewer()
     window.form->session().ChooseFilePath(QStringLiteral("C:\\NC\\viewfile.NC"));
     QVERIFY(window.form->session().SendRequest(CommandType::Send));
     QCOMPARE(window.replyStatus(), QStringLiteral("Sending"));
-    QCOMPARE(window.form->ViewLabel->text(), QStringLiteral("---"));
+    QCOMPARE(Child<QLabel>(*window.form, "ViewLabel")->text(), QStringLiteral("---"));
 }
 
 QTEST_MAIN(TestExchange)

@@ -1,5 +1,6 @@
 #include "link/HttpClient.h"
 #include "session/Listings.h"
+#include "support/Child.h"
 #include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
@@ -28,8 +29,10 @@ void ShowListing(WindowFixture& window, const QByteArray& reply)
 
 void TapRow(TMainForm& form, int row)
 {
-    const QRect area = form.FileListView->visualRect(form.FileListRows->index(row));
-    QTest::mouseClick(form.FileListView->viewport(), Qt::LeftButton, Qt::NoModifier, area.center());
+    const QRect area =
+        Child<FileRowsView>(form, "FileListView")->visualRect(Child<FileListModel>(form, "FileListRows")->index(row));
+    QTest::mouseClick(Child<FileRowsView>(form, "FileListView")->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      area.center());
 }
 
 } // namespace
@@ -68,9 +71,9 @@ void TestPageActions::commandRefusedWhileBusy()
 
     bool watchStopped = false;
     window.duringACommand([&] {
-        window.form->StatusButtonClick(window.form->StatusButton);
-        watchStopped = !window.form->NotificationTimer->isActive();
-        window.form->MachineComboBox->setCurrentIndex(1);
+        window.form->StatusButtonClick(Child<QPushButton>(*window.form, "StatusButton"));
+        watchStopped = !window.form->session().notificationTimer().isActive();
+        Child<QComboBox>(*window.form, "MachineComboBox")->setCurrentIndex(1);
     });
 
     QCOMPARE(server.requestCount(), 0);
@@ -113,7 +116,7 @@ void TestPageActions::resetRenewsClient()
     window.form->ResetButtonClick();
 
     QCOMPARE(server.lastRequestLine(), QStringLiteral("GET /?command=reset&version=1&machine=&mask=&filename="));
-    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Ready"));
+    QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Ready"));
     QCOMPARE(server.connectionCount(), connections + (renewed ? 1 : 0));
 }
 
@@ -155,11 +158,11 @@ void TestPageActions::fileNameDialog()
     AnswerOnce(*window.form, CommandType::Status, ("[Brevant]\r\nDefaultExt=" + defaultExt + "\r\n").toUtf8());
     window.prompt.answers.enqueue({true, typed});
 
-    QTest::mouseClick(window.form->FileNameButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*window.form, "FileNameButton"), Qt::LeftButton);
 
     QCOMPARE(window.prompt.queries, QStringList{QStringLiteral("Filename|Filename to use in current path|")});
     QCOMPARE(window.form->session().fileName(), stored);
-    QCOMPARE(window.form->FilenameLabel->text(), PathForDisplay(stored));
+    QCOMPARE(Child<QLabel>(*window.form, "FilenameLabel")->text(), PathForDisplay(stored));
 }
 
 void TestPageActions::fileNameCancelled()
@@ -169,7 +172,7 @@ void TestPageActions::fileNameCancelled()
     window.prompt.answers.enqueue({false, QStringLiteral("ignored")});
     window.form->FileNameButtonClick();
     QCOMPARE(window.form->session().fileName(), QStringLiteral("C:\\NC\\O1.NC"));
-    QCOMPARE(window.form->FilenameLabel->text(), QStringLiteral("---"));
+    QCOMPARE(Child<QLabel>(*window.form, "FilenameLabel")->text(), QStringLiteral("---"));
 }
 
 void TestPageActions::emptyFileNameThroughTheRealDialog()
@@ -195,12 +198,12 @@ void TestPageActions::emptyFileNameThroughTheRealDialog()
     });
     answer.start();
 
-    QTest::mouseClick(form.FileNameButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "FileNameButton"), Qt::LeftButton);
 
     QCOMPARE(shownLabel, QStringLiteral("Filename to use in current path"));
     QCOMPARE(shownText, QString());
     QCOMPARE(form.session().fileName(), QStringLiteral("C:\\NC\\.NC"));
-    QCOMPARE(form.FilenameLabel->text(), QStringLiteral("C:\\ NC\\ .NC"));
+    QCOMPARE(Child<QLabel>(form, "FilenameLabel")->text(), QStringLiteral("C:\\ NC\\ .NC"));
 }
 
 void TestPageActions::viewWithoutFileDoesNothing()
@@ -208,10 +211,10 @@ void TestPageActions::viewWithoutFileDoesNothing()
     FakeServer server;
     WindowFixture window;
     window.connectTo(server);
-    QTest::mouseClick(window.form->ViewFileButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*window.form, "ViewFileButton"), Qt::LeftButton);
     QCOMPARE(server.requestCount(), 0);
     QCOMPARE(window.form->pageIndex(), 0);
-    QCOMPARE(window.form->ViewLabel->text(), QStringLiteral("---"));
+    QCOMPARE(Child<QLabel>(*window.form, "ViewLabel")->text(), QStringLiteral("---"));
 }
 
 void TestPageActions::folderTapIsDeferred()
@@ -228,12 +231,12 @@ void TestPageActions::folderTapIsDeferred()
     TapRow(*window.form, 0);
 
     QCOMPARE(SessionProbe::state(window.form->session()).DownFolder, QStringLiteral("JOBS"));
-    QVERIFY(window.form->FolderTimer->isActive());
+    QVERIFY(Child<QTimer>(*window.form, "FolderTimer")->isActive());
     QCOMPARE(server.requestCount(), 0);
     QTRY_COMPARE(server.requestCount(), 1);
     QCOMPARE(server.lastRequestLine(),
              QStringLiteral("GET /?command=downlevel&downfolder=JOBS&version=1&machine=&mask=*&filename="));
-    QTRY_VERIFY(!window.form->FolderTimer->isActive());
+    QTRY_VERIFY(!Child<QTimer>(*window.form, "FolderTimer")->isActive());
 }
 
 void TestPageActions::twoQuickTapsGiveOneCommand()
@@ -250,7 +253,7 @@ void TestPageActions::twoQuickTapsGiveOneCommand()
     window.form->FileListViewItemClick(1);
 
     QTRY_COMPARE(server.requestCount(), 1);
-    QTRY_VERIFY(!window.form->FolderTimer->isActive());
+    QTRY_VERIFY(!Child<QTimer>(*window.form, "FolderTimer")->isActive());
     QCOMPARE(server.requestLines(),
              QStringList{QStringLiteral("GET /?command=downlevel&downfolder=OLD&version=1&machine=&mask=*&filename=")});
 }
@@ -276,7 +279,7 @@ void TestPageActions::placeholderRowGoesUp()
 
     QTRY_COMPARE(server.requestCount(), 1);
     QCOMPARE(server.lastRequestLine(), QStringLiteral("GET /?command=uplevel&version=1&machine=&mask=*&filename="));
-    QTRY_COMPARE(window.form->FileListRows->rowCount(), 3);
+    QTRY_COMPARE(Child<FileListModel>(*window.form, "FileListRows")->rowCount(), 3);
 }
 
 void TestPageActions::fileTapChoosesFile()
@@ -291,9 +294,9 @@ void TestPageActions::fileTapChoosesFile()
 
     QCOMPARE(SessionProbe::state(window.form->session()).DownFolder, QStringLiteral("O1000.NC"));
     QCOMPARE(window.form->session().fileName(), QStringLiteral("C:\\NC\\O1000.NC"));
-    QCOMPARE(window.form->FilenameLabel->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
+    QCOMPARE(Child<QLabel>(*window.form, "FilenameLabel")->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
     QTRY_COMPARE(window.form->pageIndex(), 0);
-    QVERIFY(!window.form->FolderTimer->isActive());
+    QVERIFY(!Child<QTimer>(*window.form, "FolderTimer")->isActive());
     QCOMPARE(server.requestCount(), 0);
 }
 
@@ -312,24 +315,24 @@ void TestPageActions::viewDuringTheSlideShowsTheViewPage()
     ShowListing(window, kListing);
 
     TapRow(form, 2);
-    QVERIFY(form.TabControl1->isSliding());
-    QTest::mouseClick(form.ViewFileButton, Qt::LeftButton);
+    QVERIFY(Child<SlidingTabControl>(form, "TabControl1")->isSliding());
+    QTest::mouseClick(Child<QPushButton>(form, "ViewFileButton"), Qt::LeftButton);
 
     QCOMPARE(server.requestCount(), 1);
-    QTRY_VERIFY(!form.TabControl1->isSliding());
+    QTRY_VERIFY(!Child<SlidingTabControl>(form, "TabControl1")->isSliding());
     QCOMPARE(form.pageIndex(), 4);
-    QVERIFY(form.ViewTab->isVisible());
-    QCOMPARE(form.ViewTab->pos(), QPoint(0, 0));
-    QVERIFY(!form.MainTab->isVisible());
-    QVERIFY(!form.FolderTab->isVisible());
-    QCOMPARE(form.ViewLabel->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
+    QVERIFY(Child<QWidget>(form, "ViewTab")->isVisible());
+    QCOMPARE(Child<QWidget>(form, "ViewTab")->pos(), QPoint(0, 0));
+    QVERIFY(!Child<QWidget>(form, "MainTab")->isVisible());
+    QVERIFY(!Child<QWidget>(form, "FolderTab")->isVisible());
+    QCOMPARE(Child<QLabel>(form, "ViewLabel")->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
 
     // The page actions work again afterwards.
-    QTest::mouseClick(form.ViewBackButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "ViewBackButton"), Qt::LeftButton);
     QTRY_COMPARE(form.pageIndex(), 0);
-    QTRY_VERIFY(!form.TabControl1->isSliding());
-    QCOMPARE(form.MainTab->pos(), QPoint(0, 0));
-    QVERIFY(!form.ViewTab->isVisible());
+    QTRY_VERIFY(!Child<SlidingTabControl>(form, "TabControl1")->isSliding());
+    QCOMPARE(Child<QWidget>(form, "MainTab")->pos(), QPoint(0, 0));
+    QVERIFY(!Child<QWidget>(form, "ViewTab")->isVisible());
 }
 
 void TestPageActions::folderNamedLikeTheViewCommandOpens()
@@ -348,13 +351,13 @@ void TestPageActions::folderNamedLikeTheViewCommandOpens()
 
     TapRow(form, 0);
 
-    QTRY_COMPARE(form.PathLabel->text(), QStringLiteral("C:\\ NC\\ viewfile_old\\ *"));
+    QTRY_COMPARE(Child<QLabel>(form, "PathLabel")->text(), QStringLiteral("C:\\ NC\\ viewfile_old\\ *"));
     QCOMPARE(server.requestLines(),
              QStringList{QStringLiteral("GET /?command=downlevel&downfolder=viewfile_old&version=1&machine=&mask=*"
                                         "&filename=")});
-    QCOMPARE(form.FileListRows->rowCount(), 2);
-    QCOMPARE(form.FileListRows->row(1).text, QStringLiteral("O3000.NC"));
-    QCOMPARE(form.ViewLabel->text(), QStringLiteral("---"));
+    QCOMPARE(Child<FileListModel>(form, "FileListRows")->rowCount(), 2);
+    QCOMPARE(Child<FileListModel>(form, "FileListRows")->row(1).text, QStringLiteral("O3000.NC"));
+    QCOMPARE(Child<QLabel>(form, "ViewLabel")->text(), QStringLiteral("---"));
     QCOMPARE(form.pageIndex(), 3);
 }
 
@@ -377,7 +380,8 @@ void TestPageActions::folderButtonsUsableAfterFailure()
     window.form->findChild<QPushButton*>(button)->click();
 
     QCOMPARE(server.requestCount(), 1);
-    QCOMPARE(window.form->PathLabel->text(), QStringLiteral("*Error: HTTP/1.1 500 Internal Server Error"));
+    QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(),
+             QStringLiteral("*Error: HTTP/1.1 500 Internal Server Error"));
     QVERIFY(ButtonsUsable(*window.form));
 }
 

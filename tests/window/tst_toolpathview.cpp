@@ -3,6 +3,7 @@
 #include "draw/DrawOptions.h"
 #include "draw/ProjectedPath.h"
 #include "session/ViewReply.h"
+#include "support/Child.h"
 #include "support/WindowFixture.h"
 #include "ui/FindBar.h"
 #include "ui/ProgramView.h"
@@ -121,10 +122,10 @@ ToolpathView* TestToolpathView::showPicture(const QByteArray& program)
     TMainForm& form = *m_window->form;
     ShowViewReply(form, Reply(program));
     form.setPageIndex(4);
-    QTest::mouseClick(form.ViewPathButton, Qt::LeftButton);
-    if (!form.ViewPath)
+    QTest::mouseClick(Child<QPushButton>(form, "ViewPathButton"), Qt::LeftButton);
+    if (!form.findChild<ToolpathPanel*>())
         return nullptr;
-    ToolpathView* view = form.ViewPath->view();
+    ToolpathView* view = Child<ToolpathPanel>(form, "ToolpathPanel")->view();
     if (!QTest::qWaitFor([view] { return view->isPictureCurrent(); }))
         return nullptr;
     return view;
@@ -136,22 +137,23 @@ void TestToolpathView::pathShowsThePicture()
     ShowViewReply(form, Reply(kOutline));
     form.setPageIndex(4);
     // The text alone costs what it did: nothing of the picture exists until Path is pressed.
-    QVERIFY(!form.ViewPath);
-    QVERIFY(!form.ViewPathButton->accessibleName().isEmpty());
-    QCOMPARE(form.ViewPathButton->height(), 35 + 4 + 5);
-    QCOMPARE(form.ViewPathButton->parentWidget()->objectName(), QStringLiteral("ViewTools"));
+    QVERIFY(!form.findChild<ToolpathPanel*>());
+    QPushButton* pathButton = Child<QPushButton>(form, "ViewPathButton");
+    QVERIFY(!pathButton->accessibleName().isEmpty());
+    QCOMPARE(pathButton->height(), 35 + 4 + 5);
+    QCOMPARE(pathButton->parentWidget()->objectName(), QStringLiteral("ViewTools"));
 
     // Reachable by keyboard: Tab from Back, then the space bar.
-    form.ViewBackButton->setFocus(Qt::OtherFocusReason);
+    Child<QPushButton>(form, "ViewBackButton")->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QVERIFY(form.ViewPathButton->hasFocus());
+    QVERIFY(pathButton->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QVERIFY(form.ViewPath);
-    ToolpathView* view = form.ViewPath->view();
+    QVERIFY(form.findChild<ToolpathPanel*>());
+    ToolpathView* view = Child<ToolpathPanel>(form, "ToolpathPanel")->view();
     QTRY_VERIFY(view->isPictureCurrent());
     // The window is too narrow for both: the picture takes the text's place.
     QVERIFY(view->isVisible());
-    QVERIFY(!form.ViewMemo->isVisible());
+    QVERIFY(!Child<ProgramView>(form, "ViewMemo")->isVisible());
 
     // The plate's outline, in the feed colour, along the extents' rectangle and nowhere else.
     const QImage image = view->grab().toImage();
@@ -169,14 +171,14 @@ void TestToolpathView::pathShowsThePicture()
                          qPrintable(QStringLiteral("feed colour at %1,%2").arg(x).arg(y)));
         }
     }
-    const QString caption = form.ViewPath->caption()->text();
+    const QString caption = Child<ToolpathPanel>(form, "ToolpathPanel")->caption()->text();
     QVERIFY2(caption.contains(QStringLiteral("X 0 to 100, Y 0 to 50, Z -2 to 5 mm")), qPrintable(caption));
     QVERIFY2(caption.contains(QStringLiteral("Estimated time")), qPrintable(caption));
     QVERIFY(!caption.contains(QStringLiteral("Cut short")));
 
     // Pressed again, the text is back.
-    QTest::mouseClick(form.ViewPathButton, Qt::LeftButton);
-    QVERIFY(form.ViewMemo->isVisible());
+    QTest::mouseClick(pathButton, Qt::LeftButton);
+    QVERIFY(Child<ProgramView>(form, "ViewMemo")->isVisible());
     QVERIFY(!view->isVisible());
 }
 
@@ -226,14 +228,17 @@ void TestToolpathView::tapScrollsTheText()
     ToolpathView* view = showPicture(program);
     QVERIFY(view);
     TMainForm& form = *m_window->form;
-    QCOMPARE(form.ViewMemo->verticalScrollBar()->value(), 0);
+    QCOMPARE(Child<ProgramView>(form, "ViewMemo")->verticalScrollBar()->value(), 0);
 
     // Line 3 + 2k draws the tread from (k, k) to (k + 1, k): tap the middle of line 153's (k = 75).
     const QPoint tread = view->transform().map(75.5, 75).toPoint();
     QTest::mouseClick(view, Qt::LeftButton, {}, tread);
     QCOMPARE(view->highlightedLine(), 153u);
-    QCOMPARE(form.ViewMemo->verticalScrollBar()->value(), 152);
-    QVERIFY(form.ViewPath->caption()->text().contains(QStringLiteral("Line 153: G1 X76 F500")));
+    QCOMPARE(Child<ProgramView>(form, "ViewMemo")->verticalScrollBar()->value(), 152);
+    QVERIFY(Child<ToolpathPanel>(form, "ToolpathPanel")
+                ->caption()
+                ->text()
+                .contains(QStringLiteral("Line 153: G1 X76 F500")));
     const DrawStyle style = Theme::ToolpathStyle();
     QVERIFY(ColourNear(view->grab().toImage(), tread, style.highlight));
 }
@@ -246,7 +251,8 @@ void TestToolpathView::topLineOfTheTextIsHighlighted()
     TMainForm& form = *m_window->form;
     const DrawStyle style = Theme::ToolpathStyle();
     // Line 7 ("Y50") at the top of the text: the plate's right side is highlighted, its left side is not.
-    form.ViewMemo->verticalScrollBar()->setValue(6);
+    ProgramView* text = Child<ProgramView>(form, "ViewMemo");
+    text->verticalScrollBar()->setValue(6);
     QCOMPARE(view->highlightedLine(), 7u);
     const QImage image = view->grab().toImage();
     QVERIFY(ColourNear(image, view->transform().map(100, 25), style.highlight));
@@ -254,12 +260,12 @@ void TestToolpathView::topLineOfTheTextIsHighlighted()
     QVERIFY(FeedNear(image, view->transform().map(0, 25)));
 
     // A tap on a line of the text chooses it: line 9 ("Y0"), the third line from the top, is the plate's left side.
-    form.ViewPathButton->click();
-    QVERIFY(form.ViewMemo->isVisible());
-    const QRect third = form.ViewMemo->characterRect(form.ViewMemo->program().lineStart(8));
-    QTest::mouseClick(form.ViewMemo->viewport(), Qt::LeftButton, {}, third.center());
+    Child<QPushButton>(form, "ViewPathButton")->click();
+    QVERIFY(text->isVisible());
+    const QRect third = text->characterRect(text->program().lineStart(8));
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, third.center());
     QCOMPARE(view->highlightedLine(), 9u);
-    QVERIFY(form.ViewPath->caption()->text().contains(QStringLiteral("Line 9: Y0")));
+    QVERIFY(Child<ToolpathPanel>(form, "ToolpathPanel")->caption()->text().contains(QStringLiteral("Line 9: Y0")));
 }
 
 void TestToolpathView::findShowsItsHitOnThePicture()
@@ -270,17 +276,18 @@ void TestToolpathView::findShowsItsHitOnThePicture()
     const DrawStyle style = Theme::ToolpathStyle();
     // Ctrl+F and "x0" typed key by key: the first hit is line 4 ("G0 X0 Y0 Z5"), the next line 8 ("X0"), the
     // outline's top side, from (100, 50) to (0, 50).
-    QTest::keyClick(form.ViewMemo, Qt::Key_F, Qt::ControlModifier);
-    QTRY_VERIFY(form.ViewFindBar->isVisible());
-    QTest::keyClicks(form.ViewFindBar->field(), QStringLiteral("x0"));
-    QTRY_COMPARE(form.ViewFindBar->hitLine(), qsizetype(3));
-    QTest::keyClick(form.ViewFindBar->field(), Qt::Key_Return);
-    QTRY_COMPARE(form.ViewFindBar->hitLine(), qsizetype(7));
+    ProgramView* text = Child<ProgramView>(form, "ViewMemo");
+    QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+    FindBar* findBar = Child<FindBar>(form, "FindBar");
+    QTRY_VERIFY(findBar->isVisible());
+    QTest::keyClicks(findBar->field(), QStringLiteral("x0"));
+    QTRY_COMPARE(findBar->hitLine(), qsizetype(3));
+    QTest::keyClick(findBar->field(), Qt::Key_Return);
+    QTRY_COMPARE(findBar->hitLine(), qsizetype(7));
     QCOMPARE(view->highlightedLine(), 8u);
     // In the text the hit is in sight; on the picture the top side is drawn in the highlight colour, the bottom
     // side is not.
-    QVERIFY(form.ViewMemo->viewport()->rect().intersects(
-        form.ViewMemo->characterRect(form.ViewMemo->program().lineStart(7))));
+    QVERIFY(text->viewport()->rect().intersects(text->characterRect(text->program().lineStart(7))));
     QTRY_VERIFY(ColourNear(view->grab().toImage(), view->transform().map(50, 50), style.highlight));
     QVERIFY(!ColourNear(view->grab().toImage(), view->transform().map(50, 0), style.highlight));
 }
@@ -305,7 +312,9 @@ void TestToolpathView::captionTellsCutShort()
     QFETCH(QByteArray, program);
     QFETCH(bool, cutShort);
     QVERIFY(showPicture(program));
-    QCOMPARE(m_window->form->ViewPath->caption()->text().contains(QStringLiteral("Cut short")), cutShort);
+    QCOMPARE(
+        Child<ToolpathPanel>(*m_window->form, "ToolpathPanel")->caption()->text().contains(QStringLiteral("Cut short")),
+        cutShort);
 }
 
 void TestToolpathView::captionTellsAnUncertainGuess_data()
@@ -323,7 +332,7 @@ void TestToolpathView::captionTellsAnUncertainGuess()
     QFETCH(QByteArray, program);
     QFETCH(bool, uncertain);
     QVERIFY(showPicture(program));
-    ToolpathPanel& panel = *m_window->form->ViewPath;
+    ToolpathPanel& panel = *Child<ToolpathPanel>(*m_window->form, "ToolpathPanel");
     QCOMPARE(panel.machineButton()->text(), QStringLiteral("Mill (guess)"));
     const QString caption = panel.caption()->text();
     QVERIFY2(caption.contains(PathNote::describe(PathNote::Kind::MachineUncertain)) == uncertain, qPrintable(caption));
@@ -334,8 +343,8 @@ void TestToolpathView::byteOrderMarkBeforeTheProgram()
 {
     QVERIFY(showPicture("\xEF\xBB\xBF" + kOutline));
     TMainForm& form = *m_window->form;
-    QVERIFY(form.ViewMemo->program().text().startsWith(QStringLiteral("\u00EF\u00BB\u00BF%")));
-    const QString caption = form.ViewPath->caption()->text();
+    QVERIFY(Child<ProgramView>(form, "ViewMemo")->program().text().startsWith(QStringLiteral("\u00EF\u00BB\u00BF%")));
+    const QString caption = Child<ToolpathPanel>(form, "ToolpathPanel")->caption()->text();
     QVERIFY2(caption.contains(QStringLiteral("X 0 to 100, Y 0 to 50, Z -2 to 5 mm")), qPrintable(caption));
     QVERIFY2(caption.contains(QStringLiteral("no line skipped")), qPrintable(caption));
 }
@@ -346,7 +355,7 @@ void TestToolpathView::machineGuessOverridden()
 {
     ToolpathView* view = showPicture("G18 G7\r\nG0 X20 Z2\r\nG1 Z0 F0.2\r\nX40\r\nZ-30\r\nM30\r\n");
     QVERIFY(view);
-    ToolpathPanel& panel = *m_window->form->ViewPath;
+    ToolpathPanel& panel = *Child<ToolpathPanel>(*m_window->form, "ToolpathPanel");
     QCOMPARE(panel.machineButton()->text(), QStringLiteral("Lathe (guess)"));
     QCOMPARE(panel.directionButton(ViewDirection::Top)->text(), QStringLiteral("XZ"));
     QVERIFY(panel.caption()->text().contains(QStringLiteral("X as a radius")));
