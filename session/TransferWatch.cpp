@@ -81,8 +81,10 @@ TransferEnd Session::PollNotification()
 
 void Session::NotificationTimerTimer()
 {
-    // One request at a time: while a command's request or the last poll is still under way, the next tick polls.
-    if (m_inFlight || m_backgroundPoll)
+    // One request at a time: while a command's request or the last poll is still under way, the next tick polls. The
+    // last poll is under way until its reply has been handled: showing it paints, and a tick that came meanwhile would
+    // send a poll that the reply's end of the watch then drops, after the server had counted it.
+    if (m_inFlight || m_backgroundPoll || m_pollSteps > 0)
         return;
     // Nobody waits for this poll: its reply is taken up from the event loop, so that a dialog opened meanwhile, with
     // a loop of its own, holds nothing up. The timer runs on and is started afresh when the reply has been handled.
