@@ -33,13 +33,9 @@ QString Session::GetSelectedMachine() const
 
 void Session::setMachines(const QStringList& machines, int selected)
 {
-    // Held busy, so that the view's own change events send no machine command.
-    const bool busy = m_state.Busy;
-    m_state.Busy = true;
     m_machines = machines;
     m_selectedMachine = selected;
     m_view.machinesChanged(m_machines, selected);
-    m_state.Busy = busy;
 }
 
 void Session::disable_buttons()

@@ -78,12 +78,9 @@ void Session::RunAfterStep(const CommandRow& row)
 {
     switch (row.after) {
     case AfterStep::LoadMachines:
-        // Held busy, so that the selection it makes sends no machine command.
-        m_state.Busy = true;
         LoadMachineList();
         m_serverMachine = m_selectedMachine;
         SetPathLabel(PathForDisplay(m_state.GetCurrentPath()) + m_state.GetFileMask());
-        m_state.Busy = false;
         return;
     case AfterStep::WatchTransfer:
         WatchTransfer();

@@ -27,6 +27,7 @@ struct WorkingState {
     int NotifyPollCount = 0;
     QString UserFilesPath;
 
+    // A command holds the session: the command controls do nothing.
     bool Busy = false;
     bool MaskChanged = false;
     bool AddressChanged = false;
