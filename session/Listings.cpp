@@ -57,7 +57,7 @@ void Session::LoadFolderList()
         m_rows.reserve(entries.size());
         for (const IniDocument::Line* entry : entries)
             m_rows.appendFolder(EntryValue(reply, entry));
-        if (m_lastFailure.ok())
+        if (m_exchange.lastFailure().ok())
             SetFailure(CutShort(count, entries, QStringLiteral("folder")));
     }
     m_view.rowsAppended(m_rows, first);
@@ -75,7 +75,7 @@ void Session::LoadFileList()
     m_rows.reserve(entries.size());
     for (const IniDocument::Line* entry : entries)
         m_rows.appendFile(EntryValue(reply, entry));
-    if (m_lastFailure.ok())
+    if (m_exchange.lastFailure().ok())
         SetFailure(CutShort(count, entries, QStringLiteral("file")));
     m_view.rowsAppended(m_rows, first);
 }
@@ -100,7 +100,7 @@ void Session::LoadMachineList()
     machines.reserve(entries.size());
     for (const IniDocument::Line* entry : entries)
         machines.append(EntryValue(reply, entry).toString());
-    if (m_lastFailure.ok())
+    if (m_exchange.lastFailure().ok())
         SetFailure(CutShort(count, entries, QStringLiteral("machine")));
     int selected = -1;
     if (!current.isEmpty()) {

@@ -1,14 +1,13 @@
 #include "session/Session.h"
 
 #include "link/FarolinError.h"
-#include "link/HttpClient.h"
-#include "link/RequestThread.h"
 #include "link/ServerNames.h"
 #include "session/SessionView.h"
 
 Session::Session(SessionView& view, const SessionTimings& timings)
-    : m_view(view), m_timings(timings), m_port(QStringLiteral("80")), m_addressHistory{kDemonstrationHost},
-      m_lastStatus(QStringLiteral("---"))
+    : m_view(view), m_timings(timings),
+      m_exchange(m_timings.http, [this](bool waiting) { m_view.waitingChanged(waiting); }),
+      m_port(QStringLiteral("80")), m_addressHistory{kDemonstrationHost}, m_lastStatus(QStringLiteral("---"))
 {
     m_notificationTimer.setObjectName(QStringLiteral("NotificationTimer"));
     m_notificationTimer.setInterval(m_timings.notifyIntervalMs);
@@ -20,7 +19,6 @@ Session::Session(SessionView& view, const SessionTimings& timings)
             m_view.ShowMessage(ErrorMessage(error));
         }
     });
-    CreateHttpClient();
 }
 
 Session::~Session() = default;

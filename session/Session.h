@@ -3,6 +3,7 @@
 #include "session/CommandType.h"
 #include "session/Failure.h"
 #include "session/ListRows.h"
+#include "session/ServerExchange.h"
 #include "session/SessionTimings.h"
 #include "session/TransferWatch.h"
 #include "state/WorkingState.h"
@@ -15,8 +16,6 @@
 #include <memory>
 #include <optional>
 
-class HttpClient;
-class RequestThread;
 class SessionView;
 struct CommandRequest;
 struct CommandRow;
@@ -133,7 +132,7 @@ public:
     const QString& lastStatus() const { return m_lastStatus; }
     int serverMode() const { return m_state.ServerMode; }
     // What went wrong in the last exchange that failed since the last successful one; None after a success.
-    const Failure& lastFailure() const { return m_lastFailure; }
+    const Failure& lastFailure() const { return m_exchange.lastFailure(); }
 
     const QString& address() const { return m_address; }
     const QString& port() const { return m_port; }
@@ -153,9 +152,8 @@ private:
 
     // What the operator waits for: a command, or the first poll of the watch a command starts. A poll may be given up
     // for another request, since the watch polls again. The polls of the watch's timer are not waited for.
-    enum class RequestKind { Command, Poll };
+    using RequestKind = ServerExchange::Waiter;
     enum class Exchange { Done, Failed, Abandoned };
-    struct InFlight;
 
     // Button lock and the labels.
     void disable_buttons();
@@ -171,17 +169,14 @@ private:
     std::optional<QString> RequestUrl(const CommandRequest& request);
     // The value a request sends under the key of its own.
     QString QueryValue(QLatin1String key) const;
-    // Runs one request while this thread's events go on; nothing when the request was given up for another one.
-    std::optional<QByteArray> fetch(const QString& url, RequestKind kind);
     // What an exchange does with the reply that came, or with the failure of its request.
     Exchange TakeReply(ReplyKind kind, const QByteArray& body);
     Exchange TakeFailure(const std::exception& error);
-    void CreateHttpClient();
     // The start of every request URL: the demonstration host over TLS when the address names the server word (the
     // host is then written back into the address), else the address and port.
     QString BaseUrl();
-    void SetFailure(Failure failure) { m_lastFailure = std::move(failure); }
-    void SetFailure(FailureKind kind) { m_lastFailure = Failure{kind, 0, QString()}; }
+    void SetFailure(Failure failure) { m_exchange.setFailure(std::move(failure)); }
+    void SetFailure(FailureKind kind) { m_exchange.setFailure(Failure{kind, 0, QString()}); }
 
     // The command's before-step; false when the command is not to be sent.
     bool RunBeforeStep(const CommandRow& row);
@@ -215,9 +210,7 @@ private:
     SessionView& m_view;
     WorkingState m_state;
     SessionTimings m_timings;
-    std::unique_ptr<HttpClient> m_httpClient;
-    // The watch's poll under way; it goes before the client it uses.
-    std::unique_ptr<RequestThread> m_backgroundPoll;
+    ServerExchange m_exchange;
     QTimer m_notificationTimer;
 
     QString m_address;
@@ -235,8 +228,5 @@ private:
     bool m_watchRunning = false;
     // Poll steps under way (one, or more when a step's painting let another run).
     int m_pollSteps = 0;
-    // The request the operator waits for, on the stack of the call that waits.
-    InFlight* m_inFlight = nullptr;
     QString m_lastStatus;
-    Failure m_lastFailure;
 };

@@ -49,7 +49,7 @@ void Session::PrepareReset()
     // own status, or the failure of the last exchange.
     if (m_lastStatus.contains(QLatin1String("Error #65"), Qt::CaseSensitive) ||
         m_lastStatus.contains(QLatin1String("400 Bad Request"), Qt::CaseSensitive))
-        CreateHttpClient();
+        m_exchange.renewClient();
 }
 
 void Session::ResetClick()

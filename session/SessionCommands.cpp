@@ -24,7 +24,7 @@ void Session::MyCommand(CommandType command_type)
     SetStatus(ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode));
     RunAfterStep(*row);
     // A watch's first poll that the operator gave up leaves the word of that on show.
-    if (m_lastFailure.kind != FailureKind::Cancelled)
+    if (m_exchange.lastFailure().kind != FailureKind::Cancelled)
         SetStatus(ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode));
 }
 

@@ -29,44 +29,9 @@ Failure ReplyDocumentFailure(const IniDocument& reply, QByteArrayView body)
 
 } // namespace
 
-struct Session::InFlight {
-    RequestThread& request;
-    RequestKind kind;
-    bool abandoned = false;
-};
-
-std::optional<QByteArray> Session::fetch(const QString& url, RequestKind kind)
-{
-    // Events run while a request waits, so a second request can be asked for; only a poll gives way to it.
-    if (m_inFlight && m_inFlight->kind == RequestKind::Command)
-        throw FarolinError(QStringLiteral("A request to the server is already under way"));
-    if (m_inFlight) {
-        m_inFlight->abandoned = true;
-        m_inFlight->request.cancel();
-    }
-    m_backgroundPoll.reset();
-    m_httpClient->setUserAgent(kUserAgent);
-    RequestThread request(*m_httpClient, url);
-    InFlight inFlight{request, kind};
-    m_inFlight = &inFlight;
-    m_view.waitingChanged(true);
-    const auto ended = qScopeGuard([this] {
-        m_inFlight = nullptr;
-        m_view.waitingChanged(false);
-    });
-    try {
-        return request.wait();
-    } catch (const FarolinError& error) {
-        if (inFlight.abandoned && error.kind() == FarolinError::Kind::Cancelled)
-            return std::nullopt;
-        throw;
-    }
-}
-
 void Session::CancelRequest()
 {
-    if (m_inFlight)
-        m_inFlight->request.cancel();
+    m_exchange.cancel();
 }
 
 QString Session::BaseUrl()
@@ -79,16 +44,9 @@ QString Session::BaseUrl()
     return QStringLiteral("http://") + m_address + u':' + m_port + u'/';
 }
 
-void Session::CreateHttpClient()
-{
-    m_httpClient.reset();
-    m_httpClient = std::make_unique<HttpClient>(m_timings.http);
-}
-
 void Session::DisconnectHttpClient()
 {
-    if (m_httpClient && m_httpClient->isConnected())
-        m_httpClient->disconnect();
+    m_exchange.disconnect();
 }
 
 QString Session::QueryValue(QLatin1String key) const
@@ -125,7 +83,7 @@ Session::Exchange Session::exchange(const CommandRequest& request, RequestKind k
     if (!url)
         return Exchange::Failed;
     try {
-        const std::optional<QByteArray> body = fetch(*url, kind);
+        const std::optional<QByteArray> body = m_exchange.fetch(*url, kind);
         if (!body)
             return Exchange::Abandoned;
         return TakeReply(request.reply, *body);
@@ -174,7 +132,7 @@ ConnectionCheck Session::CheckConnection()
 
     try {
         // Only a poll is ever given up for another request, so a check always has its body or its failure.
-        const QByteArray body = fetch(url, RequestKind::Command).value_or(QByteArray());
+        const QByteArray body = m_exchange.fetch(url, RequestKind::Command).value_or(QByteArray());
         LoadReplyDocument(m_state.ReplyDocument, body);
         // The settings page counts any answer as a connection; a driver that must not take a web page for Brevant
         // learns it here, as after a command.
@@ -182,7 +140,7 @@ ConnectionCheck Session::CheckConnection()
         check.status = ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode);
     } catch (const std::exception& error) {
         SetFailure(FailureOf(error));
-        check.failure = m_lastFailure;
+        check.failure = m_exchange.lastFailure();
     }
     enable_buttons();
     return check;

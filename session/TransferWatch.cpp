@@ -28,7 +28,7 @@ void Session::WatchTransfer()
     // A poll the operator gave up with Esc ends the command there; one given up for another command leaves the watch
     // to that command.
     if (exchange(kPollRequest, RequestKind::Poll) == Exchange::Abandoned ||
-        m_lastFailure.kind == FailureKind::Cancelled)
+        m_exchange.lastFailure().kind == FailureKind::Cancelled)
         return;
     // This first poll only shows the status: it may still see the end of the last transfer, or the limit the last
     // watch reached, and the watch starts all the same.
@@ -48,7 +48,7 @@ void Session::StopNotifyPolling()
 {
     m_notificationTimer.stop();
     // A poll of the timer's that is still under way would start the timer again when its reply came.
-    m_backgroundPoll.reset();
+    m_exchange.stopPoll();
     // Inside a poll step the step itself decides whether the watch goes on.
     if (m_pollSteps == 0)
         EndWatch(TransferEnd::Unfinished);
@@ -84,7 +84,7 @@ void Session::NotificationTimerTimer()
     // One request at a time: while a command's request or the last poll is still under way, the next tick polls. The
     // last poll is under way until its reply has been handled: showing it paints, and a tick that came meanwhile would
     // send a poll that the reply's end of the watch then drops, after the server had counted it.
-    if (m_inFlight || m_backgroundPoll || m_pollSteps > 0)
+    if (m_exchange.requestUnderWay() || m_pollSteps > 0)
         return;
     // Nobody waits for this poll: its reply is taken up from the event loop, so that a dialog opened meanwhile, with
     // a loop of its own, holds nothing up. The timer runs on and is started afresh when the reply has been handled.
@@ -93,10 +93,8 @@ void Session::NotificationTimerTimer()
         FinishPollStep([] { return Exchange::Failed; });
         return;
     }
-    m_httpClient->setUserAgent(kUserAgent);
-    m_backgroundPoll = std::make_unique<RequestThread>(*m_httpClient, *url, [this] {
-        const std::unique_ptr<RequestThread> request = std::move(m_backgroundPoll);
-        FinishPollStep([this, &request] { return TakeReply(kPollRequest.reply, request->result()); });
+    m_exchange.startPoll(*url, [this](RequestThread& request) {
+        FinishPollStep([this, &request] { return TakeReply(kPollRequest.reply, request.result()); });
     });
 }
 

@@ -356,7 +356,7 @@ void TestSession::oneRequestAtATime()
         QVERIFY(headless.view.waiting);
         SessionProbe::notificationTick(session);
         QVERIFY(session.notificationTimer().isActive());
-        nestedRefused = !SessionProbe::httpGet(session, QStringLiteral("command=status"));
+        nestedRefused = !session.SendRequest(CommandType::Status);
     };
 
     session.MyCommand(CommandType::Folders);

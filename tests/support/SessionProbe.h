@@ -1,6 +1,5 @@
 #pragma once
 
-#include "session/CommandTable.h"
 #include "session/Session.h"
 
 // A test's way into a session's private part, for setting up a state that would take a server conversation to
@@ -10,19 +9,11 @@ class SessionProbe
 public:
     static WorkingState& state(Session& session) { return session.m_state; }
     static QTimer& notificationTimer(Session& session) { return session.m_notificationTimer; }
-    static bool requestUnderWay(const Session& session) { return session.m_inFlight || session.m_backgroundPoll; }
-    static HttpClient& httpClient(Session& session) { return *session.m_httpClient; }
+    static bool requestUnderWay(const Session& session) { return session.m_exchange.requestUnderWay(); }
+    static bool connected(const Session& session) { return session.m_exchange.connected(); }
     static void setMachines(Session& session, const QStringList& machines, int selected)
     {
         session.setMachines(machines, selected);
-    }
-    static bool httpGet(Session& session, const QString& command)
-    {
-        for (const CommandRow& row : kCommandTable) {
-            if (QStringLiteral("command=") + row.request.word == command)
-                return session.SendRequest(row.type);
-        }
-        return session.exchange(kPollRequest, Session::RequestKind::Poll) == Session::Exchange::Done;
     }
     static void loadFolderList(Session& session) { session.LoadFolderList(); }
     static void loadFileList(Session& session) { session.LoadFileList(); }

@@ -459,11 +459,11 @@ void TestStartup::appEvent_onlyWillTerminateDisconnectsAndSaves()
     Child<AddressComboBox>(form, "IPAddressCombo")->setAddressText(server.address());
     Child<QLineEdit>(form, "PortNumber")->setText(QString::number(server.port()));
     QVERIFY(form.session().SendRequest(CommandType::Status));
-    QVERIFY(SessionProbe::httpClient(form.session()).isConnected());
+    QVERIFY(SessionProbe::connected(form.session()));
 
     shell.HandleAppEvent(static_cast<TApplicationEvent>(event), nullptr);
 
-    QCOMPARE(SessionProbe::httpClient(form.session()).isConnected(), !terminating);
+    QCOMPARE(SessionProbe::connected(form.session()), !terminating);
     // Typing the address has written the address history already; only the three current values are new.
     QFile file(settingsFile);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,27 +1,26 @@
-#include "session/Exchange.h"
+#include "session/ServerExchange.h"
 
 #include "link/FarolinError.h"
-#include "link/ReplyDocument.h"
 #include "link/RequestThread.h"
 #include "link/ServerNames.h"
 
 #include <QScopeGuard>
 
-struct Exchange::InFlight {
+struct ServerExchange::InFlight {
     RequestThread& request;
     Waiter waiter;
     bool abandoned = false;
 };
 
-Exchange::Exchange(const HttpTimeouts& timeouts, std::function<void(bool)> waitingChanged)
+ServerExchange::ServerExchange(const HttpTimeouts& timeouts, std::function<void(bool)> waitingChanged)
     : m_waitingChanged(std::move(waitingChanged)), m_timeouts(timeouts),
       m_client(std::make_unique<HttpClient>(timeouts))
 {
 }
 
-Exchange::~Exchange() = default;
+ServerExchange::~ServerExchange() = default;
 
-std::optional<QByteArray> Exchange::fetch(const QString& url, Waiter waiter)
+std::optional<QByteArray> ServerExchange::fetch(const QString& url, Waiter waiter)
 {
     if (m_inFlight && m_inFlight->waiter == Waiter::Command)
         throw FarolinError(QStringLiteral("A request to the server is already under way"));
@@ -48,13 +47,13 @@ std::optional<QByteArray> Exchange::fetch(const QString& url, Waiter waiter)
     }
 }
 
-void Exchange::cancel()
+void ServerExchange::cancel()
 {
     if (m_inFlight)
         m_inFlight->request.cancel();
 }
 
-void Exchange::startPoll(const QString& url, std::function<void(RequestThread&)> ended)
+void ServerExchange::startPoll(const QString& url, std::function<void(RequestThread&)> ended)
 {
     m_client->setUserAgent(kUserAgent);
     m_poll = std::make_unique<RequestThread>(*m_client, url, [this, ended = std::move(ended)] {
@@ -63,35 +62,25 @@ void Exchange::startPoll(const QString& url, std::function<void(RequestThread&)>
     });
 }
 
-void Exchange::stopPoll()
+void ServerExchange::stopPoll()
 {
     m_poll.reset();
 }
 
-void Exchange::renewClient()
+void ServerExchange::renewClient()
 {
     m_poll.reset();
     m_client.reset();
     m_client = std::make_unique<HttpClient>(m_timeouts);
 }
 
-void Exchange::disconnect()
+void ServerExchange::disconnect()
 {
     if (m_client->isConnected())
         m_client->disconnect();
 }
 
-bool Exchange::connected() const
+bool ServerExchange::connected() const
 {
     return m_client->isConnected();
-}
-
-Failure Exchange::takeReply(QByteArrayView body)
-{
-    LoadReplyDocument(m_reply, body);
-    if (body.isEmpty())
-        return {FailureKind::EmptyReply, 0, QStringLiteral("the server sent an empty reply")};
-    if (!HasServerStatus(m_reply))
-        return {FailureKind::BadReply, 0, QStringLiteral("the reply is not a Brevant reply (it has no status)")};
-    return {};
 }

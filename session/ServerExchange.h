@@ -1,11 +1,9 @@
 #pragma once
 
 #include "link/HttpClient.h"
-#include "link/IniDocument.h"
 #include "session/Failure.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -14,22 +12,22 @@
 
 class RequestThread;
 
-// The line to the server: the HTTP client, the request under way, the last reply document and what went wrong in the
-// last exchange. A request runs on a thread of its own while the thread that asked for it goes on handling its events,
-// so a second request can be asked for meanwhile; one request at a time is kept here. A request someone waits for
-// refuses a second one, unless it is a poll, which gives way to it since the watch polls again; a poll that nobody
-// waits for is given up for any other request.
-class Exchange
+// The line to the server: the HTTP client, the request under way and what went wrong in the last exchange. A request
+// runs on a thread of its own while the thread that asked for it goes on handling its events, so a second request can
+// be asked for meanwhile; one request at a time is kept here. A request someone waits for refuses a second one, unless
+// it is a poll, which gives way to it since the watch polls again; a poll that nobody waits for is given up for any
+// other request.
+class ServerExchange
 {
 public:
     // Who waits for a request: a command, or the first poll of a transfer watch.
     enum class Waiter { Command, Poll };
 
     // waitingChanged is told when a request that someone waits for starts (true) and ends (false).
-    Exchange(const HttpTimeouts& timeouts, std::function<void(bool)> waitingChanged);
-    ~Exchange();
-    Exchange(const Exchange&) = delete;
-    Exchange& operator=(const Exchange&) = delete;
+    ServerExchange(const HttpTimeouts& timeouts, std::function<void(bool)> waitingChanged);
+    ~ServerExchange();
+    ServerExchange(const ServerExchange&) = delete;
+    ServerExchange& operator=(const ServerExchange&) = delete;
 
     // Runs one request while this thread's events go on and gives its body; nothing when it was a poll given up for
     // another request. Throws the request's failure, and a FarolinError when a command's request is already under way.
@@ -50,13 +48,6 @@ public:
     void disconnect();
     bool connected() const;
 
-    // The last reply document that came. A body taken into it gives back what the body is not, when it is not the
-    // server's kind of reply: nothing at all, or a text without a status (a web page, say); the body is kept all the
-    // same. A body that cannot be decoded throws and leaves the last document in place.
-    const IniDocument& reply() const { return m_reply; }
-    Failure takeReply(QByteArrayView body);
-    void clearReply() { m_reply.clear(); }
-
     // What went wrong in the last exchange that failed since the last successful one; None after a success.
     const Failure& lastFailure() const { return m_lastFailure; }
     void setFailure(Failure failure) { m_lastFailure = std::move(failure); }
@@ -71,6 +62,5 @@ private:
     std::unique_ptr<RequestThread> m_poll;
     // The request waited for, on the stack of the call that waits.
     InFlight* m_inFlight = nullptr;
-    IniDocument m_reply;
     Failure m_lastFailure;
 };
