@@ -181,9 +181,7 @@ void TestCommands::folderCommands()
 void TestCommands::listingRows()
 {
     WindowFixture window;
-    window.loadReply(kListing);
-    SessionProbe::loadFolderList(window.form->session());
-    SessionProbe::loadFileList(window.form->session());
+    AnswerOnce(*window.form, CommandType::Folders, kListing);
     const FileListModel& rows = *Child<FileListModel>(*window.form, "FileListRows");
     QCOMPARE(rows.rowCount(), 5);
     for (int i : {0, 1}) {
@@ -199,8 +197,8 @@ void TestCommands::listingRows()
         QCOMPARE(rows.row(i).tag, 0);
         QVERIFY(!rows.row(i).hasPicture);
     }
-    QCOMPARE(SessionProbe::state(window.form->session()).GetFileMask(), QStringLiteral("*.NC"));
-    QCOMPARE(SessionProbe::state(window.form->session()).ServerMode, 2);
+    QCOMPARE(window.form->session().fileMask(), QStringLiteral("*.NC"));
+    QCOMPARE(window.form->session().serverMode(), 2);
 }
 
 void TestCommands::emptyFolderListsPlaceholder()
@@ -213,16 +211,15 @@ void TestCommands::emptyFolderListsPlaceholder()
     QCOMPARE(RowTexts(*window.form), QStringList{QStringLiteral("No Subfolders")});
     QCOMPARE(Child<FileListModel>(*window.form, "FileListRows")->row(0).tag, FolderRowTag);
     QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(), QStringLiteral("Ready"));
-    QCOMPARE(SessionProbe::state(window.form->session()).GetCurrentPath(), QString());
-    QCOMPARE(SessionProbe::state(window.form->session()).GetFileMask(), QStringLiteral("*"));
+    QCOMPARE(window.form->session().currentPath(), QString());
+    QCOMPARE(window.form->session().fileMask(), QStringLiteral("*"));
 }
 
 void TestCommands::countsBeyondTheKeys()
 {
     WindowFixture window;
-    window.loadReply("[Brevant]\nFolderCount=4\nFolder0=ONE\nFolder2=THREE\nFileCount=2147483647\nFile0=A.NC\n");
-    SessionProbe::loadFolderList(window.form->session());
-    SessionProbe::loadFileList(window.form->session());
+    AnswerOnce(*window.form, CommandType::Folders,
+               "[Brevant]\nFolderCount=4\nFolder0=ONE\nFolder2=THREE\nFileCount=2147483647\nFile0=A.NC\n");
     const FileListModel& rows = *Child<FileListModel>(*window.form, "FileListRows");
     // A key missing between two that are there still gives its row; none is made past the last one.
     QCOMPARE(RowTexts(*window.form), (QStringList{"ONE", "", "THREE", "A.NC"}));
