@@ -6,8 +6,8 @@
 
 Session::Session(SessionView& view, const SessionTimings& timings)
     : m_view(view), m_timings(timings),
-      m_exchange(m_timings.http, [this](bool waiting) { m_view.waitingChanged(waiting); }),
-      m_port(QStringLiteral("80")), m_addressHistory{kDemonstrationHost}, m_lastStatus(QStringLiteral("---"))
+      m_exchange(m_timings.http, [this](bool waiting) { m_view.waitingChanged(waiting); }), m_settings(view),
+      m_lastStatus(QStringLiteral("---"))
 {
     m_notificationTimer.setObjectName(QStringLiteral("NotificationTimer"));
     m_notificationTimer.setInterval(m_timings.notifyIntervalMs);

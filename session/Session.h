@@ -4,6 +4,7 @@
 #include "session/Failure.h"
 #include "session/ListRows.h"
 #include "session/ServerExchange.h"
+#include "session/ServerSettings.h"
 #include "session/SessionTimings.h"
 #include "session/TransferWatch.h"
 #include "state/WorkingState.h"
@@ -89,13 +90,13 @@ public:
     // The settings page: the address text as it stands at every change, the address committed (kept in the
     // history), an item of the history picked, the port edited, and the page left (the settings file is written when
     // something changed).
-    void AddressEdited(const QString& text) { m_address = text; }
-    void AddressCommitted(const QString& text);
-    void AddressPicked(int index);
-    void PortEdited(const QString& port);
+    void AddressEdited(const QString& text) { m_settings.addressEdited(text); }
+    void AddressCommitted(const QString& text) { m_settings.addressCommitted(text); }
+    void AddressPicked(int index) { m_settings.addressPicked(index); }
+    void PortEdited(const QString& port) { m_settings.portEdited(port); }
     void LeaveSettings();
     // Sets the address and port without the settings page's history rules, for a driver without one.
-    void setServer(const QString& address, const QString& port);
+    void setServer(const QString& address, const QString& port) { m_settings.setServer(address, port); }
     ConnectionCheck CheckConnection();
 
     // Follows the transfer the server runs now, as a send or receive command does after starting one.
@@ -106,12 +107,12 @@ public:
     void CancelRequest();
 
     // The folder of the user's files, where the settings file lives; the settings file itself.
-    void setUserFilesPath(const QString& path) { m_state.UserFilesPath = path; }
-    QString SettingsFileName() const;
+    void setUserFilesPath(const QString& path) { m_settings.setUserFilesPath(path); }
+    QString SettingsFileName() const { return m_settings.fileName(); }
     void LoadSettings();
     void SaveSettings();
     // Writes the address history again, as a new address does.
-    void SaveAddressHistory();
+    void SaveAddressHistory() { m_settings.saveHistory(); }
     // Forgets the last reply, as a freshly started program has none.
     void ClearReply() { m_state.ReplyDocument.clear(); }
     // The application ends: the connection to the server is closed.
@@ -134,9 +135,9 @@ public:
     // What went wrong in the last exchange that failed since the last successful one; None after a success.
     const Failure& lastFailure() const { return m_exchange.lastFailure(); }
 
-    const QString& address() const { return m_address; }
-    const QString& port() const { return m_port; }
-    const QStringList& addressHistory() const { return m_addressHistory; }
+    const QString& address() const { return m_settings.address(); }
+    const QString& port() const { return m_settings.port(); }
+    const QStringList& addressHistory() const { return m_settings.history(); }
     const QStringList& machines() const { return m_machines; }
     int selectedMachineIndex() const { return m_selectedMachine; }
     QString GetSelectedMachine() const;
@@ -172,9 +173,6 @@ private:
     // What an exchange does with the reply that came, or with the failure of its request.
     Exchange TakeReply(ReplyKind kind, const QByteArray& body);
     Exchange TakeFailure(const std::exception& error);
-    // The start of every request URL: the demonstration host over TLS when the address names the server word (the
-    // host is then written back into the address), else the address and port.
-    QString BaseUrl();
     void SetFailure(Failure failure) { m_exchange.setFailure(std::move(failure)); }
     void SetFailure(FailureKind kind) { m_exchange.setFailure(Failure{kind, 0, QString()}); }
 
@@ -205,17 +203,13 @@ private:
     // The watch has ended, for this reason: told to the view once a watch.
     void EndWatch(TransferEnd end);
 
-    int IndexOfAddress(const QString& address) const;
-
     SessionView& m_view;
     WorkingState m_state;
     SessionTimings m_timings;
     ServerExchange m_exchange;
+    ServerSettings m_settings;
     QTimer m_notificationTimer;
 
-    QString m_address;
-    QString m_port;
-    QStringList m_addressHistory;
     QStringList m_machines;
     int m_selectedMachine = -1;
     // The position of the machine the server named last.

@@ -97,60 +97,20 @@ int Session::RevertMachinePick()
     return m_serverMachine;
 }
 
-int Session::IndexOfAddress(const QString& address) const
-{
-    for (int i = 0; i < m_addressHistory.size(); ++i) {
-        if (m_addressHistory.at(i).compare(address, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
-void Session::AddressCommitted(const QString& text)
-{
-    m_address = text;
-    if (m_state.LoadingSettings)
-        return;
-    m_state.AddressChanged = true;
-    if (!text.isEmpty()) {
-        if (IndexOfAddress(text) >= 0)
-            return;
-        m_addressHistory.append(text);
-        m_view.addressHistoryChanged(m_addressHistory);
-        SaveAddressHistory();
-        m_view.addressChanged(text);
-        return;
-    }
-    const int picked = m_state.PickedAddressIndex;
-    if (picked < 0 || picked >= m_addressHistory.size())
-        return;
-    m_addressHistory.removeAt(picked);
-    m_view.addressHistoryChanged(m_addressHistory);
-    SaveAddressHistory();
-    m_view.addressPickChanged(-1);
-    m_state.PickedAddressIndex = -1;
-    m_view.addressChanged(QString());
-}
-
-void Session::AddressPicked(int index)
-{
-    m_state.PickedAddressIndex = index;
-}
-
-void Session::PortEdited(const QString& port)
-{
-    m_port = port;
-    m_state.PortChanged = true;
-}
-
 void Session::LeaveSettings()
 {
-    if (m_state.AddressChanged || m_state.PortChanged || m_state.MaskChanged)
+    if (m_settings.addressChanged() || m_settings.portChanged() || m_state.MaskChanged)
         SaveSettings();
 }
 
-void Session::setServer(const QString& address, const QString& port)
+void Session::LoadSettings()
 {
-    m_address = address;
-    m_port = port;
+    if (const std::optional<QString> fileMask = m_settings.load())
+        m_state.SetFileMask(*fileMask);
+}
+
+void Session::SaveSettings()
+{
+    m_settings.save(m_state.FileMask);
+    m_state.MaskChanged = false;
 }

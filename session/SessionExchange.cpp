@@ -34,16 +34,6 @@ void Session::CancelRequest()
     m_exchange.cancel();
 }
 
-QString Session::BaseUrl()
-{
-    if (AddressNamesServerWord(m_address)) {
-        m_address = kDemonstrationHost;
-        m_view.addressChanged(m_address);
-        return QStringLiteral("https://") + m_address + kDemonstrationPath;
-    }
-    return QStringLiteral("http://") + m_address + u':' + m_port + u'/';
-}
-
 void Session::DisconnectHttpClient()
 {
     m_exchange.disconnect();
@@ -57,23 +47,20 @@ QString Session::QueryValue(QLatin1String key) const
 
 std::optional<QString> Session::RequestUrl(const CommandRequest& request)
 {
-    if (m_address.isEmpty()) {
+    if (m_settings.address().isEmpty()) {
         SetFailure({FailureKind::NoAddress, 0, QStringLiteral("Need IP Address in Settings")});
         SetStatus(QStringLiteral("Need IP Address in Settings"));
         SetPathLabel(QStringLiteral("Need IP Address in Settings"));
         return std::nullopt;
     }
-    if (m_port.isEmpty()) {
-        m_port = QStringLiteral("80");
-        m_view.portChanged(m_port);
-    }
+    m_settings.useDefaultPortWhenEmpty();
     // The command's own value is encoded like every other, so that a folder named "A&B" or "#1" stays one value.
     QString command;
     if (request.key.isEmpty())
         command = BuildQuery({{QueryKey::Command, request.word}});
     else if (const QString value = QueryValue(request.key); !value.isEmpty())
         command = BuildQuery({{QueryKey::Command, request.word}, {request.key, value}});
-    return BaseUrl() + u'?' +
+    return m_settings.baseUrl() + u'?' +
            BuildQuerySuffix(command, GetSelectedMachine(), m_state.GetFileMask(), m_state.GetFileName());
 }
 
@@ -121,14 +108,14 @@ Session::Exchange Session::TakeFailure(const std::exception& error)
 ConnectionCheck Session::CheckConnection()
 {
     ConnectionCheck check;
-    if (m_address.isEmpty() || m_port.isEmpty()) {
+    if (m_settings.address().isEmpty() || m_settings.port().isEmpty()) {
         m_view.ShowMessage(QStringLiteral("Need Address and Port Number"));
         check.failure = {FailureKind::NoAddress, 0, QStringLiteral("Need Address and Port Number")};
         return check;
     }
     disable_buttons();
 
-    const QString url = BaseUrl() + u'?' + BuildQuery({{QueryKey::Command, CommandWord::Status}});
+    const QString url = m_settings.baseUrl() + u'?' + BuildQuery({{QueryKey::Command, CommandWord::Status}});
 
     try {
         // Only a poll is ever given up for another request, so a check always has its body or its failure.

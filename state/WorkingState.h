@@ -25,15 +25,10 @@ struct WorkingState {
     QString DefaultExt;
     QString DownFolder;
     int NotifyPollCount = 0;
-    QString UserFilesPath;
 
     // A command holds the session: the command controls do nothing.
     bool Busy = false;
     bool MaskChanged = false;
-    bool AddressChanged = false;
-    bool PortChanged = false;
-    bool LoadingSettings = false;
-    int PickedAddressIndex = -1;
 
     const QString& GetCurrentPath() const { return CurrentPath; }
     void SetCurrentPath(const QString& path) { CurrentPath = AddTrailingBackslash(path); }
@@ -41,5 +36,4 @@ struct WorkingState {
     void SetFileName(const QString& fullPath) { CurrentFileName = fullPath; }
     const QString& GetFileMask() const { return FileMask; }
     void SetFileMask(const QString& mask);
-    const QString& GetUserFilesPath() const { return UserFilesPath; }
 };

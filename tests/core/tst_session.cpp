@@ -437,7 +437,7 @@ void TestSession::settingsFileGivesTheServer()
     QCOMPARE(session.port(), QStringLiteral("8080"));
     QCOMPARE(session.addressHistory(), (QStringList{kDemonstrationHost, "10.0.0.7"}));
     QCOMPARE(session.fileMask(), QStringLiteral("*.NC"));
-    QVERIFY(!SessionProbe::state(session).AddressChanged);
+    QVERIFY(!SessionProbe::settings(session).addressChanged());
     // Reading the settings writes nothing.
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);

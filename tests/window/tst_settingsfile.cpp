@@ -106,13 +106,13 @@ void TestSettingsFile::restart()
 void TestSettingsFile::firstStartShowsTheDemonstrationHostAndWritesNothing()
 {
     restart();
-    QCOMPARE(SessionProbe::state(m_window->session()).UserFilesPath, folder());
+    QCOMPARE(SessionProbe::settings(m_window->session()).userFilesPath(), folder());
     QCOMPARE(Items(addressBox()), QStringList{kDemonstrationHost});
     QCOMPARE(addressBox()->currentIndex(), 0);
     QCOMPARE(addressBox()->currentText(), kDemonstrationHost);
     QCOMPARE(portBox()->text(), QStringLiteral("80"));
-    QVERIFY(SessionProbe::state(m_window->session()).AddressChanged);
-    QVERIFY(!SessionProbe::state(m_window->session()).LoadingSettings);
+    QVERIFY(SessionProbe::settings(m_window->session()).addressChanged());
+    QVERIFY(!SessionProbe::settings(m_window->session()).loading());
     QVERIFY(!QFile::exists(settingsFile()));
     QVERIFY(m_prompt.messages.isEmpty());
 }
@@ -156,11 +156,12 @@ void TestSettingsFile::loadsStoredSettings()
     QCOMPARE(addressBox()->currentText(), text);
     QCOMPARE(portBox()->text(), port);
     const WorkingState& state = SessionProbe::state(m_window->session());
+    const ServerSettings& settings = SessionProbe::settings(m_window->session());
     QCOMPARE(state.FileMask, mask);
-    QVERIFY(!state.AddressChanged);
-    QVERIFY(!state.PortChanged);
+    QVERIFY(!settings.addressChanged());
+    QVERIFY(!settings.portChanged());
     QVERIFY(state.MaskChanged);
-    QVERIFY(!state.LoadingSettings);
+    QVERIFY(!settings.loading());
     QCOMPARE(contents(), file);
 }
 
@@ -240,16 +241,16 @@ void TestSettingsFile::refusedWriteIsShownAndTheProgramGoesOn()
     Child<QPushButton>(*m_window, "SettingsBackButton")->click();
     QCOMPARE(m_prompt.messages, (QStringList{message, message}));
     QCOMPARE(m_window->pageIndex(), 2);
-    QVERIFY(SessionProbe::state(m_window->session()).AddressChanged);
-    QVERIFY(SessionProbe::state(m_window->session()).PortChanged);
+    QVERIFY(SessionProbe::settings(m_window->session()).addressChanged());
+    QVERIFY(SessionProbe::settings(m_window->session()).portChanged());
 
     // A later Back tries again, and succeeds once the folder can be written.
     m_window->session().setUserFilesPath(folder());
     Child<QPushButton>(*m_window, "SettingsBackButton")->click();
     QCOMPARE(m_prompt.messages.size(), 2);
     QCOMPARE(m_window->pageIndex(), 0);
-    QVERIFY(!SessionProbe::state(m_window->session()).AddressChanged);
-    QVERIFY(!SessionProbe::state(m_window->session()).PortChanged);
+    QVERIFY(!SessionProbe::settings(m_window->session()).addressChanged());
+    QVERIFY(!SessionProbe::settings(m_window->session()).portChanged());
     QVERIFY(!SessionProbe::state(m_window->session()).MaskChanged);
     QVERIFY(contents().startsWith("[Farolin]\nIPAddress=10.0.0.2\nPort=8081\nFileMask="));
 }
