@@ -23,19 +23,6 @@ Session::Session(SessionView& view, const SessionTimings& timings)
 
 Session::~Session() = default;
 
-QString Session::GetSelectedMachine() const
-{
-    return m_selectedMachine >= 0 && m_selectedMachine < m_machines.size() ? m_machines.at(m_selectedMachine)
-                                                                           : QString();
-}
-
-void Session::setMachines(const QStringList& machines, int selected)
-{
-    m_machines = machines;
-    m_selectedMachine = selected;
-    m_view.machinesChanged(m_machines, selected);
-}
-
 void Session::disable_buttons()
 {
     m_state.Busy = true;

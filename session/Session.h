@@ -2,7 +2,7 @@
 
 #include "session/CommandType.h"
 #include "session/Failure.h"
-#include "session/ListRows.h"
+#include "session/Listing.h"
 #include "session/ServerExchange.h"
 #include "session/ServerSettings.h"
 #include "session/SessionTimings.h"
@@ -138,10 +138,10 @@ public:
     const QString& address() const { return m_settings.address(); }
     const QString& port() const { return m_settings.port(); }
     const QStringList& addressHistory() const { return m_settings.history(); }
-    const QStringList& machines() const { return m_machines; }
-    int selectedMachineIndex() const { return m_selectedMachine; }
-    QString GetSelectedMachine() const;
-    const ListRows& rows() const { return m_rows; }
+    const QStringList& machines() const { return m_listing.machines(); }
+    int selectedMachineIndex() const { return m_listing.selectedMachineIndex(); }
+    QString GetSelectedMachine() const { return m_listing.selectedMachine(); }
+    const ListRows& rows() const { return m_listing.rows(); }
     // The folder on the server PC, with its trailing backslash; the chosen file's whole path; the file mask.
     const QString& currentPath() const { return m_state.GetCurrentPath(); }
     const QString& fileName() const { return m_state.GetFileName(); }
@@ -186,8 +186,6 @@ private:
     void LoadFolderList();
     void LoadFileList();
     void RefreshPathLabel();
-    // Replaces the machine list and its selection (-1 for none).
-    void setMachines(const QStringList& machines, int selected);
     void LoadMachineList();
 
     // The transfer watch. WatchTransfer polls once at once and then on every tick of the notification timer, until a
@@ -210,11 +208,7 @@ private:
     ServerSettings m_settings;
     QTimer m_notificationTimer;
 
-    QStringList m_machines;
-    int m_selectedMachine = -1;
-    // The position of the machine the server named last.
-    int m_serverMachine = -1;
-    ListRows m_rows;
+    Listing m_listing;
     // Commands running now: one, or more while a command's steps let another start.
     int m_commandsRunning = 0;
     TransferEnd m_transferEnd = TransferEnd::Running;

@@ -70,10 +70,10 @@ void Session::ChooseFilePath(const QString& path)
 
 Session::TappedRow Session::RowTapped(int row)
 {
-    if (row < 0 || row >= m_rows.size())
+    if (row < 0 || row >= m_listing.rows().size())
         return TappedRow::None;
-    m_state.DownFolder = m_rows.text(row);
-    if (m_rows.isFolder(row))
+    m_state.DownFolder = m_listing.rows().text(row);
+    if (m_listing.rows().isFolder(row))
         return TappedRow::Folder;
     m_state.SetFileName(m_state.GetCurrentPath() + m_state.DownFolder);
     return TappedRow::File;
@@ -88,13 +88,12 @@ void Session::OpenTappedFolder()
 
 void Session::MachinePicked(int index)
 {
-    m_selectedMachine = index >= 0 && index < m_machines.size() ? index : -1;
+    m_listing.pickMachine(index);
 }
 
 int Session::RevertMachinePick()
 {
-    m_selectedMachine = m_serverMachine;
-    return m_serverMachine;
+    return m_listing.revertMachinePick();
 }
 
 void Session::LeaveSettings()

@@ -41,7 +41,7 @@ bool Session::RunBeforeStep(const CommandRow& row)
     case BeforeStep::None:
         return true;
     case BeforeStep::NeedFileAndMachine:
-        if (m_state.GetFileName().isEmpty() || m_selectedMachine < 0) {
+        if (m_state.GetFileName().isEmpty() || m_listing.selectedMachineIndex() < 0) {
             SetStatus(QStringLiteral("---"));
             m_view.ShowMessage(QStringLiteral("Need Machine and Filename"));
             enable_buttons();
@@ -79,7 +79,7 @@ void Session::RunAfterStep(const CommandRow& row)
     switch (row.after) {
     case AfterStep::LoadMachines:
         LoadMachineList();
-        m_serverMachine = m_selectedMachine;
+        m_listing.takeSelectedAsServers();
         SetPathLabel(PathForDisplay(m_state.GetCurrentPath()) + m_state.GetFileMask());
         return;
     case AfterStep::WatchTransfer:
@@ -91,7 +91,7 @@ void Session::RunAfterStep(const CommandRow& row)
     case AfterStep::LoadListing:
         // A command that ran while this one let events run (Home pressed during a Refresh) has listed its own reply,
         // which the document now holds: the list shows that reply once.
-        if (!m_rows.isEmpty())
+        if (!m_listing.rows().isEmpty())
             ClearFileList();
         LoadFolderList();
         LoadFileList();

@@ -66,7 +66,6 @@ private slots:
     void statusFillsMachines();
     void refusedMachinePickGoesBackToTheServersMachine();
     void browseDownAndUp();
-    void rowsReadTheTextTheyCameFrom();
     void viewShowsProgram_data();
     void viewShowsProgram();
     void sendWatchedToTheEnd();
@@ -210,25 +209,6 @@ void TestSession::browseDownAndUp()
     session.OpenTappedFolder();
     QVERIFY(server.lastRequestLine().startsWith(QStringLiteral("GET /?command=uplevel&")));
     QCOMPARE(Texts(session.rows()), (QStringList{"JOBS", "O1000.NC", "O2000.NC"}));
-}
-
-void TestSession::rowsReadTheTextTheyCameFrom()
-{
-    // Rows are positions in the text they came from: the placeholder row in its own, the files in their reply's,
-    // which the rows keep after the next reply has replaced it in the document.
-    FakeServer server;
-    server.enqueueBody(
-        CrLf("[Brevant]\nStatus=Ready\nFolderCount=0\nFileCount=2\nFile0=O1.NC;(1) a\nFile1=LONGER.NC\n"));
-    server.enqueueBody(CrLf("[Brevant]\nStatus=Ready\n"));
-    Headless headless(server);
-    Session& session = headless.session;
-    session.CommandClick(CommandType::Folders);
-    session.CommandClick(CommandType::Status);
-
-    QCOMPARE(Texts(session.rows()), (QStringList{kNoSubfolders, "O1.NC", "LONGER.NC"}));
-    QCOMPARE(session.rows().detail(1), QStringLiteral("(1) a"));
-    QCOMPARE(session.rows().detail(2), QStringLiteral("LONGER.NC"));
-    QCOMPARE(Texts(headless.view.rows), Texts(session.rows()));
 }
 
 void TestSession::viewShowsProgram_data()

@@ -12,10 +12,6 @@ public:
     static QTimer& notificationTimer(Session& session) { return session.m_notificationTimer; }
     static bool requestUnderWay(const Session& session) { return session.m_exchange.requestUnderWay(); }
     static bool connected(const Session& session) { return session.m_exchange.connected(); }
-    static void setMachines(Session& session, const QStringList& machines, int selected)
-    {
-        session.setMachines(machines, selected);
-    }
     static void loadFolderList(Session& session) { session.LoadFolderList(); }
     static void loadFileList(Session& session) { session.LoadFileList(); }
     static void clearFileList(Session& session) { session.ClearFileList(); }
