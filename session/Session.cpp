@@ -7,18 +7,19 @@
 Session::Session(SessionView& view, const SessionTimings& timings)
     : m_view(view), m_timings(timings),
       m_exchange(m_timings.http, [this](bool waiting) { m_view.waitingChanged(waiting); }), m_settings(view),
+      m_watch(
+          m_timings.notifyIntervalMs, m_timings.notifyPollLimit,
+          [this] {
+              // An error escaping a tick is shown, and the program goes on.
+              try {
+                  NotificationTimerTimer();
+              } catch (const std::exception& error) {
+                  m_view.ShowMessage(ErrorMessage(error));
+              }
+          },
+          [this](TransferEnd end) { m_view.transferEnded(end, m_lastStatus); }),
       m_lastStatus(QStringLiteral("---"))
 {
-    m_notificationTimer.setObjectName(QStringLiteral("NotificationTimer"));
-    m_notificationTimer.setInterval(m_timings.notifyIntervalMs);
-    QObject::connect(&m_notificationTimer, &QTimer::timeout, [this] {
-        // An error escaping a tick is shown, and the program goes on.
-        try {
-            NotificationTimerTimer();
-        } catch (const std::exception& error) {
-            m_view.ShowMessage(ErrorMessage(error));
-        }
-    });
 }
 
 Session::~Session() = default;

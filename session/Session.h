@@ -124,10 +124,10 @@ public:
     // A command holds the session: the command controls do nothing.
     bool busy() const { return m_state.Busy; }
     // The transfer watch's timer; it runs while a watch goes on.
-    const QTimer& notificationTimer() const { return m_notificationTimer; }
-    bool watching() const { return m_watchRunning; }
+    const QTimer& notificationTimer() const { return m_watch.timer(); }
+    bool watching() const { return m_watch.running(); }
     // How the last watch ended; Running while one goes on, or before the first.
-    TransferEnd transferEnd() const { return m_transferEnd; }
+    TransferEnd transferEnd() const { return m_watch.end(); }
 
     // The status text last told, and the mode of the reply it came with.
     const QString& lastStatus() const { return m_lastStatus; }
@@ -191,30 +191,22 @@ private:
     // The transfer watch. WatchTransfer polls once at once and then on every tick of the notification timer, until a
     // status holds an end word, the poll limit is passed, or the timer is stopped; the timer is inactive once the
     // watch has ended.
-    void StartNotifyPolling();
     // One poll step on the reply the document holds; Running while the watch goes on, else what ends it.
     TransferEnd PollNotification();
     // A tick starts a poll; the poll step runs when its reply (or failure) is taken up, and decides whether the watch
     // goes on.
     void NotificationTimerTimer();
     void FinishPollStep(const std::function<Exchange()>& reply);
-    // The watch has ended, for this reason: told to the view once a watch.
-    void EndWatch(TransferEnd end);
 
     SessionView& m_view;
     WorkingState m_state;
     SessionTimings m_timings;
     ServerExchange m_exchange;
     ServerSettings m_settings;
-    QTimer m_notificationTimer;
+    TransferWatch m_watch;
 
     Listing m_listing;
     // Commands running now: one, or more while a command's steps let another start.
     int m_commandsRunning = 0;
-    TransferEnd m_transferEnd = TransferEnd::Running;
-    // From the start of a watch to its end, told once.
-    bool m_watchRunning = false;
-    // Poll steps under way (one, or more when a step's painting let another run).
-    int m_pollSteps = 0;
     QString m_lastStatus;
 };

@@ -24,7 +24,6 @@ struct WorkingState {
     QString FileMask;
     QString DefaultExt;
     QString DownFolder;
-    int NotifyPollCount = 0;
 
     // A command holds the session: the command controls do nothing.
     bool Busy = false;

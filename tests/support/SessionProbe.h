@@ -9,7 +9,7 @@ class SessionProbe
 public:
     static WorkingState& state(Session& session) { return session.m_state; }
     static const ServerSettings& settings(const Session& session) { return session.m_settings; }
-    static QTimer& notificationTimer(Session& session) { return session.m_notificationTimer; }
+    static void stopWatchTimer(Session& session) { session.m_watch.stopTimer(); }
     static bool requestUnderWay(const Session& session) { return session.m_exchange.requestUnderWay(); }
     static bool connected(const Session& session) { return session.m_exchange.connected(); }
     static void loadFolderList(Session& session) { session.LoadFolderList(); }

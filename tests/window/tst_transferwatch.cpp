@@ -149,7 +149,7 @@ void TestTransferWatch::unreachableServerShowsPreviousStatus()
     window.form->session().DisconnectHttpClient();
     server.reset();
 
-    SessionProbe::notificationTimer(window.form->session()).stop();
+    SessionProbe::stopWatchTimer(window.form->session());
     SessionProbe::notificationTick(window.form->session());
     // The tick's poll step, once its failure has come, starts the timer again.
     QTRY_VERIFY(window.form->session().notificationTimer().isActive());
