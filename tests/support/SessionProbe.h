@@ -2,8 +2,8 @@
 
 #include "session/Session.h"
 
-// A test's way into a session's private part, for setting up a state that would take a server conversation to
-// reach, and for the steps a test drives one at a time.
+// A test's way to read a session's private part, and the few steps of the session's own that a test drives one at a
+// time: a tick of the watch, and the listing's steps without the command around them.
 class SessionProbe
 {
 public:
@@ -16,11 +16,7 @@ public:
     static void loadFileList(Session& session) { session.LoadFileList(); }
     static void clearFileList(Session& session) { session.ClearFileList(); }
     static void refreshPathLabel(Session& session) { session.RefreshPathLabel(); }
-    static void lockButtons(Session& session) { session.disable_buttons(); }
-    static void unlockButtons(Session& session) { session.enable_buttons(); }
-    static void setStatus(Session& session, const QString& text) { session.SetStatus(text); }
     static void setPathLabel(Session& session, const QString& text) { session.SetPathLabel(text); }
-    static void setViewLabel(Session& session, const QString& text) { session.SetViewLabel(text); }
     // Starts a tick's poll; its step runs when the reply has come, from the event loop.
     static void notificationTick(Session& session) { session.NotificationTimerTimer(); }
 };
