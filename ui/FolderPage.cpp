@@ -16,14 +16,7 @@ FolderPage::FolderPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FolderTab"));
     build();
-    const std::pair<QObject*, CommandType> tags[] = {
-        {m_refreshButton, CommandType::Folders},
-        {m_upLevelButton, CommandType::UpLevel},
-        {m_filterButton, CommandType::Search},
-        {m_homeButton, CommandType::HomeFolder},
-    };
-    for (const auto& [control, command] : tags)
-        SetCommandTag(control, command);
+    TagCommandControls(this);
     connectControls();
     setKeyboardOrder();
     setAccessibleNames();

@@ -14,13 +14,7 @@ MainPage::MainPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MainTab"));
     build();
-    const std::pair<QObject*, CommandType> tags[] = {
-        {m_resetButton, CommandType::Reset}, {m_receiveButton, CommandType::Receive},
-        {m_sendButton, CommandType::Send},   {m_statusButton, CommandType::Status},
-        {m_machines, CommandType::Machine},  {m_viewFileButton, CommandType::ViewFile},
-    };
-    for (const auto& [control, command] : tags)
-        SetCommandTag(control, command);
+    TagCommandControls(this);
     connectControls();
     setKeyboardOrder();
     setAccessibleNames();
@@ -179,6 +173,8 @@ void MainPage::setFileName(const QString& text)
 
 void MainPage::setMachines(const QStringList& machines, int selected)
 {
+    // The session's own list: filling the box is no pick of the operator's.
+    const QSignalBlocker quiet(m_machines);
     m_machines->clear();
     m_machines->addItems(machines);
     m_machines->setCurrentIndex(selected);

@@ -2,8 +2,8 @@
 // panning and fitting with real input events, and the link between the picture and the text.
 #include "draw/DrawOptions.h"
 #include "draw/ProjectedPath.h"
+#include "session/ViewReply.h"
 #include "support/Child.h"
-#include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 #include "ui/FindBar.h"
 #include "ui/ProgramView.h"
@@ -120,7 +120,7 @@ void TestToolpathView::cleanup()
 ToolpathView* TestToolpathView::showPicture(const QByteArray& program)
 {
     TMainForm& form = *m_window->form;
-    SessionProbe::showViewReply(form.session(), Reply(program));
+    ShowViewReply(form, Reply(program));
     form.setPageIndex(4);
     QTest::mouseClick(Child<QPushButton>(form, "ViewPathButton"), Qt::LeftButton);
     if (!form.findChild<ToolpathPanel*>())
@@ -134,7 +134,7 @@ ToolpathView* TestToolpathView::showPicture(const QByteArray& program)
 void TestToolpathView::pathShowsThePicture()
 {
     TMainForm& form = *m_window->form;
-    SessionProbe::showViewReply(form.session(), Reply(kOutline));
+    ShowViewReply(form, Reply(kOutline));
     form.setPageIndex(4);
     // The text alone costs what it did: nothing of the picture exists until Path is pressed.
     QVERIFY(!form.findChild<ToolpathPanel*>());
