@@ -18,20 +18,12 @@ constexpr int kMaxTurns = 256;
 // below this, where a clamp would have stopped the spindle long before.
 constexpr double kSmallestRadius = 1.0;
 
-constexpr quint32 Bits(const char* letters)
-{
-    quint32 bits = 0;
-    for (const char* letter = letters; *letter; ++letter)
-        bits |= Block::bit(*letter);
-    return bits;
-}
-
-constexpr quint32 kMillAxes = Bits("XYZ");
-constexpr quint32 kLatheAxes = Bits("XYZUW");
-constexpr quint32 kArcWords = Bits("IJKR");
-constexpr quint32 kOtherAxes = Bits("ABC");
-constexpr quint32 kMillOtherAxes = Bits("ABCUVW");
-constexpr quint32 kModeWords = Bits("XYZUVWIJKR");
+constexpr quint32 kMillAxes = Block::bits("XYZ");
+constexpr quint32 kLatheAxes = Block::bits("XYZUW");
+constexpr quint32 kArcWords = Block::bits("IJKR");
+constexpr quint32 kOtherAxes = Block::bits("ABC");
+constexpr quint32 kMillOtherAxes = Block::bits("ABCUVW");
+constexpr quint32 kModeWords = Block::bits("XYZUVWIJKR");
 constexpr char kAxisLetters[3] = {'X', 'Y', 'Z'};
 constexpr char kCentreLetters[3] = {'I', 'J', 'K'};
 
@@ -48,7 +40,8 @@ bool IsWholeNumber(double value)
 } // namespace
 
 BlockRunner::BlockRunner(ToolpathBuilder& builder, QStringView text, Mode mode, quint32 endAt)
-    : m_builder(builder), m_text(text), m_mode(Mode::Undecided), m_endAt(endAt)
+    : m_builder(builder), m_text(text), m_mode(Mode::Undecided), m_searchBudget(text.size() * 4 + 1000000),
+      m_endAt(endAt)
 {
     if (mode != Mode::Undecided)
         decide(mode);
@@ -69,6 +62,12 @@ bool BlockRunner::run(const Block& block)
 {
     if (m_ended)
         return false;
+    if (block.line <= m_skipThrough) {
+        // A profile the control passes over once its cycle is done; its macro statements still open and close.
+        if (block.unreadable && block.reason == Reason::Macro)
+            m_macroBlocks.follow(m_text.sliced(block.begin, block.end - block.begin));
+        return true;
+    }
     if (block.tapeMark) {
         m_ended = m_started;
         return !m_ended;
@@ -132,13 +131,17 @@ bool BlockRunner::run(const Block& block)
     }
     const bool otherAction = actions.dataSetting || actions.cancelShift || actions.shift || actions.localShift ||
                              actions.reference || actions.machineCoordinates || actions.fromReference;
+    if (actions.latheCycle != 0 && (otherAction || actions.dwell)) {
+        skip(block, Reason::Unreadable);
+        return true;
+    }
     if (actions.dwell && !dwellFits(block, modes, otherAction)) {
         skip(block, Reason::Unreadable);
         return true;
     }
     // A dwell whose time is written in X (or U) moves nothing.
     const bool dwellInAxis = actions.dwell && !block.has('P');
-    const bool moves = !(otherAction || dwellInAxis);
+    const bool moves = !(otherAction || dwellInAxis) && actions.latheCycle == 0;
     if (moves && modes.cycle == 0 && modes.motion == kUnknownMotion &&
         block.hasAny((isLathe() ? kLatheAxes : kMillAxes) | kArcWords)) {
         skip(block, Reason::UnknownMotion);
@@ -151,9 +154,10 @@ bool BlockRunner::run(const Block& block)
         return true;
     }
     // An arc or a cycle may still turn out impossible; only then is the state kept to go back to.
-    if (moves && !straight)
+    if ((moves && !straight) || actions.latheCycle != 0)
         m_before = m_state;
     const bool entering = m_state.modes.cycle == 0 && modes.cycle != 0;
+    const bool enteringSingle = m_state.modes.motion != modes.motion;
     State& next = m_state;
     next.modes = modes;
     if (actions.cancelShift)
@@ -204,8 +208,12 @@ bool BlockRunner::run(const Block& block)
             }
             line(kind, moved.end, block.line, moveFlags, next);
         }
+    } else if (actions.latheCycle != 0) {
+        followed = runLatheCycle(block, actions.latheCycle, next, flags, reason);
     } else if (next.modes.cycle != 0) {
         followed = runCycle(block, next, entering, flags, reason);
+    } else if (next.modes.motion >= 90) {
+        followed = runSingleCycle(block, next, enteringSingle, flags, reason);
     } else {
         followed = runMotion(block, next, flags, reason);
     }
@@ -262,12 +270,6 @@ bool BlockRunner::setsUnknownMotion(const Block& block) const
         case 350:
         case 360:
             if (lathe)
-                return true;
-            break;
-        case 900: // a lathe's single cycles stay in force for the lines after them
-        case 920:
-        case 940:
-            if (lathe && block.hasAny(Bits("XZUW")))
                 return true;
             break;
         default:
@@ -337,7 +339,7 @@ bool BlockRunner::runPlainMove(const Block& block)
 bool BlockRunner::applyCodes(const Block& block, Modes& modes, Actions& actions, Reason& reason) const
 {
     const bool lathe = isLathe();
-    const bool latheAxes = block.hasAny(Bits("XZUW"));
+    const bool latheAxes = block.hasAny(Block::bits("XZUW"));
     for (int i = 0; i < block.gCount; ++i) {
         const int code = block.gCodes[i];
         switch (code) {
@@ -435,8 +437,8 @@ bool BlockRunner::applyCodes(const Block& block, Modes& modes, Actions& actions,
         case 750:
         case 760:
             if (lathe) {
-                reason = Reason::LatheCycle;
-                return false;
+                actions.latheCycle = code / 10;
+                break;
             }
             if (code == 700 || code == 710 || code == 720 || code == 750) {
                 reason = Reason::UnknownCode;
@@ -463,8 +465,9 @@ bool BlockRunner::applyCodes(const Block& block, Modes& modes, Actions& actions,
         case 940:
             // A lathe's single cycles: turning, threading, facing.
             if (lathe && latheAxes) {
-                reason = Reason::LatheCycle;
-                return false;
+                modes.motion = code / 10;
+                modes.cycle = 0;
+                break;
             }
             if (code == 900)
                 modes.incremental = false;
@@ -651,7 +654,7 @@ bool BlockRunner::runCycle(const Block& block, State& next, bool entering, quint
     const bool lathe = isLathe();
     // A lathe drills along its spindle, Z; a mill along the axis square to its plane.
     const PlaneAxes axes = lathe ? PlaneAxes{0, 1, 2} : AxesOf(next.modes.plane);
-    const quint32 positionWords = lathe ? Bits("XUYZWR")
+    const quint32 positionWords = lathe ? Block::bits("XUYZWR")
                                         : Block::bit(kAxisLetters[axes.a]) | Block::bit(kAxisLetters[axes.b]) |
                                               Block::bit(kAxisLetters[axes.c]) | Block::bit('R');
     if (!block.hasAny(positionWords))

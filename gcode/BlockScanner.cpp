@@ -60,6 +60,12 @@ BlockScanner::BlockScanner(QStringView text)
         m_at += mark;
 }
 
+BlockScanner::BlockScanner(QStringView text, qsizetype from, quint32 linesBefore)
+    : m_begin(reinterpret_cast<const char16_t*>(text.utf16())),
+      m_at(m_begin + std::clamp<qsizetype>(from, 0, text.size())), m_end(m_begin + text.size()), m_line(linesBefore)
+{
+}
+
 inline bool BlockScanner::readNumber(Number& number)
 {
     // The common shape first, "-12.345" with no blank inside, in two plain digit loops.
@@ -204,6 +210,7 @@ bool BlockScanner::next(Block& block)
     block.blockDelete = false;
     block.tapeMark = false;
     block.unreadable = false;
+    block.sequence = -1;
 
     // Words other than N and O seen so far: a "/" or a "%" must come before them.
     bool words = false;
@@ -230,7 +237,13 @@ bool BlockScanner::next(Block& block)
                 continue;
             }
             const char letter = char('A' + index);
-            if (letter == 'N' || letter == 'O')
+            if (letter == 'N') {
+                // Five digits at most, as a control numbers its blocks.
+                block.sequence =
+                    number.decimalPoint || number.negative || number.mantissa > 99999 ? -1 : int(number.mantissa);
+                continue;
+            }
+            if (letter == 'O')
                 continue;
             words = true;
             if (letter == 'G' || letter == 'M') {

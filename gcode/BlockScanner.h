@@ -15,6 +15,9 @@ class BlockScanner
 {
 public:
     explicit BlockScanner(QStringView text);
+    // Starts at the character from, the first of a line, with linesBefore lines before it: a lathe cycle reads its
+    // profile blocks with this.
+    BlockScanner(QStringView text, qsizetype from, quint32 linesBefore);
 
     // Reads the next line into the block; false at the end of the text.
     bool next(Block& block);

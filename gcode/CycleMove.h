@@ -1,0 +1,23 @@
+#pragma once
+
+#include "gcode/PathSegment.h"
+
+#include <vector>
+
+// One move of a lathe cycle as the cycle works it out: X as a radius and Z, in mm and program coordinates, from where
+// the move before it ended.
+struct CycleMove {
+    SegmentKind kind = SegmentKind::Feed;
+    double x = 0;
+    double z = 0;
+    // Arcs only.
+    double centreX = 0;
+    double centreZ = 0;
+    bool clockwise = false;
+    // The feed this move is cut at, in mm/rev or mm/min as the modes say; negative for the feed in force.
+    double feed = -1;
+    // Cut in step with the spindle: the feed is the lead, per revolution whatever the feed mode.
+    bool threading = false;
+};
+
+using CycleMoves = std::vector<CycleMove>;
