@@ -265,7 +265,9 @@ void ToolpathPanel::updateCaption()
                  (path.isLathe() ? QStringLiteral(" mm (X as a radius)") : QStringLiteral(" mm")));
     if (path.hasNote(PathNote::Kind::MachineUncertain))
         lines.append(PathNote::describe(PathNote::Kind::MachineUncertain));
-    QString summary = QStringLiteral("Estimated time: %1").arg(Duration(path.estimatedSeconds()));
+    // Every pass of every cycle is counted; what no program tells is left out, and the caption says so.
+    QString summary = QStringLiteral("Estimated time: %1, without acceleration or tool changes")
+                          .arg(Duration(path.estimatedSeconds()));
     if (path.skippedCount() > 0)
         summary += QStringLiteral("; %1 skipped (first: line %2)")
                        .arg(path.skippedCount() == 1 ? QStringLiteral("1 line")

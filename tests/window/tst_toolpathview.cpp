@@ -94,6 +94,7 @@ private slots:
     void captionTellsCutShort();
     void captionTellsAnUncertainGuess_data();
     void captionTellsAnUncertainGuess();
+    void captionTimesTheCyclePasses();
     void byteOrderMarkBeforeTheProgram();
     void machineGuessOverridden();
     void sideBySideWhereWide();
@@ -306,6 +307,21 @@ void TestToolpathView::captionTellsCutShort()
     QFETCH(bool, cutShort);
     QVERIFY(showPicture(program));
     QCOMPARE(m_window->form->ViewPath->caption()->text().contains(QStringLiteral("Cut short")), cutShort);
+}
+
+// A lathe's G71, each roughing pass timed: 253.846 mm fed at 0.25 mm/rev and 500 rpm (121.846 s) and 253.966 mm of
+// rapids at 10 m/min (1.524 s), as the reader test works it out, make 2 min 3 s; the caption says what is left out.
+void TestToolpathView::captionTimesTheCyclePasses()
+{
+    QVERIFY(showPicture("%\r\nO2\r\nG18 G21 G97 S500 M3\r\nG0 X52 Z2\r\nG71 U2 R0.5\r\nG71 P10 Q70 U0 W0 F0.25\r\n"
+                        "N10 G0 X16\r\nN20 G1 X24 Z-2\r\nN30 Z-20\r\nN40 G2 X40 Z-28 R8\r\nN50 G1 X44\r\nN60 Z-40\r\n"
+                        "N70 X52\r\nM30\r\n%\r\n"));
+    const QString caption = m_window->form->ViewPath->caption()->text();
+    QVERIFY2(caption.contains(QStringLiteral("X 8 to 26, Y 0 to 0, Z -40 to 2 mm (X as a radius)")),
+             qPrintable(caption));
+    QVERIFY2(caption.contains(
+                 QStringLiteral("Estimated time: 2 min 3 s, without acceleration or tool changes; no line skipped")),
+             qPrintable(caption));
 }
 
 void TestToolpathView::captionTellsAnUncertainGuess_data()
