@@ -52,6 +52,9 @@ void BlockRunner::decide(Mode mode)
     m_mode = mode;
     if (mode != Mode::Lathe)
         return;
+    // A T word read before the program showed its machine turned the turret.
+    if (m_state.toolNamed)
+        m_builder.changeTool(m_state.turretTool);
     // A lathe turns in the ZX plane and feeds per revolution unless told otherwise.
     if (!m_planeWritten)
         m_state.modes.plane = ArcPlane::ZX;
@@ -163,6 +166,8 @@ bool BlockRunner::run(const Block& block)
     if (actions.cancelShift)
         std::fill(next.shift, next.shift + 3, 0.0);
     applyWords(block, actions, next);
+    if (block.has('T') || block.hasM(6))
+        takeTool(block, next);
 
     const quint8 flags = block.blockDelete ? PathSegment::BlockDelete : 0;
     if (next.modes.cycle == 0)
@@ -521,6 +526,22 @@ void BlockRunner::applyWords(const Block& block, const Actions& actions, State& 
         else
             next.spindle = s;
     }
+}
+
+void BlockRunner::takeTool(const Block& block, State& next)
+{
+    if (block.has('T')) {
+        const int tool = int(std::clamp(block.value('T'), 0.0, 99999999.0));
+        next.selectedTool = tool;
+        // Four digits (or three, the leading zero left out): the tool, then its offset.
+        next.turretTool = block.toolDigits >= 3 ? tool / 100 : tool;
+        next.toolNamed = true;
+        if (isLathe())
+            m_builder.changeTool(next.turretTool);
+    }
+    // M6 is a mill's, whatever is yet to tell the machine.
+    if (block.hasM(6) && m_mode != Mode::Lathe)
+        m_builder.changeTool(next.selectedTool);
 }
 
 double BlockRunner::axisWord(const Block& block, int axis, const State& state, bool& written, bool& incremental) const

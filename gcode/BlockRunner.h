@@ -86,6 +86,10 @@ private:
         double cycleDwell = 0;
         bool cycleHasR = false;
         bool cycleHasBottom = false;
+        // The last T word, as a mill's next tool and as a lathe's turret tool (T0101 is tool 1).
+        int selectedTool = 0;
+        int turretTool = 0;
+        bool toolNamed = false;
     };
     // What a block's G codes ask for beyond its modal changes.
     struct Actions {
@@ -120,6 +124,8 @@ private:
     bool dwellFits(const Block& block, const Modes& modes, bool otherAction) const;
     bool applyCodes(const Block& block, Modes& modes, Actions& actions, SkippedLine::Reason& reason) const;
     void applyWords(const Block& block, const Actions& actions, State& next) const;
+    // A lathe's turret turns to the tool at its T word; a mill takes the tool named last at M6.
+    void takeTool(const Block& block, State& next);
     // The end point of the block's axis words; machine coordinates are absolute and unshifted.
     void target(const Block& block, const State& state, bool machine, Target& target) const;
     double axisWord(const Block& block, int axis, const State& state, bool& written, bool& incremental) const;

@@ -5,6 +5,7 @@
 #include "gcode/PathNote.h"
 #include "gcode/PathSegment.h"
 #include "gcode/SkippedLine.h"
+#include "gcode/ToolUse.h"
 
 #include <utility>
 #include <vector>
@@ -47,6 +48,13 @@ public:
     // The rapid rate the reader was given, mm/min.
     double rapidRate() const { return m_rapidRate; }
 
+    // The tools in the order the program first uses them, each with what it does; only tools that move. A mill
+    // changes tools at M6 (to the last T named), a lathe's turret at the T word, whose first two of four digits name
+    // the tool (T0101). Empty when nothing moves.
+    const std::vector<ToolUse>& tools() const { return m_tools; }
+    // The changes in segment order; the first at segment 0.
+    const std::vector<ToolChange>& toolChanges() const { return m_toolChanges; }
+
     // Lines not followed, in line order: the first kMaxListedSkips of them.
     const std::vector<SkippedLine>& skippedLines() const { return m_skipped; }
     qsizetype skippedCount() const { return m_skippedCount; }
@@ -74,6 +82,8 @@ private:
     std::vector<Hole> m_holes;
     std::vector<SkippedLine> m_skipped;
     std::vector<PathNote> m_notes;
+    std::vector<ToolUse> m_tools;
+    std::vector<ToolChange> m_toolChanges;
     Point3f m_origin;
     Extents m_extents;
     double m_feedLength = 0;

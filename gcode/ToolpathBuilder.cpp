@@ -2,6 +2,7 @@
 
 #include "link/LargePages.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -12,6 +13,34 @@ constexpr qsizetype kCharactersPerSegment = 20;
 // Holes come in rows of short lines ("X10. Y20."), but most programs have far fewer; their reserve is a guess that
 // costs nothing until used.
 constexpr qsizetype kCharactersPerHole = 128;
+
+// Widens the box by the quadrant points the arc passes.
+void GrowByArc(double least[3], double most[3], const Point3f& start, const Point3f& centre, PlaneAxes axes,
+               double sweep)
+{
+    constexpr double kQuarter = 1.5707963267948966;
+    constexpr double kTwoPi = 4 * kQuarter;
+    const double ca = centre[axes.a];
+    const double cb = centre[axes.b];
+    const double radius = Hypot(double(start[axes.a]) - ca, double(start[axes.b]) - cb);
+    const double startAngle = std::atan2(double(start[axes.b]) - cb, double(start[axes.a]) - ca);
+    const double turned = std::fabs(sweep);
+    const double offsets[4][2] = {{radius, 0}, {0, radius}, {-radius, 0}, {0, -radius}};
+    for (int quadrant = 0; quadrant < 4; ++quadrant) {
+        // How far the arc turns, its own way, from its start to this quadrant point.
+        double toPoint = std::remainder(quadrant * kQuarter - startAngle, kTwoPi);
+        if (sweep < 0)
+            toPoint = -toPoint;
+        if (toPoint < 0)
+            toPoint += kTwoPi;
+        if (toPoint <= turned) {
+            least[axes.a] = std::min(least[axes.a], ca + offsets[quadrant][0]);
+            most[axes.a] = std::max(most[axes.a], ca + offsets[quadrant][0]);
+            least[axes.b] = std::min(least[axes.b], cb + offsets[quadrant][1]);
+            most[axes.b] = std::max(most[axes.b], cb + offsets[quadrant][1]);
+        }
+    }
+}
 
 Point3f ToPoint(const double p[3])
 {
@@ -27,6 +56,7 @@ ToolpathBuilder::ToolpathBuilder(double rapidRate, qsizetype textSize)
     segments.reserve(size_t(textSize / kCharactersPerSegment));
     AdviseLargePages(segments.data(), qsizetype(segments.capacity() * sizeof(PathSegment)));
     m_path.m_holes.reserve(size_t(textSize / kCharactersPerHole));
+    m_path.m_toolChanges.push_back({0, 0});
 }
 
 void ToolpathBuilder::nameAxis(int axis, double value)
@@ -124,21 +154,104 @@ void ToolpathBuilder::includeArcBounds(const Point3f& start, const Point3f& cent
     if (ca - radius >= m_min[axes.a] && ca + radius <= m_max[axes.a] && cb - radius >= m_min[axes.b] &&
         cb + radius <= m_max[axes.b])
         return;
-    constexpr double kQuarter = 1.5707963267948966;
-    constexpr double kTwoPi = 4 * kQuarter;
-    const double startAngle = std::atan2(double(start[axes.b]) - cb, double(start[axes.a]) - ca);
-    const double turned = std::fabs(sweep);
-    const double offsets[4][2] = {{radius, 0}, {0, radius}, {-radius, 0}, {0, -radius}};
-    for (int quadrant = 0; quadrant < 4; ++quadrant) {
-        // How far the arc turns, its own way, from its start to this quadrant point.
-        double toPoint = std::remainder(quadrant * kQuarter - startAngle, kTwoPi);
-        if (sweep < 0)
-            toPoint = -toPoint;
-        if (toPoint < 0)
-            toPoint += kTwoPi;
-        if (toPoint <= turned) {
-            include(axes.a, ca + offsets[quadrant][0]);
-            include(axes.b, cb + offsets[quadrant][1]);
+    double least[3] = {m_min[0], m_min[1], m_min[2]};
+    double most[3] = {m_max[0], m_max[1], m_max[2]};
+    GrowByArc(least, most, start, centre, axes, sweep);
+    for (const int axis : {axes.a, axes.b}) {
+        include(axis, least[axis]);
+        include(axis, most[axis]);
+    }
+}
+
+void ToolpathBuilder::changeTool(int tool)
+{
+    if (tool == m_tool)
+        return;
+    closeToolRun();
+    m_tool = tool;
+    std::vector<ToolChange>& changes = m_path.m_toolChanges;
+    if (changes.back().firstSegment != m_path.m_segments.size()) {
+        changes.push_back({m_path.m_segments.size(), tool});
+    } else if (changes.size() > 1 && changes[changes.size() - 2].tool == tool) {
+        // Back to the tool before without a move of the one between.
+        changes.pop_back();
+    } else {
+        changes.back().tool = tool;
+    }
+}
+
+void ToolpathBuilder::closeToolRun()
+{
+    const double feed = m_path.m_feedLength;
+    const double rapid = m_path.m_rapidLength;
+    const double seconds = m_path.m_feedSeconds;
+    const size_t segments = m_path.m_segments.size() - m_path.m_toolChanges.back().firstSegment;
+    if (segments > 0) {
+        std::vector<ToolUse>& tools = m_path.m_tools;
+        auto use = std::find_if(tools.begin(), tools.end(), [this](const ToolUse& use) { return use.tool == m_tool; });
+        if (use == tools.end()) {
+            tools.push_back({});
+            use = tools.end() - 1;
+            use->tool = m_tool;
+        }
+        use->feedLength += feed - m_feedAtChange;
+        use->rapidLength += rapid - m_rapidAtChange;
+        use->feedSeconds += seconds - m_secondsAtChange;
+        use->segments += segments;
+    }
+    m_feedAtChange = feed;
+    m_rapidAtChange = rapid;
+    m_secondsAtChange = seconds;
+}
+
+void ToolpathBuilder::gatherTools()
+{
+    closeToolRun();
+    std::vector<ToolUse>& tools = m_path.m_tools;
+    if (tools.size() == 1)
+        tools.front().extents = m_path.m_extents;
+    if (tools.size() <= 1)
+        return;
+    // Each tool's box, from the ends of its moves and the quadrant points its arcs pass.
+    const std::vector<PathSegment>& segments = m_path.m_segments;
+    const std::vector<ToolChange>& changes = m_path.m_toolChanges;
+    struct Box {
+        double least[3] = {0, 0, 0};
+        double most[3] = {0, 0, 0};
+        bool started = false;
+    };
+    std::vector<Box> boxes(tools.size());
+    for (size_t run = 0; run < changes.size(); ++run) {
+        const size_t begin = changes[run].firstSegment;
+        const size_t end = run + 1 < changes.size() ? changes[run + 1].firstSegment : segments.size();
+        if (begin >= end)
+            continue;
+        const auto use = std::find_if(tools.begin(), tools.end(),
+                                      [&changes, run](const ToolUse& use) { return use.tool == changes[run].tool; });
+        const size_t index = size_t(use - tools.begin());
+        double* least = boxes[index].least;
+        double* most = boxes[index].most;
+        const Point3f start = m_path.start(begin);
+        const bool first = !boxes[index].started;
+        boxes[index].started = true;
+        for (int axis = 0; axis < 3; ++axis) {
+            least[axis] = first ? double(start[axis]) : std::min(double(start[axis]), least[axis]);
+            most[axis] = first ? double(start[axis]) : std::max(double(start[axis]), most[axis]);
+        }
+        for (size_t i = begin; i < end; ++i) {
+            const PathSegment& segment = segments[i];
+            for (int axis = 0; axis < 3; ++axis) {
+                least[axis] = std::min(least[axis], double(segment.end[axis]));
+                most[axis] = std::max(most[axis], double(segment.end[axis]));
+            }
+            if (segment.isArc())
+                GrowByArc(least, most, m_path.start(i), segment.centre, AxesOf(segment.plane), m_path.sweep(i));
+        }
+    }
+    for (size_t index = 0; index < tools.size(); ++index) {
+        for (int axis = 0; axis < 3; ++axis) {
+            tools[index].extents.min[axis] = m_named[axis] ? float(boxes[index].least[axis]) : 0.0f;
+            tools[index].extents.max[axis] = m_named[axis] ? float(boxes[index].most[axis]) : 0.0f;
         }
     }
 }
@@ -175,6 +288,7 @@ Toolpath ToolpathBuilder::finish(const Ending& ending)
         m_path.m_extents.min[axis] = m_named[axis] ? float(m_min[axis]) : 0.0f;
         m_path.m_extents.max[axis] = m_named[axis] ? float(m_max[axis]) : 0.0f;
     }
+    gatherTools();
     m_path.m_lathe = ending.lathe;
     m_path.m_machineGuessed = ending.machineGuessed;
     m_path.m_cutShort = ending.cutShort;

@@ -32,6 +32,8 @@ public:
     // Travel the picture does not show, such as a peck drill's ins and outs.
     void addUnseenLength(SegmentKind kind, double length);
     void addFeedSeconds(double seconds) { m_path.m_feedSeconds += seconds; }
+    // The moves from here on are the tool's.
+    void changeTool(int tool);
 
     void skip(quint32 line, SkippedLine::Reason reason, QStringView text);
     void note(PathNote::Kind kind, quint32 line);
@@ -49,6 +51,9 @@ private:
     void include(int axis, double value);
     void includePoint(const double point[3]);
     void includeArcBounds(const Point3f& start, const Point3f& centre, PlaneAxes axes, double sweep);
+    // Adds what the path did since the last change to the tool that did it.
+    void closeToolRun();
+    void gatherTools();
 
     Toolpath m_path;
     double m_last[3] = {0, 0, 0};
@@ -56,4 +61,9 @@ private:
     double m_min[3] = {0, 0, 0};
     double m_max[3] = {0, 0, 0};
     quint32 m_notes = 0; // bit per PathNote::Kind already noted
+    int m_tool = 0;
+    // The totals when the tool last changed; what a tool did is the difference. Nothing is counted per move.
+    double m_feedAtChange = 0;
+    double m_rapidAtChange = 0;
+    double m_secondsAtChange = 0;
 };

@@ -72,6 +72,7 @@ template <typename Kind> QStringList Described(const Listed& listed, QString (*d
 } // namespace
 
 Q_DECLARE_METATYPE(Listed)
+Q_DECLARE_METATYPE(QList<QList<double>>)
 
 class TestGCodeReader : public QObject
 {
@@ -87,6 +88,8 @@ private slots:
     void lathePrograms();
     void latheCycles_data();
     void latheCycles();
+    void tools_data();
+    void tools();
     void machineGuess_data();
     void machineGuess();
     void misleadingPrograms_data();
@@ -412,6 +415,68 @@ void TestGCodeReader::latheCycles()
     const PathSegment& last = path.segments().back();
     QCOMPARE(last.end.x, path.segments()[0].end.x);
     QCOMPARE(last.end.z, path.segments()[0].end.z);
+}
+
+// What each tool does, worked by hand: the moves between one change and the next are the tool's.
+using ToolRows = QList<QList<double>>; // tool, feed, rapid, seconds, then the six extents
+
+void TestGCodeReader::tools_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<ToolRows>("tools");
+    QTest::addColumn<QList<int>>("changes"); // tool at each change, in order
+
+    // T1 feeds 6 down and 10 along at F100 (9.6 s), and 10 at F300 when it comes back (2 s). T2 goes up 6 and over
+    // 10 at rapid, feeds 7 down at F200 and 10 along Y (5.1 s): T3 is only named there, so those moves are T2's. T3,
+    // from M6, goes up 7 and cuts a half circle of radius 10 about (30, 10) through Y20 at F300 (6.2832 s).
+    QTest::newRow("mill, three tools, one used twice")
+        << "G17 G21 G90\nT1 M6\nG0 X0 Y0 Z5\nG1 Z-1 F100\nX10\nT2 M6\nG0 Z5\nX20 Y0\nG1 Z-2 F200\nT3\nY10\nM6\n"
+           "G0 Z5\nG2 X40 Y10 I10 J0 F300\nT1 M6\nG1 X50\nM30"
+        << ToolRows{{1, 26, 0, 11.6, 0, 50, 0, 10, -1, 5},
+                    {2, 17, 16, 5.1 + 16 * 0.006, 10, 20, 0, 10, -2, 5},
+                    {3, 10 * kPi, 7, 2 * kPi + 7 * 0.006, 20, 40, 10, 20, -2, 5}}
+        << QList<int>{1, 2, 3, 1};
+    // The turret turns at the T word, and T0202 is tool 2. At 500 rpm: T1 feeds 12 at 100 mm/min (7.2 s) and leaves
+    // by hypot(5, 60) at rapid; T2 comes in by hypot(10, 48) and feeds 7 at 50 mm/min (8.4 s).
+    QTest::newRow("lathe, turret tools")
+        << "G18 G21 G97 S500 M3\nT0101\nG0 X40 Z2\nG1 Z-10 F0.2\nG0 X50 Z50\nT0202\nG0 X30 Z2\nG1 Z-5 F0.1\nM30"
+        << ToolRows{{1, 12, std::hypot(5.0, 60.0), 7.2 + std::hypot(5.0, 60.0) * 0.006, 20, 25, 0, 0, -10, 50},
+                    {2, 7, std::hypot(10.0, 48.0), 8.4 + std::hypot(10.0, 48.0) * 0.006, 15, 25, 0, 0, -5, 50}}
+        << QList<int>{1, 2};
+    // No tool named: every move is tool 0's, with the path's own extents.
+    QTest::newRow("no tool named") << "G17 G0 X0 Y0 Z0\nG1 X10 F600\nM30" << ToolRows{{0, 10, 0, 1, 0, 10, 0, 0, 0, 0}}
+                                   << QList<int>{0};
+}
+
+void TestGCodeReader::tools()
+{
+    QFETCH(QString, program);
+    QFETCH(ToolRows, tools);
+    QFETCH(QList<int>, changes);
+    const Toolpath path = Read(program);
+    QCOMPARE(path.skippedCount(), 0);
+    QCOMPARE(int(path.tools().size()), int(tools.size()));
+    double feed = 0;
+    for (int i = 0; i < tools.size(); ++i) {
+        const ToolUse& use = path.tools()[size_t(i)];
+        const QList<double>& expected = tools[i];
+        QCOMPARE(use.tool, int(expected[0]));
+        QCOMPARE_NEAR(use.feedLength, expected[1]);
+        QCOMPARE_NEAR(use.rapidLength, expected[2]);
+        QCOMPARE_NEAR(use.estimatedSeconds(path.rapidRate()), expected[3]);
+        const double box[6] = {use.extents.min.x, use.extents.max.x, use.extents.min.y,
+                               use.extents.max.y, use.extents.min.z, use.extents.max.z};
+        for (int k = 0; k < 6; ++k)
+            QVERIFY2(Near(box[k], expected[4 + k]),
+                     qPrintable(QStringLiteral("T%1 extent %2 is %3").arg(use.tool).arg(k).arg(box[k])));
+        feed += use.feedLength;
+    }
+    QCOMPARE_NEAR(feed, path.feedLength());
+    QList<int> changed;
+    for (const ToolChange& change : path.toolChanges())
+        changed.append(change.tool);
+    QCOMPARE(changed, changes);
+    QCOMPARE(path.toolChanges().front().firstSegment, size_t(0));
 }
 
 void TestGCodeReader::machineGuess_data()
@@ -891,6 +956,16 @@ void TestGCodeReader::summary()
     QCOMPARE(summary.value("skipped_count").toInt(), 1);
     QCOMPARE(summary.value("segments").toInt(), 4);
     QCOMPARE(summary.value("notes").toArray().size(), 1);
+    // No T word: one tool, 0, doing all of it.
+    const QJsonArray tools = summary.value("tools").toArray();
+    QCOMPARE(tools.size(), 1);
+    const QJsonObject tool = tools.at(0).toObject();
+    QCOMPARE(tool.keys(), (QStringList{"estimated_s", "extents", "feed_mm", "rapid_mm", "tool"}));
+    QCOMPARE(tool.value("tool").toInt(), 0);
+    QCOMPARE(tool.value("feed_mm").toDouble(), 40.0);
+    QCOMPARE(tool.value("rapid_mm").toDouble(), 10.0);
+    QCOMPARE(tool.value("estimated_s").toDouble(), 0.06);
+    QCOMPARE(tool.value("extents").toObject(), summary.value("extents").toObject());
 }
 
 void TestGCodeReader::demoPrograms_data()
