@@ -1,6 +1,8 @@
 #include "ui/ToolpathPanel.h"
 
+#include "ui/PathNumbers.h"
 #include "ui/Theme.h"
+#include "ui/ToolLegend.h"
 #include "ui/ToolpathView.h"
 
 #include "draw/DrawOptions.h"
@@ -8,12 +10,9 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -29,29 +28,6 @@ constexpr std::pair<ViewDirection, const char*> kDirections[] = {
     {ViewDirection::Side, "Side"},
     {ViewDirection::Oblique, "Iso"},
 };
-
-QString Millimetres(double value)
-{
-    QString text = QLocale::c().toString(value, 'f', 3);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    return text == u"-0" ? QStringLiteral("0") : text;
-}
-
-QString Duration(double seconds)
-{
-    const qint64 whole = qint64(std::llround(seconds));
-    const qint64 hours = whole / 3600;
-    const qint64 minutes = whole / 60 % 60;
-    const qint64 rest = whole % 60;
-    if (hours > 0)
-        return QStringLiteral("%1 h %2 min").arg(hours).arg(minutes);
-    if (minutes > 0)
-        return QStringLiteral("%1 min %2 s").arg(minutes).arg(rest);
-    return QStringLiteral("%1 s").arg(rest);
-}
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int width)
 {
@@ -97,7 +73,13 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
     m_view->setObjectName(QStringLiteral("PathView"));
     m_view->setAccessibleName(QStringLiteral("Toolpath picture"));
     m_view->setDrawStyle(Theme::ToolpathStyle());
-    column->addWidget(m_view, 1);
+    m_legend = new ToolLegend(this);
+    auto* picture = new QHBoxLayout;
+    picture->setContentsMargins(0, 0, 0, 0);
+    picture->setSpacing(0);
+    picture->addWidget(m_view, 1);
+    picture->addWidget(m_legend);
+    column->addLayout(picture, 1);
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("PathProgress"));
@@ -119,6 +101,7 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
 
     connect(m_directions, &QButtonGroup::idClicked, this, [this](int id) { chooseDirection(ViewDirection(id)); });
     connect(m_machineButton, &QPushButton::clicked, this, &ToolpathPanel::switchMachine);
+    connect(m_legend, &ToolLegend::toolChosen, m_view, &ToolpathView::showOnlyTool);
     connect(m_view, &ToolpathView::lineTapped, this, [this](quint32 line) {
         chooseLine(line);
         emit lineTapped(line);
@@ -150,6 +133,7 @@ void ToolpathPanel::clear()
     m_path.reset();
     m_chosen = 0;
     m_view->setToolpath(nullptr, m_direction);
+    m_legend->setToolpath(nullptr, m_view->drawStyle());
     m_progress->hide();
     updateControls();
     updateCaption();
@@ -167,6 +151,7 @@ void ToolpathPanel::read()
     m_unread = false;
     m_path.reset();
     m_view->setToolpath(nullptr, m_direction);
+    m_legend->setToolpath(nullptr, m_view->drawStyle());
     const quint64 reading = ++m_reading;
     m_progress->setValue(0);
     m_progress->show();
@@ -207,6 +192,7 @@ void ToolpathPanel::readDone(quint64 reading, const std::shared_ptr<const Toolpa
     m_path = path;
     m_progress->hide();
     m_view->setToolpath(m_path, m_direction);
+    m_legend->setToolpath(m_path.get(), m_view->drawStyle());
     m_view->highlightLine(m_chosen);
     updateControls();
     updateCaption();
@@ -259,7 +245,7 @@ void ToolpathPanel::updateCaption()
         const QChar name = QLatin1Char("XYZ"[axis]);
         axes.append(QStringLiteral("%1 %2 to %3")
                         .arg(name)
-                        .arg(Millimetres(extents.min[axis]), Millimetres(extents.max[axis])));
+                        .arg(PathNumbers::millimetres(extents.min[axis]), PathNumbers::millimetres(extents.max[axis])));
     }
     lines.append(axes.join(QStringLiteral(", ")) +
                  (path.isLathe() ? QStringLiteral(" mm (X as a radius)") : QStringLiteral(" mm")));
@@ -267,7 +253,7 @@ void ToolpathPanel::updateCaption()
         lines.append(PathNote::describe(PathNote::Kind::MachineUncertain));
     // Every pass of every cycle is counted; what no program tells is left out, and the caption says so.
     QString summary = QStringLiteral("Estimated time: %1, without acceleration or tool changes")
-                          .arg(Duration(path.estimatedSeconds()));
+                          .arg(PathNumbers::duration(path.estimatedSeconds()));
     if (path.skippedCount() > 0)
         summary += QStringLiteral("; %1 skipped (first: line %2)")
                        .arg(path.skippedCount() == 1 ? QStringLiteral("1 line")

@@ -13,11 +13,13 @@ class QButtonGroup;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class ToolLegend;
 class ToolpathView;
 
-// The view page's picture of the program: the view's direction and the machine's kind above it, the picture, and a
-// caption below with what the picture does not tell (extents, estimated time, skipped lines, a text cut short).
-// Nothing is read until the panel is first shown; the reading runs off the window's thread, with its progress shown.
+// The view page's picture of the program: the view's direction and the machine's kind above it, the picture with the
+// tools' legend beside it (for a program of several tools), and a caption below with what the picture does not tell
+// (extents, estimated time, skipped lines, a text cut short). Nothing is read until the panel is first shown; the
+// reading runs off the window's thread, with its progress shown.
 class ToolpathPanel : public QWidget
 {
     Q_OBJECT
@@ -32,6 +34,7 @@ public:
     void chooseLine(quint32 line);
 
     ToolpathView* view() const { return m_view; }
+    ToolLegend* legend() const { return m_legend; }
     QLabel* caption() const { return m_caption; }
     QProgressBar* progress() const { return m_progress; }
     QPushButton* machineButton() const { return m_machineButton; }
@@ -56,6 +59,7 @@ private:
     void updateCaption();
 
     ToolpathView* m_view = nullptr;
+    ToolLegend* m_legend = nullptr;
     QLabel* m_caption = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_machineButton = nullptr;

@@ -67,8 +67,17 @@ void ToolpathView::setDrawStyle(const DrawStyle& style)
     changed();
 }
 
+void ToolpathView::showOnlyTool(int tool)
+{
+    if (tool == m_style.onlyTool)
+        return;
+    m_style.onlyTool = m_drawnStyle.onlyTool = tool;
+    changed();
+}
+
 void ToolpathView::setToolpath(std::shared_ptr<const Toolpath> path, ViewDirection direction)
 {
+    m_style.onlyTool = -1;
     m_path = std::move(path);
     m_direction = direction;
     m_highlight = 0;

@@ -29,6 +29,9 @@ public:
     ~ToolpathView() override;
 
     void setDrawStyle(const DrawStyle& style);
+    const DrawStyle& drawStyle() const { return m_style; }
+    // Draws only the moves of the tool (a T number); -1 for all. A new toolpath shows all again.
+    void showOnlyTool(int tool);
     // Shows the toolpath from the direction, fitted; nullptr shows nothing.
     void setToolpath(std::shared_ptr<const Toolpath> path, ViewDirection direction);
     void setDirection(ViewDirection direction);

@@ -2,6 +2,8 @@
 // panning and fitting with real input events, and the link between the picture and the text.
 #include "draw/DrawOptions.h"
 #include "draw/ProjectedPath.h"
+#include "draw/ToolColours.h"
+#include "support/Contrast.h"
 #include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 #include "ui/FindBar.h"
@@ -45,6 +47,33 @@ double FeedShare(const QColor& pixel)
     for (int i = 0; i < 3; ++i)
         aside += (off[i] - share * way[i]) * (off[i] - share * way[i]);
     return std::sqrt(aside) < 30 ? share : 0;
+}
+
+// How much of the way from the background to the colour a pixel is, as FeedShare for any colour.
+double ShareOf(const QColor& pixel, const QColor& colour)
+{
+    const QColor background = Theme::ToolpathStyle().background;
+    const double way[3] = {double(colour.red() - background.red()), double(colour.green() - background.green()),
+                           double(colour.blue() - background.blue())};
+    const double off[3] = {double(pixel.red() - background.red()), double(pixel.green() - background.green()),
+                           double(pixel.blue() - background.blue())};
+    const double length = way[0] * way[0] + way[1] * way[1] + way[2] * way[2];
+    const double share = (off[0] * way[0] + off[1] * way[1] + off[2] * way[2]) / length;
+    double aside = 0;
+    for (int i = 0; i < 3; ++i)
+        aside += (off[i] - share * way[i]) * (off[i] - share * way[i]);
+    return std::sqrt(aside) < 30 ? share : 0;
+}
+
+bool ShadeNear(const QImage& image, QPointF point, const QColor& colour)
+{
+    for (int y = int(point.y()) - 2; y <= int(point.y()) + 2; ++y) {
+        for (int x = int(point.x()) - 2; x <= int(point.x()) + 2; ++x) {
+            if (image.rect().contains(x, y) && ShareOf(image.pixelColor(x, y), colour) > 0.45)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool FeedNear(const QImage& image, QPointF point)
@@ -97,6 +126,7 @@ private slots:
     void captionTimesTheCyclePasses();
     void byteOrderMarkBeforeTheProgram();
     void machineGuessOverridden();
+    void toolLegendShowsOneTool();
     void sideBySideWhereWide();
 
 private:
@@ -371,6 +401,58 @@ void TestToolpathView::machineGuessOverridden()
     QVERIFY(!panel.toolpath()->isLathe());
     QCOMPARE(panel.machineButton()->text(), QStringLiteral("Mill"));
     QVERIFY(!panel.caption()->text().contains(QStringLiteral("X as a radius")));
+}
+
+// Three tools cut a line each across a 100 mm square (T1 at Y0, T2 at Y50, T3 at Y100): each in its colour, all
+// readable on the dark page, with a legend row each; a tap on T2's row leaves only its line, a second tap all three.
+void TestToolpathView::toolLegendShowsOneTool()
+{
+    ToolpathView* view = showPicture("G17 G90 G21\r\nT1 M6\r\nG0 X0 Y0 Z0\r\nG1 X100 F100\r\nT2 M6\r\nG0 X0 Y50\r\n"
+                                     "G1 X100\r\nT3 M6\r\nG0 X0 Y100\r\nG1 X100\r\nM30\r\n");
+    QVERIFY(view);
+    ToolpathPanel& panel = *m_window->form->ViewPath;
+    auto* legend = panel.findChild<QWidget*>(QStringLiteral("PathToolLegend"));
+    QVERIFY(legend && legend->isVisible());
+    const DrawStyle style = Theme::ToolpathStyle();
+    QColor colours[3];
+    for (int tool = 1; tool <= 3; ++tool) {
+        auto* row = legend->findChild<QPushButton*>(QStringLiteral("PathTool%1").arg(tool));
+        QVERIFY(row && row->isVisible());
+        QVERIFY2(row->text().startsWith(QStringLiteral("T%1  100 mm\n").arg(tool)), qPrintable(row->text()));
+        colours[tool - 1] = ToolColours::of(style, size_t(tool - 1), 3);
+        QVERIFY2(Contrast(colours[tool - 1].rgb(), style.background.rgb()) >= 3, qPrintable(colours[tool - 1].name()));
+        QVERIFY(row->height() >= 35);
+    }
+    const auto lines = [view] {
+        return std::array<QPointF, 3>{view->transform().map(50, 0), view->transform().map(50, 50),
+                                      view->transform().map(50, 100)};
+    };
+    QImage image = view->grab().toImage();
+    for (int tool = 0; tool < 3; ++tool)
+        QVERIFY2(ShadeNear(image, lines()[size_t(tool)], colours[tool]), qPrintable(QString::number(tool + 1)));
+
+    auto* second = legend->findChild<QPushButton*>(QStringLiteral("PathTool2"));
+    QTest::mouseClick(second, Qt::LeftButton);
+    QVERIFY(second->isChecked());
+    QTRY_VERIFY(view->isPictureCurrent());
+    image = view->grab().toImage();
+    QVERIFY(!ShadeNear(image, lines()[0], colours[0]));
+    QVERIFY(ShadeNear(image, lines()[1], colours[1]));
+    QVERIFY(!ShadeNear(image, lines()[2], colours[2]));
+
+    QTest::mouseClick(second, Qt::LeftButton);
+    QVERIFY(!second->isChecked());
+    QTRY_VERIFY(view->isPictureCurrent());
+    image = view->grab().toImage();
+    QVERIFY(ShadeNear(image, lines()[0], colours[0]));
+    QVERIFY(ShadeNear(image, lines()[2], colours[2]));
+
+    // A program of one tool needs no legend.
+    QTest::mouseClick(m_window->form->ViewPathButton, Qt::LeftButton);
+    QVERIFY(showPicture(kOutline));
+    QTRY_VERIFY(panel.toolpath() && panel.toolpath()->tools().size() == 1);
+    QVERIFY(view->isVisible());
+    QVERIFY(legend->isHidden());
 }
 
 void TestToolpathView::sideBySideWhereWide()
