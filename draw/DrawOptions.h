@@ -34,4 +34,7 @@ struct DrawOptions {
     quint32 highlightLast = 0;
     // Room left around the picture, in the painter's pixels.
     double margin = 12;
+    // The picture fits the cutting moves, the rapids running off its edge where they go further (to a tool change,
+    // say); or everything.
+    bool fitEverything = false;
 };

@@ -54,17 +54,22 @@ ProjectedPath::ProjectedPath(const Toolpath& path, ViewDirection direction, cons
     AdviseLargePages(m_ends.data(), qsizetype(m_ends.capacity() * sizeof(quint32)));
     AdviseLargePages(m_points.data(), qsizetype(m_points.capacity() * sizeof(Flat)));
     add(project(path.origin()));
-    grow(m_points.back());
+    m_all.grow(m_points.back());
     for (size_t i = 0; i < segments.size(); ++i) {
         if (i % kStopCheckEvery == 0 && stop && stop->load(std::memory_order_relaxed)) {
             *this = ProjectedPath();
             return;
         }
+        const size_t from = m_points.size() - 1;
         if (segments[i].isArc())
             addArc(path, i, project, tolerance);
         else
             add(project(segments[i].end));
         m_ends.push_back(quint32(m_points.size() - 1));
+        if (segments[i].kind != SegmentKind::Rapid) {
+            for (size_t k = from; k < m_points.size(); ++k)
+                m_cuts.grow(m_points[k]);
+        }
     }
     m_holes.reserve(path.holes().size());
     for (const Hole& hole : path.holes())
@@ -75,13 +80,23 @@ ProjectedPath::ProjectedPath(const Toolpath& path, ViewDirection direction, cons
     for (int corner = 0; corner < 8; ++corner) {
         const Point3f point{corner & 1 ? extents.max.x : extents.min.x, corner & 2 ? extents.max.y : extents.min.y,
                             corner & 4 ? extents.max.z : extents.min.z};
-        grow(project(point));
+        m_all.grow(project(point));
     }
 }
 
 QRectF ProjectedPath::bounds() const
 {
-    return m_bounded ? QRectF(QPointF(m_least.u, m_least.v), QPointF(m_most.u, m_most.v)) : QRectF();
+    return m_all.rect();
+}
+
+QRectF ProjectedPath::cutBounds() const
+{
+    return m_cuts.bounded ? m_cuts.rect() : m_all.rect();
+}
+
+QRectF ProjectedPath::Box::rect() const
+{
+    return bounded ? QRectF(QPointF(least.u, least.v), QPointF(most.u, most.v)) : QRectF();
 }
 
 void ProjectedPath::add(const Flat& point)
@@ -89,15 +104,15 @@ void ProjectedPath::add(const Flat& point)
     m_points.push_back(point);
 }
 
-void ProjectedPath::grow(const Flat& point)
+void ProjectedPath::Box::grow(const Flat& point)
 {
-    if (!m_bounded) {
-        m_least = m_most = point;
-        m_bounded = true;
+    if (!bounded) {
+        least = most = point;
+        bounded = true;
         return;
     }
-    m_least = {std::min(m_least.u, point.u), std::min(m_least.v, point.v)};
-    m_most = {std::max(m_most.u, point.u), std::max(m_most.v, point.v)};
+    least = {std::min(least.u, point.u), std::min(least.v, point.v)};
+    most = {std::max(most.u, point.u), std::max(most.v, point.v)};
 }
 
 void ProjectedPath::addArc(const Toolpath& path, size_t segment, const Projection& project, double tolerance)

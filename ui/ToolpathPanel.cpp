@@ -20,6 +20,7 @@ namespace {
 constexpr int kButtonHeight = 35;
 constexpr int kDirectionWidth = 54;
 constexpr int kMachineWidth = 118;
+constexpr int kFitWidth = 84;
 constexpr int kCaptionPixels = 13;
 
 constexpr std::pair<ViewDirection, const char*> kDirections[] = {
@@ -63,6 +64,11 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
         controls->addWidget(button);
     }
     controls->addStretch();
+    // Names the fit a press gives: the part (the cutting moves) or every move.
+    m_fitButton = MakeButton(this, QStringLiteral("PathFitButton"), QStringLiteral("Fit all"), kFitWidth);
+    m_fitButton->setAccessibleDescription(
+        QStringLiteral("Fits the picture to every move, or to the cutting moves only, the part"));
+    controls->addWidget(m_fitButton);
     m_machineButton = MakeButton(this, QStringLiteral("PathMachineButton"), QStringLiteral("Mill"), kMachineWidth);
     m_machineButton->setAccessibleDescription(QStringLiteral(
         "Shows whether the program is drawn as a mill or a lathe program; press to draw it as the other"));
@@ -102,6 +108,13 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
     connect(m_directions, &QButtonGroup::idClicked, this, [this](int id) { chooseDirection(ViewDirection(id)); });
     connect(m_machineButton, &QPushButton::clicked, this, &ToolpathPanel::switchMachine);
     connect(m_legend, &ToolLegend::toolChosen, m_view, &ToolpathView::showOnlyTool);
+    connect(m_fitButton, &QPushButton::clicked, this, [this] {
+        m_view->setFit(m_view->fitMode() == ToolpathView::Fit::Cuts ? ToolpathView::Fit::Everything
+                                                                    : ToolpathView::Fit::Cuts);
+    });
+    connect(m_view, &ToolpathView::fitChanged, this, [this](ToolpathView::Fit fit) {
+        m_fitButton->setText(fit == ToolpathView::Fit::Cuts ? QStringLiteral("Fit all") : QStringLiteral("Fit part"));
+    });
     connect(m_view, &ToolpathView::lineTapped, this, [this](quint32 line) {
         chooseLine(line);
         emit lineTapped(line);

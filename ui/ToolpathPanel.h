@@ -38,6 +38,7 @@ public:
     QLabel* caption() const { return m_caption; }
     QProgressBar* progress() const { return m_progress; }
     QPushButton* machineButton() const { return m_machineButton; }
+    QPushButton* fitButton() const { return m_fitButton; }
     QPushButton* directionButton(ViewDirection direction) const;
     // The toolpath read from the program; null while it is being read.
     const Toolpath* toolpath() const { return m_path.get(); }
@@ -63,6 +64,7 @@ private:
     QLabel* m_caption = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_machineButton = nullptr;
+    QPushButton* m_fitButton = nullptr;
     QButtonGroup* m_directions = nullptr;
     ProgramText m_program;
     bool m_unread = false;

@@ -78,6 +78,11 @@ void ToolpathView::showOnlyTool(int tool)
 void ToolpathView::setToolpath(std::shared_ptr<const Toolpath> path, ViewDirection direction)
 {
     m_style.onlyTool = -1;
+    // A new program's first picture fits its cuts.
+    if (m_fitMode != Fit::Cuts) {
+        m_fitMode = Fit::Cuts;
+        emit fitChanged(m_fitMode);
+    }
     m_path = std::move(path);
     m_direction = direction;
     m_highlight = 0;
@@ -98,6 +103,15 @@ void ToolpathView::highlightLine(quint32 line)
         return;
     m_highlight = line;
     update();
+}
+
+void ToolpathView::setFit(Fit fit)
+{
+    if (fit != m_fitMode) {
+        m_fitMode = fit;
+        emit fitChanged(fit);
+    }
+    this->fit();
 }
 
 void ToolpathView::fit()
@@ -137,7 +151,10 @@ bool ToolpathView::isPictureCurrent() const
 
 ViewTransform ToolpathView::fitted() const
 {
-    return ViewTransform::Fit(m_projected ? m_projected->bounds() : QRectF(), rect(), kMargin);
+    if (!m_projected)
+        return ViewTransform::Fit(QRectF(), rect(), kMargin);
+    return ViewTransform::Fit(m_fitMode == Fit::Cuts ? m_projected->cutBounds() : m_projected->bounds(), rect(),
+                              kMargin);
 }
 
 void ToolpathView::changed()
@@ -170,11 +187,12 @@ void ToolpathView::project()
     m_drawnStyle = m_style;
     m_drawnStyle.antialiased = m_style.antialiased && m_path->segments().size() <= kMostSmoothSegments;
     m_job.start([this, path = m_path, direction = m_direction, style = m_drawnStyle, area = QRectF(rect()), ratio,
-                 pixels, generation, projection](const std::atomic<bool>& stop) {
+                 pixels, generation, projection, cuts = m_fitMode == Fit::Cuts](const std::atomic<bool>& stop) {
         auto projected = std::make_shared<const ProjectedPath>(*path, direction, &stop);
         if (stop)
             return;
-        const ViewTransform transform = ViewTransform::Fit(projected->bounds(), area, kMargin);
+        const ViewTransform transform =
+            ViewTransform::Fit(cuts ? projected->cutBounds() : projected->bounds(), area, kMargin);
         std::optional<QImage> image = DrawPicture(*projected, transform, style, ratio, pixels, stop);
         if (!image)
             return;
@@ -263,7 +281,7 @@ bool ToolpathView::event(QEvent* event)
             return true;
         }
         if (gesture->gestureType() == Qt::SmartZoomNativeGesture) {
-            fit();
+            setFit(Fit::Everything);
             return true;
         }
     }
@@ -337,7 +355,7 @@ void ToolpathView::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseDoubleClickEvent(event);
     m_pressed = false;
-    fit();
+    setFit(Fit::Everything);
 }
 
 void ToolpathView::keyPressEvent(QKeyEvent* event)

@@ -13,8 +13,9 @@
 
 class QGestureEvent;
 
-// The picture of a read toolpath. It opens fitted to the widget; the wheel and a pinch zoom about the pointer, a
-// drag pans, a double click or double tap fits it again, and a tap tells the source line of the nearest move.
+// The picture of a read toolpath. It opens fitted to the cutting moves, the rapids allowed to run off the edge, so that
+// the part fills it; the wheel and a pinch zoom about the pointer, a drag pans, a double click or double tap fits
+// every move, and a tap tells the source line of the nearest move.
 // One line's moves can be highlighted.
 //
 // However large the program, no frame waits for it: the picture is drawn off the window's thread into an image,
@@ -42,6 +43,11 @@ public:
     void highlightLine(quint32 line);
     quint32 highlightedLine() const { return m_highlight; }
 
+    // What a fit holds: the cutting moves (feeds and arcs) or every move.
+    enum class Fit { Cuts, Everything };
+    // Fits the view to what the fit holds, from now on.
+    void setFit(Fit fit);
+    Fit fitMode() const { return m_fitMode; }
     void fit();
     void zoomAbout(const QPointF& point, double factor);
     void pan(const QPointF& by);
@@ -55,6 +61,7 @@ signals:
     void lineTapped(quint32 line);
     // A frame showed the picture drawn for the view as it is now.
     void pictureShown();
+    void fitChanged(ToolpathView::Fit fit);
 
 protected:
     bool event(QEvent* event) override;
@@ -93,6 +100,7 @@ private:
     ViewTransform m_transform;
     // The view follows the widget's size until the operator zooms or pans.
     bool m_fitted = true;
+    Fit m_fitMode = Fit::Cuts;
     QImage m_picture;
     ViewTransform m_pictureTransform;
     // Counts the changes of what is to be drawn; a picture drawn for an older count is not the current one.

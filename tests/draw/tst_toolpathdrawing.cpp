@@ -102,6 +102,7 @@ private slots:
     void arcsAreCurves();
     void rapidsAreDashedAndHolesAreCircles();
     void highlightedLineIsDrawnOver();
+    void picturesFitTheCuts();
     void eachToolInItsColour_data();
     void eachToolInItsColour();
     void imagePixelsMatchThePainter_data();
@@ -204,6 +205,23 @@ void TestToolpathDrawing::highlightedLineIsDrawnOver()
     QVERIFY(ColourNear(image, QPoint(180, 100), options.style.highlight));
     QVERIFY(!ColourNear(image, QPoint(20, 100), options.style.highlight));
     QVERIFY(ColourNear(image, QPoint(20, 100), options.style.feed));
+}
+
+// A lathe part, r20 from Z2 to Z-30 and out to r25, between rapids to X200 Z200: the picture fits the 32 mm of the
+// cut across its 160 pixels (5 px/mm), the cut at r20 on row 112; fitted to everything (230 x 80 mm at 0.696 px/mm,
+// centred), the cut is 22 pixels long on row 128 at the left.
+void TestToolpathDrawing::picturesFitTheCuts()
+{
+    const Toolpath path =
+        Read(QStringLiteral("G18 G21\nG0 X200 Z200\nG0 X40 Z2\nG1 Z-30 F0.2\nX50\nG0 X200 Z200\nM30\n"));
+    DrawOptions options = Plain(ViewDirection::Top);
+    QImage image = Draw(path, options);
+    for (const int x : {22, 100, 178})
+        QVERIFY2(ColourNear(image, QPoint(x, 112), options.style.feed), qPrintable(QString::number(x)));
+    options.fitEverything = true;
+    image = Draw(path, options);
+    QVERIFY(!ColourNear(image, QPoint(100, 112), options.style.feed));
+    QVERIFY(ColourNear(image, QPoint(30, 128), options.style.feed));
 }
 
 void TestToolpathDrawing::eachToolInItsColour_data()

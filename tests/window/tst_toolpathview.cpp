@@ -127,6 +127,7 @@ private slots:
     void byteOrderMarkBeforeTheProgram();
     void machineGuessOverridden();
     void toolLegendShowsOneTool();
+    void fitsTheCutsFirst();
     void sideBySideWhereWide();
 
 private:
@@ -453,6 +454,39 @@ void TestToolpathView::toolLegendShowsOneTool()
     QTRY_VERIFY(panel.toolpath() && panel.toolpath()->tools().size() == 1);
     QVERIFY(view->isVisible());
     QVERIFY(legend->isHidden());
+}
+
+// A lathe part 32 mm long (r20 from Z2 to Z-30, out to r25) between rapids to the tool change at X200 Z200: the
+// first picture fits the part, the tool change off the edge; a double click fits everything; the fit button goes
+// back to the part.
+void TestToolpathView::fitsTheCutsFirst()
+{
+    ToolpathView* view = showPicture("G18 G21 G97 S500 M3\r\nG0 X200 Z200\r\nG0 X40 Z2\r\nG1 Z-30 F0.2\r\nX50\r\n"
+                                     "G0 X200 Z200\r\nM30\r\n");
+    QVERIFY(view);
+    auto* fitButton = m_window->form->ViewPath->findChild<QPushButton*>(QStringLiteral("PathFitButton"));
+    QVERIFY(fitButton && fitButton->isVisible());
+    QCOMPARE(fitButton->text(), QStringLiteral("Fit all"));
+    // The lathe's working plane: Z across, X (a radius) up.
+    const auto partShare = [view] {
+        const QRectF part(view->transform().map(-30, 25), view->transform().map(2, 20));
+        return std::max(part.width() / view->width(), part.height() / view->height());
+    };
+    const auto toolChangeShown = [view] { return view->rect().contains(view->transform().map(200, 100).toPoint()); };
+    QVERIFY2(partShare() > 0.8, qPrintable(QString::number(partShare())));
+    QVERIFY(!toolChangeShown());
+
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, view->rect().center());
+    QTRY_VERIFY(view->isPictureCurrent());
+    QVERIFY(toolChangeShown());
+    QVERIFY(partShare() < 0.3);
+    QCOMPARE(fitButton->text(), QStringLiteral("Fit part"));
+
+    QTest::mouseClick(fitButton, Qt::LeftButton);
+    QTRY_VERIFY(view->isPictureCurrent());
+    QVERIFY(partShare() > 0.8);
+    QVERIFY(!toolChangeShown());
+    QCOMPARE(fitButton->text(), QStringLiteral("Fit all"));
 }
 
 void TestToolpathView::sideBySideWhereWide()
