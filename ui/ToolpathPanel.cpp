@@ -21,6 +21,7 @@ constexpr int kButtonHeight = 35;
 constexpr int kDirectionWidth = 54;
 constexpr int kMachineWidth = 118;
 constexpr int kFitWidth = 84;
+constexpr int kRulerWidth = 84;
 constexpr int kCaptionPixels = 13;
 
 constexpr std::pair<ViewDirection, const char*> kDirections[] = {
@@ -69,6 +70,11 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
     m_fitButton->setAccessibleDescription(
         QStringLiteral("Fits the picture to every move, or to the cutting moves only, the part"));
     controls->addWidget(m_fitButton);
+    m_rulerButton = MakeButton(this, QStringLiteral("PathRulerButton"), QStringLiteral("Measure"), kRulerWidth);
+    m_rulerButton->setCheckable(true);
+    m_rulerButton->setAccessibleDescription(QStringLiteral(
+        "While pressed, two taps on the picture measure the distance between them; Esc clears the ruler"));
+    controls->addWidget(m_rulerButton);
     m_machineButton = MakeButton(this, QStringLiteral("PathMachineButton"), QStringLiteral("Mill"), kMachineWidth);
     m_machineButton->setAccessibleDescription(QStringLiteral(
         "Shows whether the program is drawn as a mill or a lathe program; press to draw it as the other"));
@@ -108,6 +114,8 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
     connect(m_directions, &QButtonGroup::idClicked, this, [this](int id) { chooseDirection(ViewDirection(id)); });
     connect(m_machineButton, &QPushButton::clicked, this, &ToolpathPanel::switchMachine);
     connect(m_legend, &ToolLegend::toolChosen, m_view, &ToolpathView::showOnlyTool);
+    connect(m_rulerButton, &QPushButton::toggled, m_view, &ToolpathView::setMeasuring);
+    connect(m_view, &ToolpathView::rulerChanged, this, &ToolpathPanel::updateCaption);
     connect(m_fitButton, &QPushButton::clicked, this, [this] {
         m_view->setFit(m_view->fitMode() == ToolpathView::Fit::Cuts ? ToolpathView::Fit::Everything
                                                                     : ToolpathView::Fit::Cuts);
@@ -223,6 +231,7 @@ void ToolpathPanel::chooseDirection(ViewDirection direction)
 {
     m_direction = direction;
     m_view->setDirection(direction);
+    updateControls();
 }
 
 void ToolpathPanel::chooseLine(quint32 line)
@@ -242,6 +251,11 @@ void ToolpathPanel::updateControls()
         machine += QStringLiteral(" (guess)");
     m_machineButton->setText(machine);
     m_machineButton->setEnabled(m_path != nullptr);
+    // The oblique view has no plane to measure on.
+    const bool measures = PathRuler::measures(m_direction);
+    if (!measures)
+        m_rulerButton->setChecked(false);
+    m_rulerButton->setEnabled(measures);
 }
 
 void ToolpathPanel::updateCaption()
@@ -278,6 +292,8 @@ void ToolpathPanel::updateCaption()
     if (path.isCutShort())
         lines.append(QStringLiteral("Cut short: the text has no program end; a view holds the first 50000 characters "
                                     "only"));
+    if (!m_view->rulerText().isEmpty())
+        lines.append(m_view->rulerText());
     if (m_chosen > 0 && m_chosen <= quint32(m_program.lineCount()))
         lines.append(QStringLiteral("Line %1: %2").arg(m_chosen).arg(m_program.line(m_chosen - 1).left(80)));
     m_caption->setText(lines.join(u'\n'));

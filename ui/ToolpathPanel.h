@@ -39,6 +39,7 @@ public:
     QProgressBar* progress() const { return m_progress; }
     QPushButton* machineButton() const { return m_machineButton; }
     QPushButton* fitButton() const { return m_fitButton; }
+    QPushButton* rulerButton() const { return m_rulerButton; }
     QPushButton* directionButton(ViewDirection direction) const;
     // The toolpath read from the program; null while it is being read.
     const Toolpath* toolpath() const { return m_path.get(); }
@@ -65,6 +66,7 @@ private:
     QProgressBar* m_progress = nullptr;
     QPushButton* m_machineButton = nullptr;
     QPushButton* m_fitButton = nullptr;
+    QPushButton* m_rulerButton = nullptr;
     QButtonGroup* m_directions = nullptr;
     ProgramText m_program;
     bool m_unread = false;

@@ -128,6 +128,8 @@ private slots:
     void machineGuessOverridden();
     void toolLegendShowsOneTool();
     void fitsTheCutsFirst();
+    void rulerMeasuresBetweenTwoTaps_data();
+    void rulerMeasuresBetweenTwoTaps();
     void sideBySideWhereWide();
 
 private:
@@ -487,6 +489,67 @@ void TestToolpathView::fitsTheCutsFirst()
     QVERIFY(partShare() > 0.8);
     QVERIFY(!toolChangeShown());
     QCOMPARE(fitButton->text(), QStringLiteral("Fit all"));
+}
+
+void TestToolpathView::rulerMeasuresBetweenTwoTaps_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QPointF>("first"); // on the view's plane, mm
+    QTest::addColumn<QPointF>("second");
+    QTest::addColumn<QString>("text");
+    // Across the plate's outline from corner to corner: hypot(100, 50).
+    QTest::newRow("mill, corner to corner")
+        << kOutline << QPointF(0, 0) << QPointF(100, 50) << QStringLiteral("Ruler: 111.803 mm; X 100, Y 50");
+    // From the centre of a half circle of radius 10 about (10, 0) to its end: no move ends at the centre.
+    QTest::newRow("mill, arc centre to its end")
+        << QByteArray("G17 G90 G21\r\nG0 X0 Y0 Z0\r\nG2 X20 Y0 I10 J0 F100\r\nM30\r\n") << QPointF(10, 0)
+        << QPointF(20, 0) << QStringLiteral("Ruler: 10 mm; X 10, Y 0");
+    // The lathe's plane: Z across, X (a radius) up. From r20 at Z2 to r25 at Z-30: hypot(32, 5) on the picture, and
+    // X read as a diameter, 10.
+    QTest::newRow("lathe, X on the diameter")
+        << QByteArray("G18 G21 G97 S500 M3\r\nG0 X40 Z2\r\nG1 Z-30 F0.2\r\nX50\r\nM30\r\n") << QPointF(2, 20)
+        << QPointF(-30, 25) << QStringLiteral("Ruler: 32.388 mm; Z 32, X 10 (X on the diameter)");
+}
+
+// With Measure pressed, two taps a few pixels off a move's end (or an arc's centre) lay the ruler between those
+// points: the caption tells its length and parts, the picture shows it, Esc clears it. The oblique view has no plane
+// to measure on.
+void TestToolpathView::rulerMeasuresBetweenTwoTaps()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(QPointF, first);
+    QFETCH(QPointF, second);
+    QFETCH(QString, text);
+    ToolpathView* view = showPicture(program);
+    QVERIFY(view);
+    ToolpathPanel& panel = *m_window->form->ViewPath;
+    auto* measure = panel.findChild<QPushButton*>(QStringLiteral("PathRulerButton"));
+    QVERIFY(measure && measure->isEnabled());
+    QTest::mouseClick(measure, Qt::LeftButton);
+    QVERIFY(measure->isChecked());
+    QSignalSpy lineTaps(view, &ToolpathView::lineTapped);
+    const QPoint off(3, -3);
+    const QPoint a = view->transform().map(first.x(), first.y()).toPoint() + off;
+    const QPoint b = view->transform().map(second.x(), second.y()).toPoint() - off;
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, a);
+    QVERIFY(!panel.caption()->text().contains(QStringLiteral("Ruler")));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, b);
+    QVERIFY2(panel.caption()->text().contains(text), qPrintable(panel.caption()->text()));
+    // The taps chose no line.
+    QCOMPARE(lineTaps.count(), 0);
+    // The ruler on the picture, a quarter of the way along.
+    const QPointF quarter =
+        view->transform().map(first.x() + (second.x() - first.x()) / 4, first.y() + (second.y() - first.y()) / 4);
+    QVERIFY(ShadeNear(view->grab().toImage(), quarter, Theme::ToolpathStyle().highlight));
+
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!panel.caption()->text().contains(QStringLiteral("Ruler")));
+    QVERIFY(!ShadeNear(view->grab().toImage(), quarter, Theme::ToolpathStyle().highlight));
+
+    QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("PathIsoButton")), Qt::LeftButton);
+    QVERIFY(!measure->isEnabled());
+    QVERIFY(!measure->isChecked());
+    QVERIFY(!view->isMeasuring());
 }
 
 void TestToolpathView::sideBySideWhereWide()
