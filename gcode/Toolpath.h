@@ -50,7 +50,7 @@ public:
 
     // The tools in the order the program first uses them, each with what it does; only tools that move. A mill
     // changes tools at M6 (to the last T named), a lathe's turret at the T word, whose first two of four digits name
-    // the tool (T0101). Empty when nothing moves.
+    // the tool (T0101). Empty when nothing moves; a tool whose moves go nowhere is left out.
     const std::vector<ToolUse>& tools() const { return m_tools; }
     // The changes in segment order; the first at segment 0.
     const std::vector<ToolChange>& toolChanges() const { return m_toolChanges; }

@@ -208,6 +208,11 @@ void ToolpathBuilder::gatherTools()
 {
     closeToolRun();
     std::vector<ToolUse>& tools = m_path.m_tools;
+    // A tool that went nowhere (the first move of a program, from the place the tool is taken to be at) is no tool
+    // at work.
+    tools.erase(std::remove_if(tools.begin(), tools.end(),
+                               [](const ToolUse& use) { return use.feedLength == 0 && use.rapidLength == 0; }),
+                tools.end());
     if (tools.size() == 1)
         tools.front().extents = m_path.m_extents;
     if (tools.size() <= 1)
@@ -228,6 +233,8 @@ void ToolpathBuilder::gatherTools()
             continue;
         const auto use = std::find_if(tools.begin(), tools.end(),
                                       [&changes, run](const ToolUse& use) { return use.tool == changes[run].tool; });
+        if (use == tools.end())
+            continue;
         const size_t index = size_t(use - tools.begin());
         double* least = boxes[index].least;
         double* most = boxes[index].most;

@@ -989,6 +989,8 @@ void TestGCodeReader::demoPrograms_data()
     // 14.03) and 18.06 (radius 9.03).
     QTest::newRow("O2000 shaft") << "LATHE/O2000.MIN" << true << 0 << 0 << Box{14.03, 100, 0, 0, -64, 200};
     QTest::newRow("O2001 pin") << "LATHE/O2001.MIN" << true << 0 << 0 << Box{9.03, 100, 0, 0, -36, 200};
+    // In cycles: the profile's least diameter is 24 (r12) at Z2, its end Z-58; the groove and the thread go no deeper.
+    QTest::newRow("O2002 shaft in cycles") << "LATHE/O2002.MIN" << true << 0 << 0 << Box{12, 100, 0, 0, -58, 200};
     QTest::newRow("PANEL01") << "ROUTER/PANEL01.TAP" << false << 0 << 0 << Box{0, 560, 0, 770, -18.5, 25};
     QTest::newRow("SHELF") << "ROUTER/SHELF.TAP" << false << 0 << 0 << Box{0, 540, 0, 350, -18.5, 25};
 }

@@ -175,7 +175,7 @@ void TestEndToEnd::operatorSession()
     QTRY_COMPARE(form.pageIndex(), 3);
     QTest::mouseClick(form.RefreshFoldersButton, Qt::LeftButton);
     QCOMPARE(form.PathLabel->text(), QStringLiteral("C:\\ NC\\ LATHE\\ *.MIN"));
-    QCOMPARE(RowTexts(*form.FileListRows), (QStringList{"No Subfolders", "O2000.MIN", "O2001.MIN"}));
+    QCOMPARE(RowTexts(*form.FileListRows), (QStringList{"No Subfolders", "O2000.MIN", "O2001.MIN", "O2002.MIN"}));
 
     QTest::mouseClick(form.UpLevelButton, Qt::LeftButton);
     QCOMPARE(form.PathLabel->text(), QStringLiteral("C:\\ NC\\ *.MIN"));
