@@ -4,16 +4,16 @@
 #include "ui/PathNumbers.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
-// Touch-sized, as the window's other buttons.
-constexpr int kRowHeight = 44;
-constexpr int kWidth = 150;
+// Touch-sized, as the window's other buttons; four to a row fit the narrowest window.
+constexpr int kRowHeight = 40;
+constexpr int kColumns = 4;
 constexpr int kSwatch = 14;
 
 QIcon Swatch(const QColor& colour)
@@ -33,11 +33,9 @@ QIcon Swatch(const QColor& colour)
 ToolLegend::ToolLegend(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PathToolLegend"));
-    setFixedWidth(kWidth);
-    m_rows = new QVBoxLayout(this);
-    m_rows->setContentsMargins(0, 4, 4, 4);
+    m_rows = new QGridLayout(this);
+    m_rows->setContentsMargins(4, 0, 4, 2);
     m_rows->setSpacing(3);
-    m_rows->addStretch();
     m_buttons = new QButtonGroup(this);
     m_buttons->setExclusive(false);
     connect(m_buttons, &QButtonGroup::idClicked, this, [this](int tool) { choose(tool == m_chosen ? -1 : tool); });
@@ -69,8 +67,10 @@ void ToolLegend::setToolpath(const Toolpath* path, const DrawStyle& style)
         button->setAutoDefault(false);
         button->setFixedHeight(kRowHeight);
         button->setIcon(Swatch(ToolColours::of(style, index, tools.size())));
-        button->setStyleSheet(QStringLiteral("text-align: left; padding-left: 6px;"));
-        button->setText(tr("T%1  %2 mm\n%3")
+        button->setStyleSheet(QStringLiteral("text-align: left; padding-left: 4px;"));
+        button->setMinimumWidth(0);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        button->setText(tr("T%1 %2 mm\n%3")
                             .arg(tool.tool)
                             .arg(PathNumbers::millimetres(std::round(tool.feedLength)),
                                  PathNumbers::duration(tool.estimatedSeconds(path->rapidRate()))));
@@ -79,7 +79,7 @@ void ToolLegend::setToolpath(const Toolpath* path, const DrawStyle& style)
                                              .arg(PathNumbers::millimetres(std::round(tool.feedLength)),
                                                   PathNumbers::duration(tool.estimatedSeconds(path->rapidRate()))));
         m_buttons->addButton(button, tool.tool);
-        m_rows->insertWidget(m_rows->count() - 1, button);
+        m_rows->addWidget(button, int(index) / kColumns, int(index) % kColumns);
     }
 }
 

@@ -7,9 +7,9 @@
 
 class QButtonGroup;
 class QPushButton;
-class QVBoxLayout;
+class QGridLayout;
 
-// Beside the picture of a program of several tools: each tool in its colour, with its feed length and estimated
+// Under the picture of a program of several tools: each tool in its colour, with its feed length and estimated
 // time. A tap on a tool shows only its moves; a tap on it again, all of them. Hidden for a program of one tool.
 class ToolLegend : public QWidget
 {
@@ -29,7 +29,7 @@ signals:
 private:
     void choose(int tool);
 
-    QVBoxLayout* m_rows = nullptr;
+    QGridLayout* m_rows = nullptr;
     QButtonGroup* m_buttons = nullptr;
     int m_chosen = -1;
 };

@@ -69,12 +69,12 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
     m_fitButton = MakeButton(this, QStringLiteral("PathFitButton"), QStringLiteral("Fit all"), kFitWidth);
     m_fitButton->setAccessibleDescription(
         QStringLiteral("Fits the picture to every move, or to the cutting moves only, the part"));
-    controls->addWidget(m_fitButton);
+
     m_rulerButton = MakeButton(this, QStringLiteral("PathRulerButton"), QStringLiteral("Measure"), kRulerWidth);
     m_rulerButton->setCheckable(true);
     m_rulerButton->setAccessibleDescription(QStringLiteral(
         "While pressed, two taps on the picture measure the distance between them; Esc clears the ruler"));
-    controls->addWidget(m_rulerButton);
+
     m_machineButton = MakeButton(this, QStringLiteral("PathMachineButton"), QStringLiteral("Mill"), kMachineWidth);
     m_machineButton->setAccessibleDescription(QStringLiteral(
         "Shows whether the program is drawn as a mill or a lathe program; press to draw it as the other"));
@@ -86,12 +86,16 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
     m_view->setAccessibleName(QStringLiteral("Toolpath picture"));
     m_view->setDrawStyle(Theme::ToolpathStyle());
     m_legend = new ToolLegend(this);
-    auto* picture = new QHBoxLayout;
-    picture->setContentsMargins(0, 0, 0, 0);
-    picture->setSpacing(0);
-    picture->addWidget(m_view, 1);
-    picture->addWidget(m_legend);
-    column->addLayout(picture, 1);
+    column->addWidget(m_view, 1);
+    // Below the picture, as the row above it has no room left on a narrow window: the fits, the ruler, the tools.
+    auto* measures = new QHBoxLayout;
+    measures->setContentsMargins(4, 1, 4, 1);
+    measures->setSpacing(4);
+    measures->addWidget(m_fitButton);
+    measures->addWidget(m_rulerButton);
+    measures->addStretch();
+    column->addLayout(measures);
+    column->addWidget(m_legend);
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("PathProgress"));

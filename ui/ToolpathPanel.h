@@ -16,10 +16,10 @@ class QPushButton;
 class ToolLegend;
 class ToolpathView;
 
-// The view page's picture of the program: the view's direction and the machine's kind above it, the picture with the
-// tools' legend beside it (for a program of several tools), and a caption below with what the picture does not tell
-// (extents, estimated time, skipped lines, a text cut short). Nothing is read until the panel is first shown; the
-// reading runs off the window's thread, with its progress shown.
+// The view page's picture of the program: the view's direction and the machine's kind above it, the picture, the fit
+// and ruler buttons and the tools' legend (for a program of several tools) under it, and a caption below with what the
+// picture does not tell (extents, estimated time, skipped lines, a text cut short). Nothing is read until the panel is
+// first shown; the reading runs off the window's thread, with its progress shown.
 class ToolpathPanel : public QWidget
 {
     Q_OBJECT

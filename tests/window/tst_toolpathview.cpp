@@ -421,7 +421,7 @@ void TestToolpathView::toolLegendShowsOneTool()
     for (int tool = 1; tool <= 3; ++tool) {
         auto* row = legend->findChild<QPushButton*>(QStringLiteral("PathTool%1").arg(tool));
         QVERIFY(row && row->isVisible());
-        QVERIFY2(row->text().startsWith(QStringLiteral("T%1  100 mm\n").arg(tool)), qPrintable(row->text()));
+        QVERIFY2(row->text().startsWith(QStringLiteral("T%1 100 mm\n").arg(tool)), qPrintable(row->text()));
         colours[tool - 1] = ToolColours::of(style, size_t(tool - 1), 3);
         QVERIFY2(Contrast(colours[tool - 1].rgb(), style.background.rgb()) >= 3, qPrintable(colours[tool - 1].name()));
         QVERIFY(row->height() >= 35);
