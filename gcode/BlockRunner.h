@@ -183,7 +183,7 @@ private:
     KnownProfile m_profiles[kKnownProfiles];
     int m_nextProfile = 0;
     qint64 m_searchBudget;
-    size_t m_cycleMoveBudget = 2000000;
+    size_t m_cycleMoveBudget = 400000;
     quint32 m_skipThrough = 0;
     quint32 m_endAt = 0;
     quint32 m_unclosedEnd = 0;

@@ -177,7 +177,11 @@ bool BlockRunner::runProfileCycle(const Block& block, int cycle, State& next, qu
     CycleMoves moves;
     TurningCycles::Outcome made = TurningCycles::Outcome::Made;
     if (cycle == 70) {
-        TurningCycles::finishing(profile, x, z, moves);
+        // G70 after G70 over one long profile would draw it again and again.
+        if (profile.moves.size() + 1 > m_cycleMoveBudget)
+            made = TurningCycles::Outcome::TooManyPasses;
+        else
+            TurningCycles::finishing(profile, x, z, moves);
     } else if (cycle == 73) {
         made = TurningCycles::pattern(profile, x, z, settings.reliefX, settings.reliefZ, settings.divisions, allowanceX,
                                       allowanceZ, m_cycleMoveBudget, moves);
