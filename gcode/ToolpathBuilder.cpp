@@ -14,6 +14,16 @@ constexpr qsizetype kCharactersPerSegment = 20;
 // costs nothing until used.
 constexpr qsizetype kCharactersPerHole = 128;
 
+// Whether the whole circle of the arc lies in the box already: most arcs of a program do, and need no more look.
+bool WithinBox(const double least[3], const double most[3], const Point3f& start, const Point3f& centre, PlaneAxes axes)
+{
+    const double ca = centre[axes.a];
+    const double cb = centre[axes.b];
+    const double radius = Hypot(double(start[axes.a]) - ca, double(start[axes.b]) - cb);
+    return ca - radius >= least[axes.a] && ca + radius <= most[axes.a] && cb - radius >= least[axes.b] &&
+           cb + radius <= most[axes.b];
+}
+
 // Widens the box by the quadrant points the arc passes.
 void GrowByArc(double least[3], double most[3], const Point3f& start, const Point3f& centre, PlaneAxes axes,
                double sweep)
@@ -147,12 +157,8 @@ double ToolpathBuilder::addArc(const double end[3], const double centre[3], ArcP
 
 void ToolpathBuilder::includeArcBounds(const Point3f& start, const Point3f& centre, PlaneAxes axes, double sweep)
 {
-    const double ca = centre[axes.a];
-    const double cb = centre[axes.b];
-    const double radius = Hypot(double(start[axes.a]) - ca, double(start[axes.b]) - cb);
     // Most arcs lie inside what the path already covers; only the others need their quadrant points found.
-    if (ca - radius >= m_min[axes.a] && ca + radius <= m_max[axes.a] && cb - radius >= m_min[axes.b] &&
-        cb + radius <= m_max[axes.b])
+    if (WithinBox(m_min, m_max, start, centre, axes))
         return;
     double least[3] = {m_min[0], m_min[1], m_min[2]};
     double most[3] = {m_max[0], m_max[1], m_max[2]};
@@ -251,7 +257,7 @@ void ToolpathBuilder::gatherTools()
                 least[axis] = std::min(least[axis], double(segment.end[axis]));
                 most[axis] = std::max(most[axis], double(segment.end[axis]));
             }
-            if (segment.isArc())
+            if (segment.isArc() && !WithinBox(least, most, m_path.start(i), segment.centre, AxesOf(segment.plane)))
                 GrowByArc(least, most, m_path.start(i), segment.centre, AxesOf(segment.plane), m_path.sweep(i));
         }
     }
