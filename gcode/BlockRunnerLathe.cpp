@@ -348,6 +348,8 @@ bool BlockRunner::runSingleCycle(const Block& block, State& next, bool entering,
 void BlockRunner::runCycleMoves(const CycleMoves& moves, quint32 line, quint8 flags, State& next)
 {
     m_cycleMoveBudget -= std::min(m_cycleMoveBudget, moves.size());
+    // A cycle before the program has named X or Z starts where the tool is taken to be.
+    m_builder.nameAllAxes(next.position);
     const double feed = next.feed;
     for (const CycleMove& move : moves) {
         const double end[3] = {move.x, next.position[1], move.z};

@@ -578,6 +578,12 @@ void TestGCodeReader::misleadingPrograms_data()
            "N30 X1000\nG1 X988 F0.2\nM30"
         << true << Box{494, 500, 0, 0, 2, 2} << 6.0 << 0.0 << 6 / 100.0 * 60 << At(Reason::TooManyPasses, {4})
         << Listed{};
+    // A cycle before any X or Z: it starts at X0 Z0, where the tool is taken to be, and its moves count in the
+    // extents. One pass of G73: in to r2 at rapid, 10 along and 2 out at 125 mm/min, back by hypot(4, 10).
+    QTest::newRow("lathe cycle before any X or Z")
+        << "G18 G21 G97 S500 M3\nG73 U0 W0 R1\nG73 P10 Q30 U0 W0 F0.25\nN10 G0 X4\nN20 G1 Z-10\nN30 X8\nM30" << true
+        << Box{0, 4, 0, 0, -10, 0} << 12.0 << 2 + std::hypot(4.0, 10.0)
+        << 12 / 125.0 * 60 + (2 + std::hypot(4.0, 10.0)) * 0.006 << Listed{} << Listed{};
     QTest::newRow("G76 without its first block")
         << "G18 G21 G97 S500 M3\nG0 X52 Z2\nG76 X28.16 Z-30 P920 Q400 F1.5\nG1 X40 F0.2\nM30" << true
         << Box{20, 26, 0, 0, 2, 2} << 6.0 << 0.0 << 6 / 100.0 * 60 << At(Reason::IncompleteCycle, {3}) << Listed{};
