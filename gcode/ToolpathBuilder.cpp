@@ -191,7 +191,7 @@ void ToolpathBuilder::closeToolRun()
     const double feed = m_path.m_feedLength;
     const double rapid = m_path.m_rapidLength;
     const double seconds = m_path.m_feedSeconds;
-    const size_t segments = m_path.m_segments.size() - m_path.m_toolChanges.back().firstSegment;
+    const size_t segments = m_path.m_segments.size() - m_segmentsAtChange;
     if (segments > 0) {
         std::vector<ToolUse>& tools = m_path.m_tools;
         auto use = std::find_if(tools.begin(), tools.end(), [this](const ToolUse& use) { return use.tool == m_tool; });
@@ -208,6 +208,7 @@ void ToolpathBuilder::closeToolRun()
     m_feedAtChange = feed;
     m_rapidAtChange = rapid;
     m_secondsAtChange = seconds;
+    m_segmentsAtChange = m_path.m_segments.size();
 }
 
 void ToolpathBuilder::gatherTools()

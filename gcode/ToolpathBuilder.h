@@ -66,4 +66,5 @@ private:
     double m_feedAtChange = 0;
     double m_rapidAtChange = 0;
     double m_secondsAtChange = 0;
+    size_t m_segmentsAtChange = 0;
 };

@@ -443,6 +443,10 @@ void TestGCodeReader::tools_data()
         << ToolRows{{1, 12, std::hypot(5.0, 60.0), 7.2 + std::hypot(5.0, 60.0) * 0.006, 20, 25, 0, 0, -10, 50},
                     {2, 7, std::hypot(10.0, 48.0), 8.4 + std::hypot(10.0, 48.0) * 0.006, 15, 25, 0, 0, -5, 50}}
         << QList<int>{1, 2};
+    // T2 is named and T1 taken back before T2 moves: one run of T1, its 10 + 10 mm at F600 (2 s) counted once.
+    QTest::newRow("back to a tool before the next one moves")
+        << "G17 G21 G90\nT1 M6\nG0 X0 Y0 Z0\nG1 X10 F600\nT2 M6\nT1 M6\nG1 Y10\nM30"
+        << ToolRows{{1, 20, 0, 2, 0, 10, 0, 10, 0, 0}} << QList<int>{1};
     // No tool named: every move is tool 0's, with the path's own extents.
     QTest::newRow("no tool named") << "G17 G0 X0 Y0 Z0\nG1 X10 F600\nM30" << ToolRows{{0, 10, 0, 1, 0, 10, 0, 0, 0, 0}}
                                    << QList<int>{0};
@@ -457,6 +461,7 @@ void TestGCodeReader::tools()
     QCOMPARE(path.skippedCount(), 0);
     QCOMPARE(int(path.tools().size()), int(tools.size()));
     double feed = 0;
+    size_t segments = 0;
     for (int i = 0; i < tools.size(); ++i) {
         const ToolUse& use = path.tools()[size_t(i)];
         const QList<double>& expected = tools[i];
@@ -470,7 +475,9 @@ void TestGCodeReader::tools()
             QVERIFY2(Near(box[k], expected[4 + k]),
                      qPrintable(QStringLiteral("T%1 extent %2 is %3").arg(use.tool).arg(k).arg(box[k])));
         feed += use.feedLength;
+        segments += use.segments;
     }
+    QCOMPARE(segments, path.segments().size());
     QCOMPARE_NEAR(feed, path.feedLength());
     QList<int> changed;
     for (const ToolChange& change : path.toolChanges())
