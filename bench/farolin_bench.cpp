@@ -609,18 +609,26 @@ void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
            addedMiB < 1});
 }
 
-// The generated program with a tool change at the end of every cell's holes, tools 1 to 6 in turn, on lines that are
-// there already: the lines stay a million, and the picture draws six colours.
+// The generated program cut by six tools, as a shop's program shares a plate out: each tool takes its sixth of the
+// 400 cells, at every depth. The changes go on the lines that end a cell's holes ("G80"), so that the lines stay a
+// million, and the picture draws six colours.
 QByteArray WithToolChanges(const QByteArray& program)
 {
+    constexpr int kCellsPerLayer = 400;
+    constexpr int kTools = 6;
     QByteArray changed;
-    changed.reserve(program.size() + program.size() / 40);
+    changed.reserve(program.size() + program.size() / 100);
     int tool = 1;
     qsizetype from = 0;
-    for (qsizetype at = program.indexOf("G80\r\n"); at >= 0; at = program.indexOf("G80\r\n", from)) {
+    int cell = 0;
+    for (qsizetype at = program.indexOf("G80\r\n"); at >= 0; at = program.indexOf("G80\r\n", from), ++cell) {
         changed.append(program.constData() + from, at - from);
-        tool = tool % 6 + 1;
-        changed.append("G80 T").append(QByteArray::number(tool)).append(" M06\r\n");
+        const int next = (cell + 1) % kCellsPerLayer * kTools / kCellsPerLayer + 1;
+        if (next != tool)
+            changed.append("G80 T").append(QByteArray::number(next)).append(" M06\r\n");
+        else
+            changed.append("G80\r\n");
+        tool = next;
         from = at + 5;
     }
     changed.append(program.constData() + from, program.size() - from);

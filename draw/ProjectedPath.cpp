@@ -60,27 +60,27 @@ ProjectedPath::ProjectedPath(const Toolpath& path, ViewDirection direction, cons
             *this = ProjectedPath();
             return;
         }
-        const size_t from = m_points.size() - 1;
         if (segments[i].isArc())
             addArc(path, i, project, tolerance);
         else
             add(project(segments[i].end));
         m_ends.push_back(quint32(m_points.size() - 1));
-        if (segments[i].kind != SegmentKind::Rapid) {
-            for (size_t k = from; k < m_points.size(); ++k)
-                m_cuts.grow(m_points[k]);
-        }
     }
     m_holes.reserve(path.holes().size());
     for (const Hole& hole : path.holes())
         m_holes.push_back(project(hole.top));
     // The extents hold every point the tool passes through, arcs' curves included: the corners of their box,
     // flattened, bound the picture (exactly, in every view but the oblique one) without a look at each point.
+    // The cutting moves' box the same way, for a picture of the part.
     const Extents& extents = path.extents();
+    const Extents& cuts = path.cutExtents();
     for (int corner = 0; corner < 8; ++corner) {
         const Point3f point{corner & 1 ? extents.max.x : extents.min.x, corner & 2 ? extents.max.y : extents.min.y,
                             corner & 4 ? extents.max.z : extents.min.z};
         m_all.grow(project(point));
+        const Point3f cut{corner & 1 ? cuts.max.x : cuts.min.x, corner & 2 ? cuts.max.y : cuts.min.y,
+                          corner & 4 ? cuts.max.z : cuts.min.z};
+        m_cuts.grow(project(cut));
     }
 }
 

@@ -35,6 +35,9 @@ public:
 
     const std::vector<Hole>& holes() const { return m_holes; }
     const Extents& extents() const { return m_extents; }
+    // The box of the cutting moves alone (feed moves and arcs, each with its start), so that a picture can fit the
+    // part without the rapids out to a tool change; the extents when nothing is cut.
+    const Extents& cutExtents() const { return m_cutExtents; }
 
     // Path lengths in mm: feed moves (G1, arcs along their curve, the cutting moves of drilling cycles, pecks
     // included) and rapids (G0, G28/G30, the positioning moves of drilling cycles).
@@ -86,6 +89,7 @@ private:
     std::vector<ToolChange> m_toolChanges;
     Point3f m_origin;
     Extents m_extents;
+    Extents m_cutExtents;
     double m_feedLength = 0;
     double m_rapidLength = 0;
     // Time of the feed moves and dwells; rapids are added for the rate asked for.

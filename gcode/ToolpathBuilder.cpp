@@ -75,6 +75,8 @@ void ToolpathBuilder::nameAxis(int axis, double value)
         return;
     m_named[axis] = true;
     m_min[axis] = m_max[axis] = value;
+    // Cuts before the naming were held at 0 along the axis; they move onto the value as the segments do.
+    m_cutMin[axis] = m_cutMax[axis] = value;
     if (value == 0)
         return;
     m_last[axis] = value;
@@ -100,6 +102,19 @@ void ToolpathBuilder::include(int axis, double value)
         m_max[axis] = value;
 }
 
+void ToolpathBuilder::includeCut(const double point[3])
+{
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!m_cut) {
+            m_cutMin[axis] = m_cutMax[axis] = point[axis];
+        } else {
+            m_cutMin[axis] = std::min(m_cutMin[axis], point[axis]);
+            m_cutMax[axis] = std::max(m_cutMax[axis], point[axis]);
+        }
+    }
+    m_cut = true;
+}
+
 void ToolpathBuilder::includePoint(const double point[3])
 {
     include(0, point[0]);
@@ -119,6 +134,10 @@ double ToolpathBuilder::addLine(SegmentKind kind, const double end[3], quint32 l
     segment.flags = flags;
     m_path.m_segments.push_back(segment);
     includePoint(end);
+    if (kind != SegmentKind::Rapid) {
+        includeCut(m_last);
+        includeCut(end);
+    }
     m_last[0] = end[0];
     m_last[1] = end[1];
     m_last[2] = end[2];
@@ -148,6 +167,10 @@ double ToolpathBuilder::addArc(const double end[3], const double centre[3], ArcP
     m_path.m_segments.push_back(segment);
     includePoint(end);
     includeArcBounds(start, segment.centre, axes, sweep);
+    includeCut(m_last);
+    includeCut(end);
+    if (!WithinBox(m_cutMin, m_cutMax, start, segment.centre, axes))
+        GrowByArc(m_cutMin, m_cutMax, start, segment.centre, axes, sweep);
     m_last[0] = end[0];
     m_last[1] = end[1];
     m_last[2] = end[2];
@@ -301,6 +324,8 @@ Toolpath ToolpathBuilder::finish(const Ending& ending)
     for (int axis = 0; axis < 3; ++axis) {
         m_path.m_extents.min[axis] = m_named[axis] ? float(m_min[axis]) : 0.0f;
         m_path.m_extents.max[axis] = m_named[axis] ? float(m_max[axis]) : 0.0f;
+        m_path.m_cutExtents.min[axis] = m_cut && m_named[axis] ? float(m_cutMin[axis]) : m_path.m_extents.min[axis];
+        m_path.m_cutExtents.max[axis] = m_cut && m_named[axis] ? float(m_cutMax[axis]) : m_path.m_extents.max[axis];
     }
     gatherTools();
     m_path.m_lathe = ending.lathe;
