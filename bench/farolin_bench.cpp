@@ -14,6 +14,7 @@
 #include "session/Listings.h"
 #include "state/ProgramText.h"
 #include "state/ViewText.h"
+#include "support/Child.h"
 #include "support/SessionProbe.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
@@ -324,16 +325,19 @@ void MeasureStatus(SilentPrompt& prompt)
     StatusServer server(reply);
     MainWindowShell shell(&prompt);
     TMainForm& form = shell.form();
-    form.IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
-    form.PortNumber->setText(QString::number(server.port()));
+    Child<AddressComboBox>(form, "IPAddressCombo")->setAddressText(QStringLiteral("127.0.0.1"));
+    Child<QLineEdit>(form, "PortNumber")->setText(QString::number(server.port()));
     ShowAndWait(&form);
     Settle();
 
-    auto click = [&form] {
-        form.StatusLabel->setText(QStringLiteral("---"));
-        QTest::mouseClick(form.StatusButton, Qt::LeftButton);
-        if (form.StatusLabel->text() != u"Ready")
-            qFatal("status not shown: %s", qPrintable(form.StatusLabel->text()));
+    // Found before the clicks, so that finding them is not measured with them.
+    QLabel* status = Child<QLabel>(form, "StatusLabel");
+    QPushButton* statusButton = Child<QPushButton>(form, "StatusButton");
+    auto click = [status, statusButton] {
+        status->setText(QStringLiteral("---"));
+        QTest::mouseClick(statusButton, Qt::LeftButton);
+        if (status->text() != u"Ready")
+            qFatal("status not shown: %s", qPrintable(status->text()));
     };
     click();
     const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + server.lastTarget();
@@ -447,8 +451,9 @@ ListingFigures MeasureListing(SilentPrompt& prompt, int folders, int files, int 
         ResetPeakResident(highestKiB);
         figures.shownMs = MedianMs(runs, [&form, &body] { ShowListing(form, body); });
         figures.peakAboveIdleMiB = double(ResidentKiB("VmHWM:") - idleKiB) / 1024;
-        if (form.FileListRows->rowCount() != rows)
-            qFatal("listing shows %d rows, not %d", form.FileListRows->rowCount(), rows);
+        const int shownRows = Child<FileListModel>(form, "FileListRows")->rowCount();
+        if (shownRows != rows)
+            qFatal("listing shows %d rows, not %d", shownRows, rows);
     }
     figures.floorMs = MedianMs(runs, [&body, rows] {
         if (DecodeAndSplit(body) < rows)
@@ -485,9 +490,10 @@ void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name
     form.setPageIndex(4);
     ShowAndWait(&form);
     Settle();
-    const double shown = MedianMs(7, [&form, &body] {
+    QWidget* textArea = Child<ProgramView>(form, "ViewMemo")->viewport();
+    const double shown = MedianMs(7, [&form, &body, textArea] {
         SessionProbe::showViewReply(form.session(), body);
-        form.ViewMemo->viewport()->repaint();
+        textArea->repaint();
     });
     const double split = MedianMs(7, [&body] { ViewText::FromText(DecodeAnsi(body)); });
     Figure figure{name + QStringLiteral(" program shown in the view page"),        shown,          split, "ms",
@@ -506,21 +512,22 @@ void MeasureFind(SilentPrompt& prompt, const QString& query)
     form.setPageIndex(4);
     ShowAndWait(&form);
     SessionProbe::showViewReply(form.session(), ToolChangeProgram(5 * 1000 * 1000));
-    FindBar& bar = *form.ViewFindBar;
+    FindBar& bar = *Child<FindBar>(form, "FindBar");
     bar.open();
     Settle();
-    const QStringView text(form.ViewMemo->toPlainText());
+    const ProgramView* view = Child<ProgramView>(form, "ViewMemo");
+    const QStringView text(view->toPlainText());
     std::vector<double> shown;
     std::vector<double> floor;
     qsizetype floorCount = 0;
     // Interleaved, so that a burst of load from elsewhere falls on both.
     for (int run = 0; run < 7; ++run) {
         bar.field()->clear();
-        shown.push_back(ThreadCpuMs([&form, &bar, &query] {
+        shown.push_back(ThreadCpuMs([view, &bar, &query] {
             bar.field()->setText(query);
             while (bar.counting())
                 QCoreApplication::processEvents();
-            form.ViewMemo->viewport()->repaint();
+            view->viewport()->repaint();
         }));
         floor.push_back(ThreadCpuMs([&text, &query, &floorCount] {
             floorCount = 0;
@@ -550,15 +557,16 @@ void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
         ShowAndWait(&form);
         Settle();
         // The body has arrived before the view starts; what the page adds is measured from here.
+        const ProgramView* view = Child<ProgramView>(form, "ViewMemo");
         const long idleKiB = ResidentKiB("VmRSS:");
         ResetPeakResident(highestKiB);
         QElapsedTimer clock;
         clock.start();
         SessionProbe::showViewReply(form.session(), body);
-        form.ViewMemo->viewport()->repaint();
+        view->viewport()->repaint();
         shownMs = double(clock.nsecsElapsed()) / 1e6;
         peakMiB = double(ResidentKiB("VmHWM:") - idleKiB) / 1024;
-        if (form.ViewMemo->verticalScrollBar()->maximum() < qsizetype(HttpClient::kMaxBodyBytes / 2) - 100)
+        if (view->verticalScrollBar()->maximum() < qsizetype(HttpClient::kMaxBodyBytes / 2) - 100)
             qFatal("the view does not hold every line");
     }
     const double decodeMs = MedianMs(3, [&body] { DecodeAnsi(body); });
@@ -579,7 +587,7 @@ void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
     form.setPageIndex(4);
     ShowAndWait(&form);
     SessionProbe::showViewReply(form.session(), body);
-    FindBar& bar = *form.ViewFindBar;
+    FindBar& bar = *Child<FindBar>(form, "FindBar");
     bar.open();
     Settle();
     const long shownKiB = ResidentKiB("VmRSS:");
@@ -592,7 +600,7 @@ void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
         countedMs += turnMs;
     }
     const double addedMiB = double(ResidentKiB("VmHWM:") - shownKiB) / 1024;
-    const QStringView text(form.ViewMemo->toPlainText());
+    const QStringView text(Child<ProgramView>(form, "ViewMemo")->toPlainText());
     qsizetype floorCount = 0;
     const double floor = ThreadCpuMs([&] {
         for (qsizetype at = text.indexOf(u'A'); at >= 0; at = text.indexOf(u'A', at + 1))

@@ -6,6 +6,7 @@
 // The commands go round status, folders, down into FIXTURES, up again and a view of O1000.NC, the walk an operator
 // makes in the demo workshop's MILL folder, the home of its first machine.
 #include "app/MainWindowShell.h"
+#include "support/Child.h"
 #include "ui/AddressComboBox.h"
 #include "ui/MainForm.h"
 #include "ui/ProgramView.h"
@@ -76,8 +77,10 @@ int main(int argc, char* argv[])
     SilentPrompt prompt;
     MainWindowShell shell(&prompt);
     TMainForm& form = shell.form();
-    form.IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
-    form.PortNumber->setText(QString::number(port));
+    Child<AddressComboBox>(form, "IPAddressCombo")->setAddressText(QStringLiteral("127.0.0.1"));
+    Child<QLineEdit>(form, "PortNumber")->setText(QString::number(port));
+    const QLabel* statusLabel = Child<QLabel>(form, "StatusLabel");
+    ProgramView* programText = Child<ProgramView>(form, "ViewMemo");
 
     // Failed exchanges by command, and every status line seen, for the summary.
     QMap<QString, int> failures;
@@ -107,12 +110,12 @@ int main(int argc, char* argv[])
         if (step.command == CommandType::ViewFile)
             form.session().ChooseFilePath(QStringLiteral("C:\\NC\\MILL\\O1000.NC"));
         form.session().MyCommand(step.command);
-        const QString status = form.StatusLabel->text();
+        const QString status = statusLabel->text();
         bool failed = status.startsWith(u'*');
         if (step.command == CommandType::ViewFile) {
             // The view page shows the program from its first line, "%"; a refused view leaves the page empty.
-            failed = failed || !form.ViewMemo->toPlainText().startsWith(u'%');
-            form.ViewMemo->clear();
+            failed = failed || !programText->toPlainText().startsWith(u'%');
+            programText->clear();
         }
         if (failed)
             ++failures[QString::fromLatin1(step.name)];
@@ -129,7 +132,7 @@ int main(int argc, char* argv[])
     QApplication::exec();
 
     std::printf("%d commands in %.1f s, machine %s\n", done, static_cast<double>(clock.elapsed()) / 1000.0,
-                qPrintable(form.MachineComboBox->currentText()));
+                qPrintable(Child<QComboBox>(form, "MachineComboBox")->currentText()));
     for (auto it = statuses.cbegin(); it != statuses.cend(); ++it)
         std::printf("  status \"%s\": %d\n", qPrintable(it.key()), it.value());
     int failed = 0;

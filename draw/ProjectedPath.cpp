@@ -16,7 +16,7 @@ constexpr double kLeastTolerance = 0.0005;
 // Chords per turn at most, however large the arc.
 constexpr double kMostChordsPerTurn = 720;
 // How often, in segments, a long build looks at its stop flag.
-constexpr size_t kStopCheckEvery = 1 << 16;
+constexpr size_t kProjectStopCheckEvery = 1 << 16;
 
 double Tolerance(const Extents& extents)
 {
@@ -56,7 +56,7 @@ ProjectedPath::ProjectedPath(const Toolpath& path, ViewDirection direction, cons
     add(project(path.origin()));
     m_all.grow(m_points.back());
     for (size_t i = 0; i < segments.size(); ++i) {
-        if (i % kStopCheckEvery == 0 && stop && stop->load(std::memory_order_relaxed)) {
+        if (i % kProjectStopCheckEvery == 0 && stop && stop->load(std::memory_order_relaxed)) {
             *this = ProjectedPath();
             return;
         }

@@ -15,7 +15,7 @@ constexpr double kLeastStep = 0.75;
 // Points gathered before they are handed to the painter in one polyline.
 constexpr size_t kRunLength = 4096;
 // How often, in segments, a frame looks at its stop flag.
-constexpr size_t kStopCheckEvery = 1 << 15;
+constexpr size_t kFrameStopCheckEvery = 1 << 15;
 // Highlighted segments drawn at most: a line's drilling cycle may make thousands.
 constexpr size_t kMostHighlighted = 20000;
 
@@ -144,7 +144,7 @@ bool ToolpathPainter::walkTool(bool rapids, int tool, const std::atomic<bool>* s
         const size_t end = run + 1 < changes.size() ? changes[run + 1].firstSegment : count;
         bool chained = false;
         for (size_t i = changes[run].firstSegment; i < std::min(end, count); ++i) {
-            if (i % kStopCheckEvery == 0 && stop && stop->load(std::memory_order_relaxed))
+            if (i % kFrameStopCheckEvery == 0 && stop && stop->load(std::memory_order_relaxed))
                 return false;
             if (!Included(segments[i].kind, rapids)) {
                 chained = false;

@@ -24,7 +24,7 @@ unsigned LetterIndex(char16_t c)
     return unsigned(c | 0x20) - unsigned(u'a');
 }
 
-bool IsLetter(char16_t c)
+bool IsAddressLetter(char16_t c)
 {
     return c < 0x80 && LetterIndex(c) < 26;
 }
@@ -222,12 +222,12 @@ bool BlockScanner::next(Block& block)
     bool lineEnded = false;
     while (!lineEnded && m_at < m_end) {
         const char16_t c = *m_at;
-        if (IsLetter(c)) {
+        if (IsAddressLetter(c)) {
             const unsigned index = LetterIndex(c);
             ++m_at;
             while (m_at < m_end && IsBlankOrSpace(*m_at))
                 ++m_at;
-            if (m_at < m_end && (IsLetter(*m_at) || *m_at == u'#' || *m_at == u'[')) {
+            if (m_at < m_end && (IsAddressLetter(*m_at) || *m_at == u'#' || *m_at == u'[')) {
                 fail(SkippedLine::Reason::Macro);
                 continue;
             }

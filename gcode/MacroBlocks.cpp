@@ -13,7 +13,7 @@ bool IsDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-bool IsLetter(QChar c)
+bool IsAsciiLetter(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
@@ -76,11 +76,11 @@ void MacroBlocks::follow(QStringView line)
                 return;
         }
         const QStringView after = SkipBlanks(rest.sliced(1 + label.size()));
-        followOWord({label.front() == u'<' ? label : WithoutLeadingZeros(label), true}, Leading(after, IsLetter));
+        followOWord({label.front() == u'<' ? label : WithoutLeadingZeros(label), true}, Leading(after, IsAsciiLetter));
         return;
     }
 
-    const QStringView keyword = Leading(rest, IsLetter);
+    const QStringView keyword = Leading(rest, IsAsciiLetter);
     const auto loopNumber = [](QStringView text) {
         return Label{WithoutLeadingZeros(Leading(SkipBlanks(text), IsDigit)), false};
     };

@@ -35,4 +35,20 @@ check ui session draw state gcode settings link
 check cli session draw state gcode settings link
 check app ui session draw state gcode settings link
 
+# The window's pages, and the parts they are built from, are the window's own: everything outside ui/, the tests and
+# the bench among them, reaches a page's controls through the window, by the names the controls carry.
+for folder in */; do
+    folder=${folder%/}
+    if [ "$folder" = ui ] || [ ! -f "$folder/CMakeLists.txt" ]; then
+        continue
+    fi
+    found=$(grep -rnE --include='*.h' --include='*.cpp' \
+        '^[[:space:]]*#[[:space:]]*include[[:space:]]*"ui/([A-Za-z]+Page|PageParts)\.h"' "$folder")
+    if [ -n "$found" ]; then
+        echo "$folder/ may not include the window's page headers:"
+        echo "$found"
+        status=1
+    fi
+done
+
 exit $status

@@ -1,7 +1,10 @@
 #!/bin/sh
 # Installs the Debian packages Farolin needs to build, run and test, when any is missing.
 set -e
-PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev xvfb xauth"
+# mold links the many test programs in a fraction of the default linker's time; the build falls back to that one
+# where mold is missing.
+PACKAGES="cmake ninja-build g++ mold pkg-config qt6-base-dev qt6-svg-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev \
+    xvfb xauth"
 # The test run also builds the fuzzers, which need clang's libFuzzer, checks the desktop entry and the Debian package,
 # and shows a program line of Chinese characters, which needs a font that has them. The program viewer is checked in
 # each monospace face a Debian desktop is likely to pick for it, whichever the machine itself prefers. The desktop

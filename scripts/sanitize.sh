@@ -6,8 +6,10 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-asan"
 
-# Line tables are enough for the sanitizers' stack traces and compile much faster than full debug information.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DFAROLIN_SANITIZE=ON
+# Line tables are enough for the sanitizers' stack traces and compile much faster than full debug information. No
+# test runs the benchmark, the soak driver or the screenshot maker; the normal build compiles them.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DFAROLIN_SANITIZE=ON \
+    -DFAROLIN_BUILD_TOOLS=OFF
 cmake --build "$build" -j 2
 
 # Undefined behaviour aborts at its first report (the build says -fno-sanitize-recover); leaks are checked at exit.

@@ -9,7 +9,7 @@ namespace {
 
 constexpr qsizetype kMaxPathLength = 1024;
 
-bool HasControlCharacter(const QString& text)
+bool PathHasControlCharacter(const QString& text)
 {
     for (const QChar c : text) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
@@ -101,7 +101,7 @@ PathJail::Result PathJail::resolve(const QString& path, const QStringList& base)
         return refuse(QStringLiteral("the workshop folder is missing"));
     if (path.size() > kMaxPathLength)
         return refuse(QStringLiteral("the name is too long"));
-    if (HasControlCharacter(path))
+    if (PathHasControlCharacter(path))
         return refuse(QStringLiteral("control characters are not allowed in a name"));
 
     QString rest = path;

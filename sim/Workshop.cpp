@@ -45,7 +45,7 @@ QString Refused(const QString& given, const QString& why)
     return QStringLiteral("Refused %1: %2").arg(Echo(given), why);
 }
 
-bool HasControlCharacter(const QString& text)
+bool TextHasControlCharacter(const QString& text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
 }
@@ -272,7 +272,7 @@ SimReply Workshop::listingReply(const QString& status)
             .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries) {
         // Names the reply cannot carry, and links that lead out of the workshop or nowhere, are not shown.
-        if (HasControlCharacter(entry.fileName()))
+        if (TextHasControlCharacter(entry.fileName()))
             continue;
         if (entry.isSymLink() && (!entry.exists() || !m_jail.holds(entry.filePath())))
             continue;
@@ -434,7 +434,7 @@ SimReply Workshop::handle(const SimRequest& request)
         return listingReply(statusLocked());
     }
     if (command == CommandWord::Search) {
-        if (request.mask.size() > kMaxMaskLength || HasControlCharacter(request.mask))
+        if (request.mask.size() > kMaxMaskLength || TextHasControlCharacter(request.mask))
             return listingReply(Refused(request.mask, QStringLiteral("not a usable file filter")));
         m_mask = request.mask.isEmpty() ? QStringLiteral("*") : request.mask;
         return listingReply(statusLocked());

@@ -21,8 +21,8 @@ constexpr int kSliceMs = 8;
 // The window's buttons and boxes are 35 high, a size a finger hits.
 constexpr int kControlHeight = 35;
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int width,
-                        const QString& description)
+QPushButton* MakeFindBarButton(QWidget* parent, const QString& name, const QString& text, int width,
+                               const QString& description)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -69,10 +69,10 @@ FindBar::FindBar(ProgramView* view, QWidget* parent) : PictureBar(parent), m_vie
     m_count->setAccessibleDescription(QStringLiteral("Hits found"));
     row->addWidget(m_count);
 
-    m_previous = MakeButton(this, QStringLiteral("FindPreviousButton"), QStringLiteral("Previous"), 74,
-                            QStringLiteral("Go to the previous hit"));
-    m_next = MakeButton(this, QStringLiteral("FindNextButton"), QStringLiteral("Next"), 50,
-                        QStringLiteral("Go to the next hit"));
+    m_previous = MakeFindBarButton(this, QStringLiteral("FindPreviousButton"), QStringLiteral("Previous"), 74,
+                                   QStringLiteral("Go to the previous hit"));
+    m_next = MakeFindBarButton(this, QStringLiteral("FindNextButton"), QStringLiteral("Next"), 50,
+                               QStringLiteral("Go to the next hit"));
     row->addWidget(m_previous);
     row->addWidget(m_next);
     setTabOrder(m_field, m_previous);

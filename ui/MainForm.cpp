@@ -1,38 +1,25 @@
 #include "ui/MainForm.h"
 
 #include "link/FarolinError.h"
-#include "link/ServerNames.h"
-#include "session/Session.h"
-#include "settings/ProductInfo.h"
-#include "ui/AddressComboBox.h"
+#include "state/WorkingState.h"
 #include "ui/CommandInputGuard.h"
+#include "ui/CommandTag.h"
 #include "ui/DesktopNotifier.h"
-#include "ui/FileListDelegate.h"
-#include "ui/FileListModel.h"
-#include "ui/FileRowsView.h"
-#include "ui/FindBar.h"
-#include "ui/HelpContent.h"
-#include "ui/ProgramView.h"
+#include "ui/FolderPage.h"
+#include "ui/HelpPage.h"
+#include "ui/MainPage.h"
+#include "ui/PageParts.h"
 #include "ui/Prompt.h"
-#include "ui/SingleLineValidator.h"
+#include "ui/SettingsPage.h"
 #include "ui/SlidingTabControl.h"
-#include "ui/TextPictureSplit.h"
 #include "ui/Theme.h"
-#include "ui/ToolpathPanel.h"
-#include "ui/TouchButton.h"
+#include "ui/ViewPage.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QComboBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QInputMethod>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -42,83 +29,45 @@ constexpr int kClientWidth = 397;
 constexpr int kClientHeight = 596;
 // The size of every text whose size is not given by its control.
 constexpr int kPlainFontSize = 15;
-// How far the touch area of a Back button and of the Filter button reaches past the face.
-constexpr QMargins kBackButtonReach(5, 5, 10, 5);
-constexpr QMargins kFilterButtonReach(10, 5, 5, 5);
-// A 35-high face in a 44-high tool bar sits 4 below the window's top edge, so only 4 of its reach upwards exist.
-constexpr QMargins kToolBarBackButtonReach(5, 4, 10, 5);
-constexpr QMargins kToolBarRightButtonReach(10, 4, 5, 5);
 
-QFont PixelFont(int pixelSize)
-{
-    QFont font = QApplication::font();
-    font.setPixelSize(pixelSize);
-    return font;
-}
+// The buttons a running command locks. The Back buttons of the help, folder and view pages, Home, the machine
+// drop-down and Check Connection stay usable.
+const char* const kCommandLockedButtons[] = {
+    "StatusButton",   "SendButton",           "ReceiveButton",      "ResetButton",  "SettingsButton",
+    "HelpButton",     "RefreshFoldersButton", "UpLevelButton",      "FolderButton", "FileNameButton",
+    "ViewFileButton", "FolderSearchButton",   "SettingsBackButton",
+};
+// The folder page's buttons, which a folder command locks before it starts.
+const char* const kFileButtons[] = {"RefreshFoldersButton", "UpLevelButton", "HomeFolderButton"};
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int width, int height,
-                        const QMargins& reach = QMargins())
+// The connection label's text for a check's outcome.
+QString ConnectionReport(const ConnectionCheck& check, const QString& address)
 {
-    QPushButton* button = nullptr;
-    if (reach.isNull()) {
-        button = new QPushButton(text, parent);
-        button->setFixedSize(width, height);
-    } else {
-        button = new TouchButton(text, QSize(width, height), reach, parent);
+    const QString lineBreak = QStringLiteral("\r\n");
+    switch (check.failure.kind) {
+    case FailureKind::None:
+        return lineBreak + QStringLiteral("Connected to ") + address + lineBreak + QStringLiteral("Status: ") +
+               check.status;
+    case FailureKind::NoAddress:
+        // The session has asked for the address and port already.
+        return QString();
+    case FailureKind::Cancelled:
+        return lineBreak + u'*' + check.failure.message;
+    default:
+        return lineBreak + QStringLiteral("Error: ") + check.failure.message + lineBreak +
+               QStringLiteral("Cannot Connect to Brevant");
     }
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int pixelSize = 0)
+void SetLocked(const QList<QPushButton*>& buttons, bool locked)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    // Server and operator texts are shown as the characters they are, never as markup or links.
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    if (pixelSize > 0)
-        label->setFont(PixelFont(pixelSize));
-    return label;
-}
-
-QWidget* MakeRow(QWidget* parent, int height, QBoxLayout** layout, QWidget* background = nullptr)
-{
-    QWidget* row = background ? background : new QWidget(parent);
-    row->setParent(parent);
-    row->setFixedHeight(height);
-    auto* box = new QHBoxLayout(row);
-    box->setContentsMargins(8, 0, 8, 0);
-    box->setSpacing(6);
-    *layout = box;
-    return row;
-}
-
-QWidget* MakeToolBar(QWidget* parent, QPushButton* left, QLabel* title, QWidget* right)
-{
-    auto* bar = new PictureBar(parent);
-    bar->setFixedHeight(44);
-    auto* box = new QHBoxLayout(bar);
-    // The bar's buttons reach to its edges with their touch areas; their faces sit 5 in from the ends.
-    box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(left);
-    box->addWidget(title, 1);
-    title->setAlignment(Qt::AlignCenter);
-    if (right)
-        box->addWidget(right);
-    else
-        box->addSpacing(left->width());
-    return bar;
+    for (QPushButton* button : buttons)
+        button->setEnabled(!locked);
+    for (QPushButton* button : buttons)
+        button->setAttribute(Qt::WA_TransparentForMouseEvents, locked);
 }
 
 } // namespace
-
-int TagOf(const QObject* control)
-{
-    return control ? control->property("Tag").toInt() : 0;
-}
 
 TMainForm::TMainForm(const QString& userFilesPath, Prompt* prompt, const Timings& timings, QWidget* parent)
     : QMainWindow(parent), m_timings(timings), m_prompt(prompt), m_session(std::make_unique<Session>(*this, timings))
@@ -135,39 +84,24 @@ TMainForm::TMainForm(const QString& userFilesPath, Prompt* prompt, const Timings
     // Children take this size unless they are given their own; dialogs and menus, being windows, keep theirs.
     setFont(PixelFont(kPlainFontSize));
 
-    auto* background = new TiledBackground(this);
-    setCentralWidget(background);
-    auto* backgroundLayout = new QVBoxLayout(background);
-    backgroundLayout->setContentsMargins(0, 0, 0, 0);
-    TabControl1 = new SlidingTabControl(background);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    TabControl1->setSlideDuration(m_timings.slideMs);
-    backgroundLayout->addWidget(TabControl1);
-
-    buildMainTab();
-    buildHelpTab();
-    buildSettingsTab();
-    buildFolderTab();
-    buildViewTab();
+    buildPages();
     buildActions();
+    findLockedButtons();
 
-    NotificationTimer = &m_session->notificationTimer();
-    FolderTimer = new QTimer(this);
-    FolderTimer->setObjectName(QStringLiteral("FolderTimer"));
-    FolderTimer->setInterval(m_timings.folderTimerMs);
+    m_folderTimer = new QTimer(this);
+    m_folderTimer->setObjectName(QStringLiteral("FolderTimer"));
+    m_folderTimer->setInterval(m_timings.folderTimerMs);
 
     m_commandInput = new CommandInputGuard(
         this,
         [this](const QWidget* control) {
             // Check Connection is never locked, but refuses a click while a request holds the window.
-            return control->isEnabled() && !(control == ConnectionButton && m_session->busy());
+            return control->isEnabled() && !(control == m_connectionButton && m_session->busy());
         },
         [this] { m_session->CancelRequest(); });
     m_notifier = new DesktopNotifier(this);
 
     connectHandlers();
-    setKeyboardOrder();
-    setAccessibleNames();
     setFixedSize(kClientWidth, kClientHeight);
     FormCreate(userFilesPath);
 }
@@ -175,28 +109,16 @@ TMainForm::TMainForm(const QString& userFilesPath, Prompt* prompt, const Timings
 void TMainForm::FormCreate(const QString& userFilesPath)
 {
     m_session->setUserFilesPath(userFilesPath);
-    const std::pair<QObject*, CommandType> tags[] = {
-        {ResetButton, CommandType::Reset},         {ReceiveButton, CommandType::Receive},
-        {SendButton, CommandType::Send},           {StatusButton, CommandType::Status},
-        {MachineComboBox, CommandType::Machine},   {RefreshFoldersButton, CommandType::Folders},
-        {UpLevelButton, CommandType::UpLevel},     {ViewFileButton, CommandType::ViewFile},
-        {FolderSearchButton, CommandType::Search}, {HomeFolderButton, CommandType::HomeFolder},
-    };
-    for (const auto& [control, command] : tags)
-        control->setProperty("Tag", static_cast<int>(command));
     // The session made its HTTP client when it was made.
-    Image2->setFixedHeight(Image1->height());
     setPageIndex(0);
     m_session->LoadSettings();
-    // The help page's last line is built with the page; its text is settled now.
-    m_versionLine = QStringLiteral("ver. ") + GetExeVersion() + QStringLiteral(" More Info at ") + kMakerWebAddress;
     m_session->ClearReply();
 }
 
 TMainForm::~TMainForm()
 {
     // The list reads the session's rows, and the session goes before the list's model does.
-    FileListRows->clear();
+    m_folderPage->clearRows();
     // The session also goes before the controls: a window destroyed while shown hides them afterwards, and the box
     // that loses the focus then would hand its text to a session that is gone.
     for (QObject* control : findChildren<QObject*>())
@@ -209,335 +131,51 @@ void TMainForm::FormDestroy()
     m_session->ClearReply();
 }
 
-void TMainForm::buildMainTab()
+void TMainForm::buildPages()
 {
-    MainTab = new QWidget;
-    MainTab->setObjectName(QStringLiteral("MainTab"));
-    auto* column = new QVBoxLayout(MainTab);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* background = new TiledBackground(this);
+    setCentralWidget(background);
+    auto* backgroundLayout = new QVBoxLayout(background);
+    backgroundLayout->setContentsMargins(0, 0, 0, 0);
+    m_tabs = new SlidingTabControl(background);
+    m_tabs->setObjectName(QStringLiteral("TabControl1"));
+    m_tabs->setSlideDuration(m_timings.slideMs);
+    backgroundLayout->addWidget(m_tabs);
 
-    auto* top = new PictureBar(MainTab);
-    top->setFixedHeight(98);
-    auto* topColumn = new QVBoxLayout(top);
-    topColumn->setContentsMargins(10, 4, 10, 8);
-    Text1 = MakeLabel(top, QStringLiteral("Text1"), QStringLiteral("Farolin"), 25);
-    Text1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Text1->setStyleSheet(QStringLiteral("color: #ffc857; font-weight: bold;"));
-    topColumn->addWidget(Text1);
-    auto* topButtons = new QHBoxLayout;
-    StatusButton = MakeButton(top, QStringLiteral("StatusButton"), QStringLiteral("Status"), 73, 35);
-    SendButton = MakeButton(top, QStringLiteral("SendButton"), QStringLiteral("Send"), 73, 35);
-    ReceiveButton = MakeButton(top, QStringLiteral("ReceiveButton"), QStringLiteral("Receive"), 73, 35);
-    topButtons->addWidget(StatusButton);
-    topButtons->addStretch();
-    topButtons->addWidget(SendButton);
-    topButtons->addStretch();
-    topButtons->addWidget(ReceiveButton);
-    topColumn->addLayout(topButtons);
-    column->addWidget(top);
-
-    QBoxLayout* row = nullptr;
-    column->addWidget(MakeRow(MainTab, 75, &row));
-    row->setContentsMargins(0, 0, 0, 0);
-    Label2 = MakeLabel(MainTab, QStringLiteral("Label2"), QStringLiteral("Status:"));
-    Label2->setFixedWidth(75);
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label2->setContentsMargins(0, 9, 0, 0);
-    StatusLabel = MakeLabel(MainTab, QStringLiteral("StatusLabel"), QStringLiteral("---"), 16);
-    StatusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    StatusLabel->setContentsMargins(5, 7, 5, 0);
-    StatusLabel->setWordWrap(true);
-    StatusLabel->setStyleSheet(QStringLiteral("color: #ff0000;"));
-    row->addWidget(Label2, 0, Qt::AlignTop);
-    row->addWidget(StatusLabel, 1);
-
-    column->addWidget(MakeRow(MainTab, 60, &row));
-    Label4 = MakeLabel(MainTab, QStringLiteral("Label4"), QStringLiteral("Machine:"));
-    MachineComboBox = new QComboBox(MainTab);
-    MachineComboBox->setObjectName(QStringLiteral("MachineComboBox"));
-    MachineComboBox->setFixedSize(193, 30);
-    row->addStretch();
-    row->addWidget(Label4);
-    row->addWidget(MachineComboBox);
-    row->addStretch();
-
-    column->addWidget(MakeRow(MainTab, 82, &row));
-    Label3 = MakeLabel(MainTab, QStringLiteral("Label3"), QStringLiteral("File:"));
-    FilenameLabel = MakeLabel(MainTab, QStringLiteral("FilenameLabel"), QStringLiteral("---"), 13);
-    FilenameLabel->setFixedSize(270, 55);
-    FilenameLabel->setWordWrap(true);
-    FilenameLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    row->addStretch();
-    row->addWidget(Label3, 0, Qt::AlignTop);
-    row->addWidget(FilenameLabel);
-    row->addStretch();
-
-    column->addWidget(MakeRow(MainTab, 50, &row));
-    FolderButton = MakeButton(MainTab, QStringLiteral("FolderButton"), QStringLiteral("Find File"), 100, 36);
-    ViewFileButton = MakeButton(MainTab, QStringLiteral("ViewFileButton"), QStringLiteral("View File"), 100, 36);
-    row->addStretch();
-    row->addWidget(FolderButton);
-    row->addSpacing(40);
-    row->addWidget(ViewFileButton);
-    row->addStretch();
-
-    column->addStretch();
-
-    Image2 = MakeRow(MainTab, 56, &row, new PictureBar);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    FileNameButton = MakeButton(Image2, QStringLiteral("FileNameButton"), QStringLiteral("Filename"), 100, 35);
-    ResetButton = MakeButton(Image2, QStringLiteral("ResetButton"), QStringLiteral("Reset"), 80, 35);
-    row->addWidget(FileNameButton);
-    row->addStretch();
-    row->addWidget(ResetButton);
-    column->addWidget(Image2);
-
-    Image1 = MakeRow(MainTab, 56, &row, new PictureBar);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    SettingsButton = MakeButton(Image1, QStringLiteral("SettingsButton"), QStringLiteral("Settings"), 100, 35);
-    HelpButton = MakeButton(Image1, QStringLiteral("HelpButton"), QStringLiteral("Help"), 80, 35);
-    row->addWidget(SettingsButton);
-    row->addStretch();
-    row->addWidget(HelpButton);
-    column->addWidget(Image1);
-
-    TabControl1->addWidget(MainTab);
-}
-
-void TMainForm::buildHelpTab()
-{
-    HelpTab = new QWidget;
-    HelpTab->setObjectName(QStringLiteral("HelpTab"));
-    auto* column = new QVBoxLayout(HelpTab);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    HelpBackButton =
-        MakeButton(HelpTab, QStringLiteral("HelpBackButton"), QStringLiteral("Back"), 73, 35, kToolBarBackButtonReach);
-    ToolBarLabel1 = MakeLabel(HelpTab, QStringLiteral("ToolBarLabel1"), QStringLiteral("Instructions"), 18);
-    column->addWidget(MakeToolBar(HelpTab, HelpBackButton, ToolBarLabel1, nullptr));
-
-    VertScrollBox1 = new QScrollArea(HelpTab);
-    VertScrollBox1->setObjectName(QStringLiteral("VertScrollBox1"));
-    VertScrollBox1->setWidgetResizable(true);
-    VertScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    column->addWidget(VertScrollBox1, 1);
-    TabControl1->addWidget(HelpTab);
-    connect(TabControl1, &SlidingTabControl::pageAboutToShow, this, [this](int index) {
-        if (TabControl1->widget(index) == HelpTab)
-            helpContent();
-    });
-}
-
-QWidget* TMainForm::helpContent()
-{
-    if (m_helpContent)
-        return m_helpContent;
-    m_helpContent = new QWidget;
-    m_helpContent->setObjectName(QStringLiteral("HelpContent"));
-    const HelpLabels labels = BuildHelpContent(m_helpContent);
-    m_helpFitted = labels.fitted;
-    m_helpVersionLine = labels.versionLine;
-    m_helpVersionLine->setText(m_versionLine);
-    VertScrollBox1->setWidget(m_helpContent);
-    // The page arrives fitted to the window as the last resize would have fitted it; fitting measures with the
-    // labels' own fonts, which their style sheets settle when they are polished.
-    m_helpContent->ensurePolished();
-    arrainge_text();
-    return m_helpContent;
-}
-
-QLabel* TMainForm::helpVersionLine()
-{
-    helpContent();
-    return m_helpVersionLine;
-}
-
-void TMainForm::buildSettingsTab()
-{
-    SettingsTab = new QWidget;
-    SettingsTab->setObjectName(QStringLiteral("SettingsTab"));
-    auto* column = new QVBoxLayout(SettingsTab);
-    column->setContentsMargins(0, 4, 0, 0);
-    column->setSpacing(0);
-
-    auto* upper = new QWidget(SettingsTab);
-    upper->setFixedHeight(329);
-    auto* upperLayout = new QHBoxLayout(upper);
-    upperLayout->setContentsMargins(0, 0, 0, 0);
-    MetalImage = new MetalPanel(upper);
-    MetalImage->setObjectName(QStringLiteral("MetalImage"));
-    MetalImage->setFixedSize(320, 321);
-    upperLayout->addWidget(MetalImage, 0, Qt::AlignCenter);
-
-    auto* panel = new QVBoxLayout(MetalImage);
-    // The Back button's touch area reaches 5 past its face, which stays 24 in from the left and 14 from the top.
-    panel->setContentsMargins(19, 9, 19, 18);
-    panel->setSpacing(6);
-    SettingsBackButton =
-        MakeButton(MetalImage, QStringLiteral("SettingsBackButton"), QStringLiteral("Back"), 61, 35, kBackButtonReach);
-    panel->addWidget(SettingsBackButton, 0, Qt::AlignLeft);
-    panel->addStretch();
-    Text2 = MakeLabel(MetalImage, QStringLiteral("Text2"), QStringLiteral("Brevant IP Address:"), 20);
-    Text2->setAlignment(Qt::AlignCenter);
-    panel->addWidget(Text2);
-    IPAddressCombo = new AddressComboBox(MetalImage);
-    IPAddressCombo->setObjectName(QStringLiteral("IPAddressCombo"));
-    IPAddressCombo->setFixedSize(211, 30);
-    IPAddressCombo->setFont(PixelFont(18));
-    IPAddressCombo->addItems(m_session->addressHistory());
-    IPAddressCombo->setCurrentIndex(-1);
-    IPAddressCombo->setEditText(QString());
-    panel->addWidget(IPAddressCombo, 0, Qt::AlignHCenter);
-    panel->addSpacing(8);
-    Text3 = MakeLabel(MetalImage, QStringLiteral("Text3"), QStringLiteral("Port Number:"), 20);
-    Text3->setAlignment(Qt::AlignCenter);
-    panel->addWidget(Text3);
-    PortNumber = new QLineEdit(QStringLiteral("80"), MetalImage);
-    PortNumber->setObjectName(QStringLiteral("PortNumber"));
-    PortNumber->setFixedSize(213, 31);
-    PortNumber->setFont(PixelFont(16));
-    PortNumber->setInputMethodHints(Qt::ImhPreferNumbers);
-    SingleLineValidator::install(PortNumber);
-    panel->addWidget(PortNumber, 0, Qt::AlignHCenter);
-    panel->addStretch();
-    ConnectionButton =
-        MakeButton(MetalImage, QStringLiteral("ConnectionButton"), QStringLiteral("Check Connection"), 159, 36);
-    panel->addWidget(ConnectionButton, 0, Qt::AlignHCenter);
-    column->addWidget(upper);
-
-    ConnectionLabel = MakeLabel(SettingsTab, QStringLiteral("ConnectionLabel"), QStringLiteral("---"));
-    ConnectionLabel->setFixedHeight(149);
-    ConnectionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ConnectionLabel->setWordWrap(true);
-    column->addWidget(ConnectionLabel);
-    column->addStretch();
-    TabControl1->addWidget(SettingsTab);
-}
-
-void TMainForm::buildFolderTab()
-{
-    FolderTab = new QWidget;
-    FolderTab->setObjectName(QStringLiteral("FolderTab"));
-    auto* column = new QVBoxLayout(FolderTab);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    FolderBackButton =
-        MakeButton(FolderTab, QStringLiteral("FolderBackButton"), QStringLiteral("Back"), 73, 34, kBackButtonReach);
-    Label6 = MakeLabel(FolderTab, QStringLiteral("Label6"), QStringLiteral("Current Folder"), 18);
-    FolderSearchButton = MakeButton(FolderTab, QStringLiteral("FolderSearchButton"), QStringLiteral("Filter"), 73, 34,
-                                    kFilterButtonReach);
-    column->addWidget(MakeToolBar(FolderTab, FolderBackButton, Label6, FolderSearchButton));
-
-    auto* pathPanel = new QWidget(FolderTab);
-    pathPanel->setFixedHeight(65);
-    auto* pathLayout = new QVBoxLayout(pathPanel);
-    pathLayout->setContentsMargins(5, 4, 5, 4);
-    PathLabel = MakeLabel(pathPanel, QStringLiteral("PathLabel"), QStringLiteral("Path:"), 16);
-    PathLabel->setFixedHeight(57);
-    PathLabel->setWordWrap(true);
-    PathLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pathLayout->addWidget(PathLabel);
-    column->addWidget(pathPanel);
-
-    FileListRows = new FileListModel(this);
-    FileListView = new FileRowsView(FolderTab);
-    FileListView->setObjectName(QStringLiteral("FileListView"));
-    FileListView->setModel(FileListRows);
-    FileListView->setItemDelegate(new FileListDelegate(FileListView));
-    FileListView->setRowHeight(FileListDelegate::kRowHeight);
-    FileListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FileListView->setSelectionMode(QAbstractItemView::SingleSelection);
-    FileListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    column->addWidget(FileListView, 1);
-
-    FolderImage = MakeLabel(FolderTab, QStringLiteral("FolderImage"), QString());
-    FolderImage->setFixedSize(50, 50);
-    FolderImage->setVisible(false);
+    m_mainPage = new MainPage;
+    m_tabs->addWidget(m_mainPage);
+    m_helpPage = new HelpPage;
+    m_tabs->addWidget(m_helpPage);
+    m_settingsPage = new SettingsPage(m_session->addressHistory());
+    m_tabs->addWidget(m_settingsPage);
+    m_folderPage = new FolderPage;
+    m_tabs->addWidget(m_folderPage);
     refreshPictures();
+    m_viewPage = new ViewPage;
+    m_tabs->addWidget(m_viewPage);
 
-    QBoxLayout* row = nullptr;
-    column->addWidget(MakeRow(FolderTab, 60, &row, new PictureBar));
-    row->setContentsMargins(5, 5, 5, 5);
-    UpLevelButton = MakeButton(FolderTab, QStringLiteral("UpLevelButton"), QStringLiteral("Up Level"), 120, 49);
-    HomeFolderButton = MakeButton(FolderTab, QStringLiteral("HomeFolderButton"), QStringLiteral("Home"), 110, 49);
-    RefreshFoldersButton =
-        MakeButton(FolderTab, QStringLiteral("RefreshFoldersButton"), QStringLiteral("Refresh"), 110, 49);
-    row->addWidget(UpLevelButton);
-    row->addStretch();
-    row->addWidget(HomeFolderButton);
-    row->addStretch();
-    row->addWidget(RefreshFoldersButton);
-    TabControl1->addWidget(FolderTab);
-}
-
-void TMainForm::buildViewTab()
-{
-    ViewTab = new QWidget;
-    ViewTab->setObjectName(QStringLiteral("ViewTab"));
-    auto* column = new QVBoxLayout(ViewTab);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    ViewBackButton =
-        MakeButton(ViewTab, QStringLiteral("ViewBackButton"), QStringLiteral("Back"), 73, 35, kToolBarBackButtonReach);
-    ViewBackButton->setFont(PixelFont(15));
-    Label8 = MakeLabel(ViewTab, QStringLiteral("Label8"), QStringLiteral("View File"), 18);
-    buildViewTools(ViewTab);
-    ViewFindButton = MakeButton(ViewTools, QStringLiteral("ViewFindButton"), QStringLiteral("Find"), 73, 35,
-                                kToolBarRightButtonReach);
-    ViewFindButton->setFont(PixelFont(15));
-    // Shown pressed while the find bar is open; pressed again, it closes the bar.
-    ViewFindButton->setCheckable(true);
-    // Find at the right end, just before its bar in the keyboard order.
-    static_cast<QHBoxLayout*>(ViewTools->layout())->addWidget(ViewFindButton);
-    column->addWidget(MakeToolBar(ViewTab, ViewBackButton, Label8, ViewTools));
-
-    auto* panel = new QWidget(ViewTab);
-    panel->setFixedHeight(69);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(5, 2, 5, 0);
-    ViewLabel = MakeLabel(panel, QStringLiteral("ViewLabel"), QStringLiteral("---"), 13);
-    ViewLabel->setWordWrap(true);
-    ViewLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    panelLayout->addWidget(ViewLabel);
-    column->addWidget(panel);
-
-    ViewMemo = new ProgramView(ViewTab);
-    ViewMemo->setObjectName(QStringLiteral("ViewMemo"));
-    // The bar sits right above the text it searches, where an on-screen keyboard leaves it in sight.
-    ViewFindBar = new FindBar(ViewMemo, ViewTab);
-    column->addWidget(ViewFindBar);
-    ViewArea = new TextPictureSplit(ViewMemo, ViewTab);
-    ViewArea->setObjectName(QStringLiteral("ViewArea"));
-    column->addWidget(ViewArea, 1);
-    TabControl1->addWidget(ViewTab);
-}
-
-void TMainForm::buildViewTools(QWidget* page)
-{
-    ViewTools = new QWidget(page);
-    ViewTools->setObjectName(QStringLiteral("ViewTools"));
-    auto* tools = new QHBoxLayout(ViewTools);
-    tools->setContentsMargins(0, 0, 0, 0);
-    tools->setSpacing(0);
-    ViewPathButton = MakeButton(ViewTools, QStringLiteral("ViewPathButton"), QStringLiteral("Path"), 73, 35,
-                                kToolBarRightButtonReach);
-    ViewPathButton->setFont(PixelFont(15));
-    // Shown pressed while the picture is shown.
-    ViewPathButton->setCheckable(true);
-    ViewPathButton->setAccessibleName(QStringLiteral("Path"));
-    ViewPathButton->setAccessibleDescription(QStringLiteral("Shows the program's toolpath as a picture"));
-    tools->addWidget(ViewPathButton);
+    connect(m_tabs, &SlidingTabControl::pageAboutToShow, this, [this](int index) {
+        if (m_tabs->widget(index) == m_helpPage)
+            m_helpPage->buildContent();
+    });
+    // Each page takes the keyboard at its first control, so Tab walks the page that is shown from its top.
+    const QList<QWidget*> firstControls{m_mainPage->firstControl(), m_helpPage->firstControl(),
+                                        m_settingsPage->firstControl(), m_folderPage->firstControl(),
+                                        m_viewPage->firstControl()};
+    connect(m_tabs, &SlidingTabControl::pageShown, this, [this, firstControls](int index) {
+        if (index >= 0 && index < firstControls.size() && isActiveWindow())
+            firstControls.at(index)->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void TMainForm::buildActions()
 {
     const std::pair<QAction**, std::pair<const char*, QWidget*>> actions[] = {
-        {&MainTabAction, {"MainTabAction", MainTab}},
-        {&HelpTabAction, {"HelpTabAction", HelpTab}},
-        {&SettingsTabAction, {"SettingsTabAction", SettingsTab}},
-        {&FolderTabAction, {"FolderTabAction", FolderTab}},
-        {&ViewTabAction, {"ViewTabAction", ViewTab}},
+        {&m_mainTabAction, {"MainTabAction", m_mainPage}},
+        {&m_helpTabAction, {"HelpTabAction", m_helpPage}},
+        {&m_settingsTabAction, {"SettingsTabAction", m_settingsPage}},
+        {&m_folderTabAction, {"FolderTabAction", m_folderPage}},
+        {&m_viewTabAction, {"ViewTabAction", m_viewPage}},
     };
     for (const auto& [slot, binding] : actions) {
         auto* action = new QAction(this);
@@ -545,23 +183,34 @@ void TMainForm::buildActions()
         action->setProperty("Category", QStringLiteral("Tab"));
         QWidget* page = binding.second;
         connect(action, &QAction::triggered, this, [this, page] {
-            if (TabControl1->currentWidget() != page && !TabControl1->isSliding())
-                TabControl1->slideTo(TabControl1->indexOf(page));
+            if (m_tabs->currentWidget() != page && !m_tabs->isSliding())
+                m_tabs->slideTo(m_tabs->indexOf(page));
         });
         *slot = action;
     }
-    auto refresh = [this] {
-        const bool sliding = TabControl1->isSliding();
-        for (QAction* action : {MainTabAction, HelpTabAction, SettingsTabAction, FolderTabAction, ViewTabAction})
-            action->setEnabled(!sliding);
-        MainTabAction->setEnabled(!sliding && TabControl1->currentWidget() != MainTab);
-        HelpTabAction->setEnabled(!sliding && TabControl1->currentWidget() != HelpTab);
-        SettingsTabAction->setEnabled(!sliding && TabControl1->currentWidget() != SettingsTab);
-        FolderTabAction->setEnabled(!sliding && TabControl1->currentWidget() != FolderTab);
-        ViewTabAction->setEnabled(!sliding && TabControl1->currentWidget() != ViewTab);
+    auto refresh = [this, actions] {
+        // Each action is usable while no slide runs and its page is not the one shown.
+        const bool sliding = m_tabs->isSliding();
+        for (const auto& [slot, binding] : actions)
+            (*slot)->setEnabled(!sliding && m_tabs->currentWidget() != binding.second);
     };
-    connect(TabControl1, &QStackedWidget::currentChanged, this, refresh);
+    connect(m_tabs, &QStackedWidget::currentChanged, this, refresh);
     refresh();
+}
+
+void TMainForm::findLockedButtons()
+{
+    const auto button = [this](const char* name) {
+        auto* found = findChild<QPushButton*>(QLatin1String(name));
+        Q_ASSERT_X(found, "TMainForm", name);
+        return found;
+    };
+    for (const char* name : kCommandLockedButtons)
+        m_lockSet.append(button(name));
+    for (const char* name : kFileButtons)
+        m_fileButtons.append(button(name));
+    m_homeButton = button("HomeFolderButton");
+    m_connectionButton = button("ConnectionButton");
 }
 
 void TMainForm::runGuarded(const std::function<void()>& handler)
@@ -587,94 +236,204 @@ void TMainForm::HandleException(const QString& message)
 
 void TMainForm::connectHandlers()
 {
-    for (QPushButton* button : {StatusButton, SendButton, ReceiveButton, FolderSearchButton}) {
-        connect(button, &QPushButton::clicked, this,
-                [this, button] { runGuarded([this, button] { StatusButtonClick(button); }); });
-    }
-    connect(MachineComboBox, &QComboBox::currentIndexChanged, this, [this](int index) {
-        runGuarded([this, index] {
-            m_session->MachinePicked(index);
-            StatusButtonClick(MachineComboBox);
-        });
-    });
-    connect(MachineComboBox, &QComboBox::activated, this, guarded(&TMainForm::MachineComboBoxActivated));
-    connect(ViewFileButton, &QPushButton::clicked, this,
-            [this] { runGuarded([this] { ViewFileButtonClick(ViewFileButton); }); });
-    connect(ResetButton, &QPushButton::clicked, this, guarded(&TMainForm::ResetButtonClick));
-    connect(FileNameButton, &QPushButton::clicked, this, guarded(&TMainForm::FileNameButtonClick));
-    connect(FolderButton, &QPushButton::clicked, FolderTabAction, &QAction::trigger);
-    connect(SettingsButton, &QPushButton::clicked, SettingsTabAction, &QAction::trigger);
-    connect(HelpButton, &QPushButton::clicked, HelpTabAction, &QAction::trigger);
-    for (QPushButton* back : {HelpBackButton, FolderBackButton, ViewBackButton})
-        connect(back, &QPushButton::clicked, MainTabAction, &QAction::trigger);
-    connect(ViewFindButton, &QPushButton::clicked, this, [this](bool checked) {
-        if (checked)
-            ViewFindBar->open();
-        else
-            ViewFindBar->dismiss();
-    });
-    connect(ViewFindBar, &FindBar::openChanged, ViewFindButton, &QPushButton::setChecked);
-    connectViewPath();
-    connect(SettingsBackButton, &QPushButton::clicked, this, guarded(&TMainForm::SettingsBackButtonClick));
-    auto rowTap = [this](const QModelIndex& index) {
-        runGuarded([this, index] { FileListViewItemClick(index.row()); });
-    };
-    connect(FileListView, &QListView::clicked, this, rowTap);
-    connect(FileListView, &QListView::activated, this, [this, rowTap](const QModelIndex& index) {
-        // A mouse click already arrives through clicked; activated adds the keyboard's Return and Enter.
-        if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
-            rowTap(index);
-    });
-    connect(UpLevelButton, &QPushButton::clicked, this, guarded(&TMainForm::UpLevelButtonClick));
-    connect(HomeFolderButton, &QPushButton::clicked, this, guarded(&TMainForm::HomeFolderButtonClick));
-    connect(RefreshFoldersButton, &QPushButton::clicked, this, guarded(&TMainForm::RefreshFoldersButtonClick));
-    connect(FolderTimer, &QTimer::timeout, this, guarded(&TMainForm::FolderTimerTimer));
-    connect(IPAddressCombo->lineEdit(), &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_session->AddressEdited(text); });
-    connect(IPAddressCombo, &AddressComboBox::addressChanged, this, guarded(&TMainForm::IPAddressComboChange));
-    connect(IPAddressCombo, &AddressComboBox::popupClosed, this, guarded(&TMainForm::IPAddressComboClosePopup));
-    connect(PortNumber, &QLineEdit::textChanged, this, guarded(&TMainForm::PortNumberChange));
-    connect(ConnectionButton, &QPushButton::clicked, this, guarded(&TMainForm::ConnectionButtonClick));
+    connectMainPage();
+    connectFolderPage();
+    connectSettingsPage();
+    connect(m_helpPage, &HelpPage::backClicked, m_mainTabAction, &QAction::trigger);
+    connect(m_viewPage, &ViewPage::backClicked, m_mainTabAction, &QAction::trigger);
+    connect(m_viewPage, &ViewPage::pathToggled, this,
+            [this](bool shown) { runGuarded([this, shown] { m_viewPage->showPath(shown); }); });
+    connect(m_folderTimer, &QTimer::timeout, this, guarded(&TMainForm::FolderTimerTimer));
 }
 
-QList<QPushButton*> TMainForm::lockSet() const
+void TMainForm::connectMainPage()
 {
-    return {StatusButton,   SendButton,           ReceiveButton,     ResetButton,  SettingsButton,
-            HelpButton,     RefreshFoldersButton, UpLevelButton,     FolderButton, FileNameButton,
-            ViewFileButton, FolderSearchButton,   SettingsBackButton};
+    connect(m_mainPage, &MainPage::commandClicked, this,
+            [this](QObject* control) { runGuarded([this, control] { StatusButtonClick(control); }); });
+    connect(m_mainPage, &MainPage::machinePicked, this, [this](QObject* control, int index) {
+        runGuarded([this, control, index] {
+            m_session->MachinePicked(index);
+            StatusButtonClick(control);
+        });
+    });
+    connect(m_mainPage, &MainPage::machineActivated, this, guarded(&TMainForm::MachineComboBoxActivated));
+    connect(m_mainPage, &MainPage::viewFileClicked, this,
+            [this](QObject* control) { runGuarded([this, control] { ViewFileButtonClick(control); }); });
+    connect(m_mainPage, &MainPage::resetClicked, this, guarded(&TMainForm::ResetButtonClick));
+    connect(m_mainPage, &MainPage::fileNameClicked, this, guarded(&TMainForm::FileNameButtonClick));
+    connect(m_mainPage, &MainPage::folderClicked, m_folderTabAction, &QAction::trigger);
+    connect(m_mainPage, &MainPage::settingsClicked, m_settingsTabAction, &QAction::trigger);
+    connect(m_mainPage, &MainPage::helpClicked, m_helpTabAction, &QAction::trigger);
+}
+
+void TMainForm::connectFolderPage()
+{
+    connect(m_folderPage, &FolderPage::backClicked, m_mainTabAction, &QAction::trigger);
+    connect(m_folderPage, &FolderPage::commandClicked, this,
+            [this](QObject* control) { runGuarded([this, control] { StatusButtonClick(control); }); });
+    connect(m_folderPage, &FolderPage::rowTapped, this,
+            [this](int row) { runGuarded([this, row] { FileListViewItemClick(row); }); });
+    connect(m_folderPage, &FolderPage::upLevelClicked, this, guarded(&TMainForm::UpLevelButtonClick));
+    connect(m_folderPage, &FolderPage::homeClicked, this, guarded(&TMainForm::HomeFolderButtonClick));
+    connect(m_folderPage, &FolderPage::refreshClicked, this, guarded(&TMainForm::RefreshFoldersButtonClick));
+}
+
+void TMainForm::connectSettingsPage()
+{
+    connect(m_settingsPage, &SettingsPage::backClicked, this, guarded(&TMainForm::SettingsBackButtonClick));
+    connect(m_settingsPage, &SettingsPage::addressEdited, this,
+            [this](const QString& text) { m_session->AddressEdited(text); });
+    connect(m_settingsPage, &SettingsPage::addressCommitted, this,
+            [this](const QString& text) { runGuarded([this, text] { IPAddressComboChange(text); }); });
+    connect(m_settingsPage, &SettingsPage::addressPicked, this,
+            [this](int index) { runGuarded([this, index] { IPAddressComboClosePopup(index); }); });
+    connect(m_settingsPage, &SettingsPage::portEdited, this,
+            [this](const QString& port) { runGuarded([this, port] { PortNumberChange(port); }); });
+    connect(m_settingsPage, &SettingsPage::connectionClicked, this, guarded(&TMainForm::ConnectionButtonClick));
 }
 
 QList<QPushButton*> TMainForm::unlockSet() const
 {
-    return lockSet() << HomeFolderButton;
+    return m_lockSet + QList<QPushButton*>{m_homeButton};
 }
 
 void TMainForm::lockButtons()
 {
-    const QList<QPushButton*> buttons = lockSet();
-    for (QPushButton* button : buttons)
-        button->setEnabled(false);
-    for (QPushButton* button : buttons)
-        button->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    SetLocked(m_lockSet, true);
 }
 
 void TMainForm::unlockButtons()
 {
-    const QList<QPushButton*> buttons = unlockSet();
-    for (QPushButton* button : buttons)
-        button->setEnabled(true);
-    for (QPushButton* button : buttons)
-        button->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    SetLocked(unlockSet(), false);
 }
 
 void TMainForm::disable_file_buttons()
 {
-    const QList<QPushButton*> buttons{RefreshFoldersButton, UpLevelButton, HomeFolderButton};
-    for (QPushButton* button : buttons)
-        button->setEnabled(false);
-    for (QPushButton* button : buttons)
-        button->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    SetLocked(m_fileButtons, true);
 }
+
+// --- The handlers ---
+
+void TMainForm::StatusButtonClick(QObject* sender)
+{
+    runCommand(static_cast<CommandType>(TagOf(sender)));
+}
+
+void TMainForm::runCommand(CommandType command)
+{
+    if (!m_session->TakeCommandClick())
+        return;
+    const CommandInputGuard::Scope scope(*m_commandInput);
+    m_session->MyCommand(command);
+}
+
+void TMainForm::MachineComboBoxActivated()
+{
+    // The change was refused while a command held the window; the server still has its machine, and so the box
+    // shows it again. The box's own change event would only be refused once more.
+    if (!m_session->busy())
+        return;
+    m_mainPage->revertMachine(m_session->RevertMachinePick());
+}
+
+void TMainForm::ResetButtonClick()
+{
+    m_session->PrepareReset();
+    runCommand(CommandType::Reset);
+}
+
+void TMainForm::FileNameButtonClick()
+{
+    QString name;
+    if (!m_prompt->InputQuery(QStringLiteral("Filename"), QStringLiteral("Filename to use in current path"), name))
+        return;
+    m_session->ChooseFileName(name);
+    m_mainPage->setFileName(PathForDisplay(m_session->fileName()));
+}
+
+void TMainForm::ViewFileButtonClick(QObject* sender)
+{
+    if (m_session->fileName().isEmpty())
+        return;
+    StatusButtonClick(sender);
+}
+
+void TMainForm::FileListViewItemClick(int row)
+{
+    switch (m_session->RowTapped(row)) {
+    case Session::TappedRow::None:
+        return;
+    case Session::TappedRow::Folder:
+        // The command clears and refills this very list, so it runs after the tap event has returned.
+        m_folderTimer->start();
+        return;
+    case Session::TappedRow::File:
+        m_mainPage->setFileName(PathForDisplay(m_session->fileName()));
+        m_mainTabAction->trigger();
+        return;
+    }
+}
+
+void TMainForm::FolderTimerTimer()
+{
+    m_folderTimer->stop();
+    const CommandInputGuard::Scope command(*m_commandInput);
+    m_session->OpenTappedFolder();
+}
+
+void TMainForm::UpLevelButtonClick()
+{
+    // The command starts here: locking the folder buttons already moves the keyboard focus.
+    const CommandInputGuard::Scope command(*m_commandInput);
+    disable_file_buttons();
+    m_session->FolderPageClick(CommandType::UpLevel);
+}
+
+void TMainForm::HomeFolderButtonClick()
+{
+    const CommandInputGuard::Scope command(*m_commandInput);
+    m_session->FolderPageClick(CommandType::HomeFolder);
+}
+
+void TMainForm::RefreshFoldersButtonClick()
+{
+    const CommandInputGuard::Scope command(*m_commandInput);
+    m_session->FolderPageClick(CommandType::Folders);
+}
+
+void TMainForm::IPAddressComboClosePopup(int index)
+{
+    m_session->AddressPicked(index);
+}
+
+void TMainForm::IPAddressComboChange(const QString& text)
+{
+    m_session->AddressCommitted(text);
+}
+
+void TMainForm::PortNumberChange(const QString& port)
+{
+    m_session->PortEdited(port);
+}
+
+void TMainForm::SettingsBackButtonClick()
+{
+    m_session->LeaveSettings();
+    m_mainTabAction->trigger();
+}
+
+void TMainForm::ConnectionButtonClick()
+{
+    // Guarded as a command is: the pause below lets a double click's second click through, which would check twice.
+    if (m_session->busy())
+        return;
+    const CommandInputGuard::Scope command(*m_commandInput);
+    m_settingsPage->setConnectionText(QStringLiteral("\r\nChecking for Brevant....."));
+    m_commandInput->letEventsRun();
+    m_settingsPage->setConnectionText(ConnectionReport(m_session->CheckConnection(), m_session->address()));
+}
+
+// --- What the session tells ---
 
 void TMainForm::paintNow()
 {
@@ -700,44 +459,32 @@ void TMainForm::waitingChanged(bool waiting)
 
 void TMainForm::statusChanged(const QString& text, int serverMode)
 {
-    StatusLabel->setText(text);
-    // Red without a transfer line, aqua when idle, lime while a transfer runs.
-    const char* name = serverMode == 1 ? "#00ffff" : serverMode == 2 ? "#00ff00" : "#ff0000";
-    const QString style = QStringLiteral("color: %1;").arg(QLatin1String(name));
-    // Setting a style sheet polishes the label again and lays out its row, even when nothing changed.
-    if (StatusLabel->styleSheet() != style)
-        StatusLabel->setStyleSheet(style);
+    m_mainPage->setStatus(text, serverMode);
 }
 
 void TMainForm::pathChanged(const QString& text)
 {
-    PathLabel->setText(text);
-    PathLabel->repaint();
+    m_folderPage->setPath(text);
 }
 
 void TMainForm::viewLabelChanged(const QString& text)
 {
-    ViewLabel->setText(text);
-    ViewLabel->repaint();
+    m_viewPage->setCaption(text);
 }
 
 void TMainForm::programCleared()
 {
-    ViewMemo->clear();
-    if (ViewPath)
-        ViewPath->clear();
+    m_viewPage->clearProgram();
 }
 
 void TMainForm::programReady(ProgramText program)
 {
-    ViewMemo->setProgram(std::move(program));
-    if (ViewPath)
-        ViewPath->setProgram(ViewMemo->program());
+    m_viewPage->setProgram(std::move(program));
 }
 
 void TMainForm::viewReady()
 {
-    setPageIndex(TabControl1->indexOf(ViewTab));
+    setPageIndex(m_tabs->indexOf(m_viewPage));
 }
 
 void TMainForm::busyChanged(bool busy)
@@ -750,70 +497,42 @@ void TMainForm::busyChanged(bool busy)
 
 void TMainForm::rowsCleared()
 {
-    FileListRows->clear();
+    m_folderPage->clearRows();
 }
 
 void TMainForm::rowsAppended(const ListRows& rows, int first)
 {
-    FileListRows->rowsAppended(rows, first);
-    FileListView->selectionModel()->clearSelection();
-    FileListView->setCurrentIndex(QModelIndex());
-    FileListView->viewport()->update();
+    m_folderPage->appendRows(rows, first);
 }
 
 void TMainForm::listingDone()
 {
-    FileListView->viewport()->repaint();
+    m_folderPage->listingDone();
 }
 
 void TMainForm::machinesChanged(const QStringList& machines, int selected)
 {
-    MachineComboBox->clear();
-    MachineComboBox->addItems(machines);
-    MachineComboBox->setCurrentIndex(selected);
+    m_mainPage->setMachines(machines, selected);
 }
 
 void TMainForm::addressChanged(const QString& text)
 {
-    IPAddressCombo->setAddressText(text);
+    m_settingsPage->setAddress(text);
 }
 
 void TMainForm::addressHistoryChanged(const QStringList& history)
 {
-    QStringList items;
-    for (int i = 0; i < IPAddressCombo->count(); ++i)
-        items.append(IPAddressCombo->itemText(i));
-    if (items == history)
-        return;
-    // The list grows at its end, or loses one address.
-    if (history.size() > items.size() && history.mid(0, items.size()) == items) {
-        IPAddressCombo->addItems(history.mid(items.size()));
-        return;
-    }
-    for (int i = 0; i < items.size(); ++i) {
-        if (items.size() == history.size() + 1 && items.mid(0, i) + items.mid(i + 1) == history) {
-            IPAddressCombo->removeItem(i);
-            return;
-        }
-    }
-    const QString text = IPAddressCombo->currentText();
-    IPAddressCombo->clear();
-    IPAddressCombo->addItems(history);
-    IPAddressCombo->setCurrentIndex(-1);
-    IPAddressCombo->setEditText(text);
+    m_settingsPage->setAddressHistory(history);
 }
 
 void TMainForm::addressPickChanged(int index)
 {
-    if (index >= 0)
-        IPAddressCombo->setAddressIndex(index);
-    else
-        IPAddressCombo->setCurrentIndex(-1);
+    m_settingsPage->pickAddress(index);
 }
 
 void TMainForm::portChanged(const QString& port)
 {
-    PortNumber->setText(port);
+    m_settingsPage->setPort(port);
 }
 
 void TMainForm::ShowMessage(const QString& text)
@@ -826,51 +545,24 @@ bool TMainForm::InputQuery(const QString& caption, const QString& prompt, QStrin
     return m_prompt->InputQuery(caption, prompt, value);
 }
 
+// --- The pages and the keys ---
+
 int TMainForm::pageIndex() const
 {
-    return TabControl1->currentIndex();
+    return m_tabs->currentIndex();
 }
 
 void TMainForm::setPageIndex(int index)
 {
-    TabControl1->showPage(index);
-}
-
-void TMainForm::setKeyboardOrder()
-{
-    const QList<QList<QWidget*>> pages{
-        {StatusButton, SendButton, ReceiveButton, MachineComboBox, FolderButton, ViewFileButton, FileNameButton,
-         ResetButton, SettingsButton, HelpButton},
-        {HelpBackButton, VertScrollBox1},
-        {SettingsBackButton, IPAddressCombo, PortNumber, ConnectionButton},
-        {FolderBackButton, FolderSearchButton, FileListView, UpLevelButton, HomeFolderButton, RefreshFoldersButton},
-        {ViewBackButton, ViewPathButton, ViewFindButton, ViewFindBar->field(), ViewFindBar->previousButton(),
-         ViewFindBar->nextButton()},
-    };
-    for (const QList<QWidget*>& order : pages) {
-        for (qsizetype i = 1; i < order.size(); ++i)
-            QWidget::setTabOrder(order.at(i - 1), order.at(i));
-    }
-    // Each page takes the keyboard at its first control, so Tab walks the page that is shown from its top.
-    connect(TabControl1, &SlidingTabControl::pageShown, this, [this, pages](int index) {
-        if (index >= 0 && index < pages.size() && isActiveWindow())
-            pages.at(index).first()->setFocus(Qt::OtherFocusReason);
-    });
+    m_tabs->showPage(index);
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
     // The view page's find: Ctrl+F opens the bar, and its keys work wherever the keyboard is on the page.
-    if (TabControl1->currentWidget() == ViewTab && !TabControl1->isSliding()) {
-        if (event->matches(QKeySequence::Find)) {
-            ViewFindBar->open();
-            event->accept();
-            return;
-        }
-        if (ViewFindBar->takeKey(*event)) {
-            event->accept();
-            return;
-        }
+    if (m_tabs->currentWidget() == m_viewPage && !m_tabs->isSliding() && m_viewPage->takeKey(*event)) {
+        event->accept();
+        return;
     }
     // Buttons take Space by themselves; Return and Enter press the focused button too, as on a desktop form.
     auto* button = qobject_cast<QPushButton*>(focusWidget());
@@ -897,7 +589,7 @@ void TMainForm::FormKeyUp(QKeyEvent* event)
     const QInputMethod* keyboard = QGuiApplication::inputMethod();
     const bool keyboardVisible = keyboard && keyboard->isVisible();
     if (!keyboardVisible && pageIndex() > 0) {
-        MainTabAction->trigger();
+        m_mainTabAction->trigger();
         event->accept();
     }
 }
@@ -910,7 +602,7 @@ void TMainForm::resizeEvent(QResizeEvent* event)
 
 void TMainForm::FormResize()
 {
-    arrainge_text();
+    m_helpPage->fitText();
 }
 
 bool TMainForm::event(QEvent* event)
@@ -931,7 +623,5 @@ void TMainForm::refreshPictures()
     if (ratio == m_pictureRatio)
         return;
     m_pictureRatio = ratio;
-    FolderImage->setPixmap(Theme::FolderPicture(FolderImage->width(), ratio));
-    FileListRows->setPicture(Theme::FolderPicture(FileListDelegate::kPictureSide, ratio));
-    FileListView->viewport()->update();
+    m_folderPage->setPictureRatio(ratio);
 }

@@ -2,37 +2,30 @@
 
 #include "session/Session.h"
 #include "session/SessionView.h"
-#include "state/WorkingState.h"
 #include "ui/Timings.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <functional>
 #include <memory>
 
-class FileListModel;
-class FindBar;
-class FileRowsView;
-class ProgramView;
-class Prompt;
-class SlidingTabControl;
-class TextPictureSplit;
-class ToolpathPanel;
-class QAction;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QScrollArea;
-class QTimer;
-class AddressComboBox;
 class CommandInputGuard;
 class DesktopNotifier;
+class FolderPage;
+class HelpPage;
+class MainPage;
+class Prompt;
+class QAction;
+class QPushButton;
+class QTimer;
+class SettingsPage;
+class SlidingTabControl;
+class ViewPage;
 
-// The one window: five pages without a tab strip, the command buttons and their lock, the status labels, and the
-// handlers of every page. The handlers hand their events to the session, which runs the conversation with the server
-// and tells the window what to show. Everything runs on the user-interface thread; the server exchange blocks it.
+// The one window: five pages without a tab strip, the actions that move between them, the keys that act across them,
+// and which buttons a running command locks. It is the session's view: it hands the operator's actions on the pages
+// to the session, which runs the conversation with the server and tells the window what to show. Everything runs on
+// the user-interface thread.
 class TMainForm : public QMainWindow, public SessionView
 {
     Q_OBJECT
@@ -44,44 +37,25 @@ public:
     ~TMainForm() override;
 
     Session& session() { return *m_session; }
-    // The help page's scrolling column and its last line, built the first time the page is shown or either is
-    // asked for.
-    QWidget* helpContent();
-    QLabel* helpVersionLine();
     const Timings& timings() const { return m_timings; }
     Prompt& prompt() { return *m_prompt; }
 
-    void disable_file_buttons();
-    void arrainge_text();
-    // The buttons a running command locks, and those its end unlocks: the same and Home.
-    QList<QPushButton*> lockSet() const;
+    int pageIndex() const;
+    // Shows the page at once, without the slide.
+    void setPageIndex(int index);
+
+    // The buttons a running command's end unlocks: those it locked, and Home.
     QList<QPushButton*> unlockSet() const;
+    // Locks the folder page's buttons alone, as a folder command does before it starts.
+    void disable_file_buttons();
 
-    void ConnectionButtonClick();
-    // The connection label's text for a check's outcome.
-    static QString ConnectionReport(const ConnectionCheck& check, const QString& address);
-
-    // Main page and folder page actions.
+    // What the operator's clicks and taps run. A command control runs the command of its tag; a folder row opens
+    // its folder a moment later, or becomes the chosen file.
     void StatusButtonClick(QObject* sender);
     void ResetButtonClick();
     void FileNameButtonClick();
-    void ViewFileButtonClick(QObject* sender);
     void FileListViewItemClick(int row);
-    void FolderTimerTimer();
-    void UpLevelButtonClick();
-    void HomeFolderButtonClick();
-    void RefreshFoldersButtonClick();
-    // The operator picked a machine from the drop-down, after its change event has been handled.
-    void MachineComboBoxActivated();
-
-    // Settings page.
-    void IPAddressComboClosePopup();
-    void IPAddressComboChange();
-    void PortNumberChange();
-    void SettingsBackButtonClick();
-
-    // View page: the toolpath picture shown or hidden, made and read the first time it is shown.
-    void ViewPathButtonClick(bool shown);
+    void ConnectionButtonClick();
 
     // What the session tells.
     void ShowMessage(const QString& text) override;
@@ -104,89 +78,6 @@ public:
     void addressHistoryChanged(const QStringList& history) override;
     void addressPickChanged(int index) override;
     void portChanged(const QString& port) override;
-    // The command buttons: the lock set disabled, the unlock set enabled.
-    void lockButtons();
-    void unlockButtons();
-
-    int pageIndex() const;
-    // Shows the page at once, without the slide.
-    void setPageIndex(int index);
-
-    // Shows a message of an error that no handler caught; the program goes on.
-    void HandleException(const QString& message);
-
-    // Widgets by the names the whole program uses.
-    SlidingTabControl* TabControl1 = nullptr;
-    QWidget* MainTab = nullptr;
-    QWidget* HelpTab = nullptr;
-    QWidget* SettingsTab = nullptr;
-    QWidget* FolderTab = nullptr;
-    QWidget* ViewTab = nullptr;
-    QAction* MainTabAction = nullptr;
-    QAction* HelpTabAction = nullptr;
-    QAction* SettingsTabAction = nullptr;
-    QAction* FolderTabAction = nullptr;
-    QAction* ViewTabAction = nullptr;
-
-    QLabel* Text1 = nullptr;
-    QPushButton* StatusButton = nullptr;
-    QPushButton* SendButton = nullptr;
-    QPushButton* ReceiveButton = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* StatusLabel = nullptr;
-    QLabel* Label4 = nullptr;
-    QComboBox* MachineComboBox = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* FilenameLabel = nullptr;
-    QPushButton* FolderButton = nullptr;
-    QPushButton* ViewFileButton = nullptr;
-    QPushButton* FileNameButton = nullptr;
-    QPushButton* ResetButton = nullptr;
-    QPushButton* SettingsButton = nullptr;
-    QPushButton* HelpButton = nullptr;
-    QWidget* Image1 = nullptr;
-    QWidget* Image2 = nullptr;
-
-    QPushButton* HelpBackButton = nullptr;
-    QLabel* ToolBarLabel1 = nullptr;
-    QScrollArea* VertScrollBox1 = nullptr;
-
-    QWidget* MetalImage = nullptr;
-    QPushButton* SettingsBackButton = nullptr;
-    QLabel* Text2 = nullptr;
-    AddressComboBox* IPAddressCombo = nullptr;
-    QLabel* Text3 = nullptr;
-    QLineEdit* PortNumber = nullptr;
-    QPushButton* ConnectionButton = nullptr;
-    QLabel* ConnectionLabel = nullptr;
-
-    QPushButton* FolderBackButton = nullptr;
-    QLabel* Label6 = nullptr;
-    QPushButton* FolderSearchButton = nullptr;
-    QLabel* PathLabel = nullptr;
-    FileRowsView* FileListView = nullptr;
-    FileListModel* FileListRows = nullptr;
-    QPushButton* UpLevelButton = nullptr;
-    QPushButton* HomeFolderButton = nullptr;
-    QPushButton* RefreshFoldersButton = nullptr;
-    QLabel* FolderImage = nullptr;
-
-    QPushButton* ViewBackButton = nullptr;
-    QLabel* Label8 = nullptr;
-    // The tool bar's right end, a row of the page's own tools.
-    QWidget* ViewTools = nullptr;
-    QPushButton* ViewFindButton = nullptr;
-    QLabel* ViewLabel = nullptr;
-    FindBar* ViewFindBar = nullptr;
-    ProgramView* ViewMemo = nullptr;
-    // Shows the program's toolpath beside or in place of its text.
-    QPushButton* ViewPathButton = nullptr;
-    TextPictureSplit* ViewArea = nullptr;
-    // Made the first time Path is pressed.
-    ToolpathPanel* ViewPath = nullptr;
-
-    const QTimer* NotificationTimer = nullptr;
-    QTimer* FolderTimer = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -200,40 +91,68 @@ private:
     void FormResize();
     void FormKeyUp(QKeyEvent* event);
 
-    void buildMainTab();
-    void buildHelpTab();
-    void buildSettingsTab();
-    void buildFolderTab();
-    void buildViewTab();
-    void buildViewTools(QWidget* page);
-    void connectViewPath();
+    void buildPages();
     void buildActions();
     void connectHandlers();
-    void setKeyboardOrder();
-    void setAccessibleNames();
+    void connectMainPage();
+    void connectFolderPage();
+    void connectSettingsPage();
+    // The buttons that running commands lock and leave usable, found by their names.
+    void findLockedButtons();
     // Draws the folder pictures again for the window's current pixel ratio, so that they stay sharp on every screen.
     void refreshPictures();
+    // The lock set disabled, the unlock set enabled.
+    void lockButtons();
+    void unlockButtons();
+
+    // The handlers of the pages' controls. runCommand runs a command control's command, unless a command holds the
+    // session and the click is refused.
+    void runCommand(CommandType command);
+    void ViewFileButtonClick(QObject* sender);
+    void MachineComboBoxActivated();
+    void FolderTimerTimer();
+    void UpLevelButtonClick();
+    void HomeFolderButtonClick();
+    void RefreshFoldersButtonClick();
+    void IPAddressComboClosePopup(int index);
+    void IPAddressComboChange(const QString& text);
+    void PortNumberChange(const QString& port);
+    void SettingsBackButtonClick();
 
     // Runs an event handler so that an error escaping it is shown and the program goes on.
     void runGuarded(const std::function<void()>& handler);
     std::function<void()> guarded(void (TMainForm::*handler)());
+    // Shows a message of an error that no handler caught; the program goes on.
+    void HandleException(const QString& message);
 
     Timings m_timings;
     std::unique_ptr<Prompt> m_ownPrompt;
     Prompt* m_prompt = nullptr;
     std::unique_ptr<Session> m_session;
-    // Nothing of the help page's column exists until the page is first shown: its paragraphs take longer to lay out
-    // than the rest of the window together.
-    QWidget* m_helpContent = nullptr;
-    // The help labels fitted to their text at every resize, with their extra line spacing.
-    QList<std::pair<QLabel*, int>> m_helpFitted;
-    // Label9, the help page's last line, and the text start-up wrote for it.
-    QLabel* m_helpVersionLine = nullptr;
-    QString m_versionLine;
+
+    // The pages without a tab strip: "TabControl1".
+    SlidingTabControl* m_tabs = nullptr;
+    MainPage* m_mainPage = nullptr;
+    HelpPage* m_helpPage = nullptr;
+    SettingsPage* m_settingsPage = nullptr;
+    FolderPage* m_folderPage = nullptr;
+    ViewPage* m_viewPage = nullptr;
+    QAction* m_mainTabAction = nullptr;
+    QAction* m_helpTabAction = nullptr;
+    QAction* m_settingsTabAction = nullptr;
+    QAction* m_folderTabAction = nullptr;
+    QAction* m_viewTabAction = nullptr;
+    // "FolderTimer": a tapped folder row's command, run once the tap has returned.
+    QTimer* m_folderTimer = nullptr;
+
+    // The buttons a running command locks; the folder page's buttons; Home, which a command leaves usable; and Check
+    // Connection, which is never locked but refuses a click while a request holds the window.
+    QList<QPushButton*> m_lockSet;
+    QList<QPushButton*> m_fileButtons;
+    QPushButton* m_homeButton = nullptr;
+    QPushButton* m_connectionButton = nullptr;
+
     qreal m_pictureRatio = 0;
     CommandInputGuard* m_commandInput = nullptr;
     DesktopNotifier* m_notifier = nullptr;
 };
-
-// The tag of a command control: the number of its command.
-int TagOf(const QObject* control);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kMargin = 4;
+constexpr int kTextMargin = 4;
 // The raster engine's coordinates overflow some 33 million pixels out; the range stops well short of that.
 constexpr qint64 kMaxTextWidth = INT_MAX / 2;
 constexpr qint64 kUnit = LineRuns::kUnitsPerPixel;
@@ -96,7 +96,7 @@ int ProgramView::lineHeight() const
 int ProgramView::textWidth() const
 {
     const qint64 widest = std::max(m_plainColumns * runs().widestPlain(), m_seenWidth);
-    return int(std::min(CeilPixel(widest) + 2 * kMargin, kMaxTextWidth));
+    return int(std::min(CeilPixel(widest) + 2 * kTextMargin, kMaxTextWidth));
 }
 
 void ProgramView::updateScrollBars()
@@ -233,7 +233,7 @@ QRect ProgramView::pixelRect(qsizetype line, qint64 left, qint64 right) const
     // The pixels whose middles lie in the characters, where offsetAt finds them: a character that ends a fraction
     // into a pixel leaves that pixel to the next one, so neighbours meet without overlapping, and its glyph, which Qt
     // draws up to a quarter pixel back from its place, barely reaches that pixel.
-    const qint64 origin = (kMargin - qint64(horizontalScrollBar()->value())) * kUnit - kUnit / 2;
+    const qint64 origin = (kTextMargin - qint64(horizontalScrollBar()->value())) * kUnit - kUnit / 2;
     const int x = Clamped(CeilPixel(origin + left));
     const int y = Clamped((line - verticalScrollBar()->value()) * lineHeight());
     return QRect(QPoint(x, y), QPoint(std::max(x, Clamped(CeilPixel(origin + right)) - 1), y + lineHeight() - 1));
@@ -245,7 +245,7 @@ qsizetype ProgramView::offsetAt(QPoint point) const
     if (point.y() < 0 || line >= m_program.lineCount())
         return -1;
     const QStringView text = m_program.line(line);
-    const qint64 pixel = qint64(point.x()) - kMargin + horizontalScrollBar()->value();
+    const qint64 pixel = qint64(point.x()) - kTextMargin + horizontalScrollBar()->value();
     if (pixel < 0)
         return -1;
     // The character drawn at the pixel's middle.
@@ -295,7 +295,7 @@ void ProgramView::scrollToOffset(qsizetype offset)
     const qint64 x = xAt(line, offset - m_program.lineStart(line));
     QScrollBar* horizontal = horizontalScrollBar();
     const qint64 shownFrom = qint64(horizontal->value()) * kUnit;
-    if (x < shownFrom || x + runs().widestPlain() > shownFrom + (viewport()->width() - 2 * kMargin) * kUnit)
+    if (x < shownFrom || x + runs().widestPlain() > shownFrom + (viewport()->width() - 2 * kTextMargin) * kUnit)
         horizontal->setValue(int(std::min<qint64>(FloorPixel(x), INT_MAX)));
 }
 
@@ -313,7 +313,7 @@ void ProgramView::scrollToRange(qsizetype offset, qsizetype length)
     const qint64 right = xAt(line, std::min(column + length, m_program.line(line).size()));
     QScrollBar* horizontal = horizontalScrollBar();
     const qint64 shownFrom = qint64(horizontal->value()) * kUnit;
-    const qint64 shownWidth = std::max(0, viewport()->width() - 2 * kMargin) * kUnit;
+    const qint64 shownWidth = std::max(0, viewport()->width() - 2 * kTextMargin) * kUnit;
     if (left >= shownFrom && right <= shownFrom + shownWidth)
         return;
     // The line's start stays in sight where the range fits beside it; else the range comes to the middle.
@@ -372,7 +372,7 @@ void ProgramView::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), palette().color(QPalette::Base));
     const int height = lineHeight();
     const int ascent = fontMetrics().ascent();
-    const qint64 left = (qint64(horizontalScrollBar()->value()) - kMargin) * kUnit;
+    const qint64 left = (qint64(horizontalScrollBar()->value()) - kTextMargin) * kUnit;
     const qint64 right = left + viewport()->width() * kUnit;
     const qsizetype top = verticalScrollBar()->value();
     const qsizetype first = top + event->rect().top() / height;

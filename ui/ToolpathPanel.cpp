@@ -31,7 +31,7 @@ constexpr std::pair<ViewDirection, const char*> kDirections[] = {
     {ViewDirection::Oblique, "Iso"},
 };
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int width)
+QPushButton* MakePanelButton(QWidget* parent, const QString& name, const QString& text, int width)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -56,8 +56,8 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
     m_directions = new QButtonGroup(this);
     m_directions->setExclusive(true);
     for (const auto& [direction, text] : kDirections) {
-        QPushButton* button = MakeButton(this, QStringLiteral("Path%1Button").arg(QLatin1String(text)),
-                                         QString::fromLatin1(text), kDirectionWidth);
+        QPushButton* button = MakePanelButton(this, QStringLiteral("Path%1Button").arg(QLatin1String(text)),
+                                              QString::fromLatin1(text), kDirectionWidth);
         button->setCheckable(true);
         button->setChecked(direction == m_direction);
         button->setAccessibleDescription(QStringLiteral("Draws the toolpath in the %1 view").arg(QLatin1String(text)));
@@ -66,16 +66,16 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
     }
     controls->addStretch();
     // Names the fit a press gives: the part (the cutting moves) or every move.
-    m_fitButton = MakeButton(this, QStringLiteral("PathFitButton"), QStringLiteral("Fit all"), kFitWidth);
+    m_fitButton = MakePanelButton(this, QStringLiteral("PathFitButton"), QStringLiteral("Fit all"), kFitWidth);
     m_fitButton->setAccessibleDescription(
         QStringLiteral("Fits the picture to every move, or to the cutting moves only, the part"));
 
-    m_rulerButton = MakeButton(this, QStringLiteral("PathRulerButton"), QStringLiteral("Measure"), kRulerWidth);
+    m_rulerButton = MakePanelButton(this, QStringLiteral("PathRulerButton"), QStringLiteral("Measure"), kRulerWidth);
     m_rulerButton->setCheckable(true);
     m_rulerButton->setAccessibleDescription(QStringLiteral(
         "While pressed, two taps on the picture measure the distance between them; Esc clears the ruler"));
 
-    m_machineButton = MakeButton(this, QStringLiteral("PathMachineButton"), QStringLiteral("Mill"), kMachineWidth);
+    m_machineButton = MakePanelButton(this, QStringLiteral("PathMachineButton"), QStringLiteral("Mill"), kMachineWidth);
     m_machineButton->setAccessibleDescription(QStringLiteral(
         "Shows whether the program is drawn as a mill or a lathe program; press to draw it as the other"));
     controls->addWidget(m_machineButton);

@@ -18,7 +18,7 @@
 namespace {
 
 // Room around the fitted picture, in pixels.
-constexpr double kMargin = 12;
+constexpr double kPictureMargin = 12;
 // A pause this long in zooming or panning, in milliseconds, has the picture drawn again for the new view.
 constexpr int kRedrawAfterMs = 80;
 // How far a tap finds a move, in pixels.
@@ -205,9 +205,9 @@ bool ToolpathView::isPictureCurrent() const
 ViewTransform ToolpathView::fitted() const
 {
     if (!m_projected)
-        return ViewTransform::Fit(QRectF(), rect(), kMargin);
+        return ViewTransform::Fit(QRectF(), rect(), kPictureMargin);
     return ViewTransform::Fit(m_fitMode == Fit::Cuts ? m_projected->cutBounds() : m_projected->bounds(), rect(),
-                              kMargin);
+                              kPictureMargin);
 }
 
 void ToolpathView::changed()
@@ -247,7 +247,7 @@ void ToolpathView::project()
         if (stop)
             return;
         const ViewTransform transform =
-            ViewTransform::Fit(cuts ? projected->cutBounds() : projected->bounds(), area, kMargin);
+            ViewTransform::Fit(cuts ? projected->cutBounds() : projected->bounds(), area, kPictureMargin);
         std::optional<QImage> image = DrawPicture(*projected, transform, style, ratio, pixels, stop);
         if (!image)
             return;

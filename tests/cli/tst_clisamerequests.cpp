@@ -7,6 +7,7 @@
 #include "session/Listings.h"
 #include "sim/FolderCopy.h"
 #include "sim/Machine.h"
+#include "support/Child.h"
 #include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
@@ -87,30 +88,32 @@ void TestCliSameRequests::windowStep(WindowFixture& window, const FakeServer& se
     TMainForm& form = *window.form;
     const QString name = step.section(u' ', -1);
     if (step == u"Status") {
-        QTest::mouseClick(form.StatusButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(form, "StatusButton"), Qt::LeftButton);
     } else if (step.startsWith(QStringLiteral("Pick "))) {
-        form.MachineComboBox->setCurrentIndex(form.MachineComboBox->findText(name));
+        Child<QComboBox>(form, "MachineComboBox")
+            ->setCurrentIndex(Child<QComboBox>(form, "MachineComboBox")->findText(name));
     } else if (step == u"Find File") {
-        QTest::mouseClick(form.FolderButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(form, "FolderButton"), Qt::LeftButton);
         QTRY_COMPARE(form.pageIndex(), 3);
     } else if (step == u"Back") {
-        QTest::mouseClick(form.FolderBackButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(form, "FolderBackButton"), Qt::LeftButton);
         QTRY_COMPARE(form.pageIndex(), 0);
     } else if (step == u"Refresh") {
-        QTest::mouseClick(form.RefreshFoldersButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(form, "RefreshFoldersButton"), Qt::LeftButton);
     } else if (step == u"Home") {
-        QTest::mouseClick(form.HomeFolderButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(form, "HomeFolderButton"), Qt::LeftButton);
     } else if (step == u"Up") {
-        QTest::mouseClick(form.UpLevelButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(form, "UpLevelButton"), Qt::LeftButton);
     } else if (step.startsWith(QStringLiteral("Filter "))) {
         window.prompt.answers.enqueue({true, name});
-        QTest::mouseClick(form.FolderSearchButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(form, "FolderSearchButton"), Qt::LeftButton);
     } else if (step.startsWith(QStringLiteral("Tap "))) {
+        const FileListModel* rows = Child<FileListModel>(form, "FileListRows");
         int row = -1;
-        for (int i = 0; i < form.FileListRows->rowCount() && row < 0; ++i)
-            row = form.FileListRows->row(i).text == name ? i : -1;
+        for (int i = 0; i < rows->rowCount() && row < 0; ++i)
+            row = rows->row(i).text == name ? i : -1;
         QVERIFY2(row >= 0, qPrintable(step));
-        const bool folder = form.FileListRows->row(row).tag == FolderRowTag;
+        const bool folder = rows->row(row).tag == FolderRowTag;
         const int before = server.requestCount();
         form.FileListViewItemClick(row);
         if (folder)
@@ -119,20 +122,22 @@ void TestCliSameRequests::windowStep(WindowFixture& window, const FakeServer& se
             QTRY_COMPARE(form.pageIndex(), 0);
     } else if (step.startsWith(QStringLiteral("File Name "))) {
         window.prompt.answers.enqueue({true, name});
-        QTest::mouseClick(form.FileNameButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(form, "FileNameButton"), Qt::LeftButton);
     } else if (step == u"View File") {
-        QTest::mouseClick(form.ViewFileButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(form, "ViewFileButton"), Qt::LeftButton);
         QTRY_COMPARE(form.pageIndex(), 4);
     } else if (step == u"Send" || step == u"Receive") {
-        QTest::mouseClick(step == u"Send" ? form.SendButton : form.ReceiveButton, Qt::LeftButton);
+        QTest::mouseClick(step == u"Send" ? Child<QPushButton>(form, "SendButton")
+                                          : Child<QPushButton>(form, "ReceiveButton"),
+                          Qt::LeftButton);
         QTRY_VERIFY(!form.session().notificationTimer().isActive());
     } else if (step == u"Reset") {
-        QTest::mouseClick(form.ResetButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(form, "ResetButton"), Qt::LeftButton);
     } else if (step == u"Settings") {
-        QTest::mouseClick(form.SettingsButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(form, "SettingsButton"), Qt::LeftButton);
         QTRY_COMPARE(form.pageIndex(), 2);
     } else if (step == u"Check Connection") {
-        QTest::mouseClick(form.ConnectionButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(form, "ConnectionButton"), Qt::LeftButton);
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
     }

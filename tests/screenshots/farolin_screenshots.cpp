@@ -5,6 +5,7 @@
 #include "app/FarolinApplication.h"
 #include "app/MainWindowShell.h"
 #include "gcode/LargeProgram.h"
+#include "support/Child.h"
 #include "support/ModalDialog.h"
 #include "support/SessionProbe.h"
 #include "ui/AddressComboBox.h"
@@ -87,7 +88,7 @@ private:
 
 bool SlideEnded(TMainForm& form)
 {
-    return QTest::qWaitFor([&] { return !form.TabControl1->isSliding(); });
+    return QTest::qWaitFor([&] { return !Child<SlidingTabControl>(form, "TabControl1")->isSliding(); });
 }
 
 // The view page showing a program's toolpath: the program as a view reply of the whole file, Path pressed, and the
@@ -96,9 +97,10 @@ void ShootPath(Shooter& shooter, TMainForm& form, const QByteArray& program, con
 {
     SessionProbe::showViewReply(form.session(), "O1000\r\nC:\\\\NC\\\\" + name.toLatin1() + "\r\n" + program);
     form.setPageIndex(4);
-    if (!form.ViewPathButton->isChecked())
-        form.ViewPathButton->click();
-    shooter.expect(form.ViewPath && QTest::qWaitFor([&] { return form.ViewPath->view()->isPictureCurrent(); }, 60000),
+    if (!Child<QPushButton>(form, "ViewPathButton")->isChecked())
+        Child<QPushButton>(form, "ViewPathButton")->click();
+    const ToolpathPanel* panel = form.findChild<ToolpathPanel*>(QStringLiteral("ToolpathPanel"));
+    shooter.expect(panel && QTest::qWaitFor([&] { return panel->view()->isPictureCurrent(); }, 60000),
                    "the toolpath was drawn");
     shooter.page(4, QStringLiteral("path-") + name.section(u'.', 0, 0).toLower());
 }
@@ -115,10 +117,11 @@ const QByteArray kThreeTools =
 void ShootRuler(Shooter& shooter, TMainForm& form, const QByteArray& program)
 {
     ShootPath(shooter, form, program, QStringLiteral("O1100.NC"));
-    if (!form.ViewPath)
+    auto* panel = form.findChild<ToolpathPanel*>(QStringLiteral("ToolpathPanel"));
+    if (!panel)
         return;
-    ToolpathView* view = form.ViewPath->view();
-    QPushButton* measure = form.ViewPath->rulerButton();
+    ToolpathView* view = panel->view();
+    QPushButton* measure = panel->rulerButton();
     measure->click();
     for (const QPointF& corner : {QPointF(10, 10), QPointF(70, 32)})
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
@@ -159,19 +162,20 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     Shooter shooter(folder, form);
-    form.IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
-    form.PortNumber->setText(arguments.at(2));
+    AddressComboBox* address = Child<AddressComboBox>(form, "IPAddressCombo");
+    address->setAddressText(QStringLiteral("127.0.0.1"));
+    Child<QLineEdit>(form, "PortNumber")->setText(arguments.at(2));
 
     // What an operator does first: ask for the status, look at the machine's folder, pick a program from it.
-    form.StatusButton->click();
-    form.FolderButton->click();
+    Child<QPushButton>(form, "StatusButton")->click();
+    Child<QPushButton>(form, "FolderButton")->click();
     shooter.expect(SlideEnded(form), "the folder page slid in");
-    form.RefreshFoldersButton->click();
+    Child<QPushButton>(form, "RefreshFoldersButton")->click();
     shooter.page(3, QStringLiteral("folder-page"));
-    FileListModel& rows = *form.FileListRows;
+    FileListModel& rows = *Child<FileListModel>(form, "FileListRows");
     for (int row = 0; row < rows.rowCount(); ++row) {
         if (!rows.row(row).hasPicture) {
-            form.FileListView->setCurrentIndex(rows.index(row));
+            Child<FileRowsView>(form, "FileListView")->setCurrentIndex(rows.index(row));
             form.FileListViewItemClick(row);
             break;
         }
@@ -180,29 +184,31 @@ int main(int argc, char* argv[])
     shooter.page(0, QStringLiteral("main-page"));
     shooter.page(1, QStringLiteral("help-page"));
     // The help on the view page, scrolled to its title.
-    QWidget* helpText = form.VertScrollBox1->widget();
+    const QScrollArea* help = Child<QScrollArea>(form, "VertScrollBox1");
+    QWidget* helpText = help->widget();
     if (QWidget* viewHelp = helpText->findChild<QWidget*>(QStringLiteral("Label17"))) {
-        form.VertScrollBox1->verticalScrollBar()->setValue(viewHelp->mapTo(helpText, QPoint()).y());
+        help->verticalScrollBar()->setValue(viewHelp->mapTo(helpText, QPoint()).y());
         shooter.page(1, QStringLiteral("help-page-view-file"));
     }
-    form.VertScrollBox1->verticalScrollBar()->setValue(0);
+    help->verticalScrollBar()->setValue(0);
     shooter.page(2, QStringLiteral("settings-page"));
-    form.IPAddressCombo->showPopup();
-    QWidget* addressList = form.IPAddressCombo->view()->window();
+    address->showPopup();
+    QWidget* addressList = address->view()->window();
     shooter.expect(QTest::qWaitFor([&] { return addressList->isVisible(); }), "the address list opened");
     shooter.save(addressList->grab().toImage(), QStringLiteral("address-list"));
-    form.IPAddressCombo->hidePopup();
+    address->hidePopup();
     form.setPageIndex(0);
-    form.ViewFileButton->click();
+    Child<QPushButton>(form, "ViewFileButton")->click();
     shooter.expect(form.pageIndex() == 4, "the file was shown");
     shooter.page(4, QStringLiteral("view-page"));
     // The find bar on its second hit, typed as the operator types it.
-    form.ViewFindButton->click();
-    QTest::keyClicks(form.ViewFindBar->field(), QStringLiteral("T5"));
-    QTest::keyClick(form.ViewFindBar->field(), Qt::Key_Return);
-    shooter.expect(form.ViewFindBar->hitLine() >= 0, "the find bar found its query");
+    Child<QPushButton>(form, "ViewFindButton")->click();
+    FindBar* find = Child<FindBar>(form, "FindBar");
+    QTest::keyClicks(find->field(), QStringLiteral("T5"));
+    QTest::keyClick(find->field(), Qt::Key_Return);
+    shooter.expect(find->hitLine() >= 0, "the find bar found its query");
     shooter.page(4, QStringLiteral("view-page-find"));
-    form.ViewFindBar->dismiss();
+    find->dismiss();
     // The toolpath of a mill program, a lathe program and the simulator's large generated program.
     ShootPath(shooter, form, DemoProgram(QStringLiteral("MILL/O1001.NC")), QStringLiteral("O1001.NC"));
     ShootPath(shooter, form, DemoProgram(QStringLiteral("LATHE/O2000.MIN")), QStringLiteral("O2000.MIN"));
@@ -210,7 +216,7 @@ int main(int argc, char* argv[])
     ShootPath(shooter, form, kThreeTools, QStringLiteral("O1003.NC"));
     ShootRuler(shooter, form, DemoProgram(QStringLiteral("MILL/FIXTURES/O1100.NC")));
     ShootPath(shooter, form, MakeLargeProgram(1000 * 1000), QStringLiteral("O9000.NC"));
-    form.ViewPathButton->click();
+    Child<QPushButton>(form, "ViewPathButton")->click();
     form.setPageIndex(0);
 
     Prompt& prompt = form.prompt();
@@ -222,8 +228,10 @@ int main(int argc, char* argv[])
         prompt.ShowMessage(QStringLiteral("Unable to write to ") + SessionProbe::state(form.session()).UserFilesPath +
                            QStringLiteral("Farolin.ini"));
     });
-    shooter.modal(QStringLiteral("dialog-filename"), QStringLiteral("O1003.NC"), [&] { form.FileNameButton->click(); });
-    shooter.modal(QStringLiteral("dialog-filter"), QStringLiteral("O10*"), [&] { form.FolderSearchButton->click(); });
+    shooter.modal(QStringLiteral("dialog-filename"), QStringLiteral("O1003.NC"),
+                  [&] { Child<QPushButton>(form, "FileNameButton")->click(); });
+    shooter.modal(QStringLiteral("dialog-filter"), QStringLiteral("O10*"),
+                  [&] { Child<QPushButton>(form, "FolderSearchButton")->click(); });
 
     form.activateWindow();
     shooter.expect(QTest::qWaitForWindowActive(&form), "the window became active");

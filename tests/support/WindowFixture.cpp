@@ -2,6 +2,7 @@
 
 #include "link/ReplyDocument.h"
 #include "settings/ProductInfo.h"
+#include "support/Child.h"
 #include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/AddressComboBox.h"
@@ -26,8 +27,8 @@ WindowFixture::~WindowFixture()
 
 void WindowFixture::connectTo(const FakeServer& server)
 {
-    form->IPAddressCombo->setAddressText(server.address());
-    form->PortNumber->setText(QString::number(server.port()));
+    Child<AddressComboBox>(*form, "IPAddressCombo")->setAddressText(server.address());
+    Child<QLineEdit>(*form, "PortNumber")->setText(QString::number(server.port()));
 }
 
 void WindowFixture::setMachines(const QStringList& machines, int selected)
@@ -71,7 +72,7 @@ bool ButtonsUsable(const TMainForm& form)
 void AddListRows(TMainForm& form, const QStringList& folders, const QStringList& files)
 {
     const WorkingState saved = SessionProbe::state(form.session());
-    const QString pathLabel = form.PathLabel->text();
+    const QString pathLabel = Child<QLabel>(form, "PathLabel")->text();
     QString reply = QStringLiteral("[Brevant]\nFolderCount=%1\nFileCount=%2\n").arg(folders.size()).arg(files.size());
     for (int i = 0; i < folders.size(); ++i)
         reply += QStringLiteral("Folder%1=%2\n").arg(i).arg(folders.at(i));
@@ -82,7 +83,7 @@ void AddListRows(TMainForm& form, const QStringList& folders, const QStringList&
         SessionProbe::loadFolderList(form.session());
     SessionProbe::loadFileList(form.session());
     SessionProbe::state(form.session()) = saved;
-    form.PathLabel->setText(pathLabel);
+    Child<QLabel>(form, "PathLabel")->setText(pathLabel);
 }
 
 void ShowActive(QWidget& window)

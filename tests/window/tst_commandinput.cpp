@@ -1,5 +1,6 @@
 // The operator's input around a running command: what arrives while the command waits for the server, and where the
 // keyboard focus is when the command is over.
+#include "support/Child.h"
 #include "support/RequestCommand.h"
 #include "support/SessionProbe.h"
 #include "support/SmallWorkshop.h"
@@ -111,7 +112,7 @@ void TestCommandInput::inputDuringACommandIsDropped()
     SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
     auto* button = form.findChild<QPushButton*>(pressed);
     QVERIFY(button);
-    if (button == form.ConnectionButton)
+    if (button == Child<QPushButton>(form, "ConnectionButton"))
         form.setPageIndex(2);
     ShowActive(form);
 
@@ -134,12 +135,12 @@ void TestCommandInput::inputDuringACommandIsDropped()
     });
     const auto pressedToTheEnd = [&] {
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_VERIFY(!form.NotificationTimer->isActive());
-        if (button == form.ConnectionButton)
-            QVERIFY2(form.ConnectionLabel->text().contains(QStringLiteral("Connected to")),
-                     qPrintable(form.ConnectionLabel->text()));
+        QTRY_VERIFY(!form.session().notificationTimer().isActive());
+        if (button == Child<QPushButton>(form, "ConnectionButton"))
+            QVERIFY2(Child<QLabel>(form, "ConnectionLabel")->text().contains(QStringLiteral("Connected to")),
+                     qPrintable(Child<QLabel>(form, "ConnectionLabel")->text()));
         else
-            QCOMPARE(form.StatusLabel->text(), QStringLiteral("Finished Sending"));
+            QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Finished Sending"));
     };
 
     pressedToTheEnd();
@@ -165,16 +166,16 @@ void TestCommandInput::folderTapDueDuringARefreshIsDropped()
     window.connectTo(server);
     form.setPageIndex(3);
     ShowActive(form);
-    QTest::mouseClick(form.RefreshFoldersButton, Qt::LeftButton);
-    QCOMPARE(form.FileListView->model()->rowCount(), 2);
+    QTest::mouseClick(Child<QPushButton>(form, "RefreshFoldersButton"), Qt::LeftButton);
+    QCOMPARE(Child<FileRowsView>(form, "FileListView")->model()->rowCount(), 2);
 
-    QListView* list = form.FileListView;
+    QListView* list = Child<FileRowsView>(form, "FileListView");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       list->visualRect(list->model()->index(0, 0)).center());
-    QVERIFY(form.FolderTimer->isActive());
-    QTest::mouseClick(form.RefreshFoldersButton, Qt::LeftButton);
+    QVERIFY(Child<QTimer>(form, "FolderTimer")->isActive());
+    QTest::mouseClick(Child<QPushButton>(form, "RefreshFoldersButton"), Qt::LeftButton);
 
-    QTRY_VERIFY(!form.FolderTimer->isActive());
+    QTRY_VERIFY(!Child<QTimer>(form, "FolderTimer")->isActive());
     QCOMPARE(Commands(server), (QStringList{"folders", "folders"}));
     QStringList rows;
     for (int i = 0; i < list->model()->rowCount(); ++i)
@@ -214,8 +215,9 @@ void TestCommandInput::clickDuringARequestIsJudgedWhenItCame()
     window.connectTo(server);
     form.setPageIndex(3);
     ShowActive(form);
-    QTest::mouseClick(form.RefreshFoldersButton, Qt::LeftButton);
-    QListView* list = form.FileListView;
+    QPushButton* refresh = Child<QPushButton>(form, "RefreshFoldersButton");
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QListView* list = Child<FileRowsView>(form, "FileListView");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       list->visualRect(list->model()->index(0, 0)).center());
     QTRY_COMPARE(form.session().currentPath(), QStringLiteral("C:\\NC\\JOBS\\"));
@@ -240,14 +242,14 @@ void TestCommandInput::clickDuringARequestIsJudgedWhenItCame()
             ++ticksWhileWaiting;
     });
     heartbeat.start();
-    connect(form.TabControl1, &SlidingTabControl::pageAboutToShow,
-            [&] { pathWhenThePageChanged = form.PathLabel->text(); });
+    connect(Child<SlidingTabControl>(form, "TabControl1"), &SlidingTabControl::pageAboutToShow,
+            [&] { pathWhenThePageChanged = Child<QLabel>(form, "PathLabel")->text(); });
 
-    ClickThroughTheWindow(form.RefreshFoldersButton);
+    ClickThroughTheWindow(refresh);
 
     QVERIFY(clickSent);
     QTRY_COMPARE(Commands(server), commands);
-    QTRY_VERIFY(ButtonsUsable(form) && !form.TabControl1->isSliding());
+    QTRY_VERIFY(ButtonsUsable(form) && !Child<SlidingTabControl>(form, "TabControl1")->isSliding());
     QCOMPARE(form.pageIndex(), page);
     QCOMPARE(ListedRows(list), rows);
     QVERIFY2(ticksWhileWaiting >= 10, qPrintable(QString::number(ticksWhileWaiting)));
@@ -255,7 +257,7 @@ void TestCommandInput::clickDuringARequestIsJudgedWhenItCame()
         QCOMPARE(pathWhenThePageChanged, QStringLiteral("Ready"));
     // Nothing else was waiting to act: the next command is the next to go out.
     form.setPageIndex(3);
-    QTest::mouseClick(form.RefreshFoldersButton, Qt::LeftButton);
+    QTest::mouseClick(refresh, Qt::LeftButton);
     QCOMPARE(Commands(server), commands << QStringLiteral("folders"));
 }
 
@@ -311,7 +313,7 @@ void TestCommandInput::focusStaysWhereTheOperatorLeftIt()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(Commands(server), QStringList{command});
-    QCOMPARE(form.MachineComboBox->currentText(), QStringLiteral("MILL1"));
+    QCOMPARE(Child<QComboBox>(form, "MachineComboBox")->currentText(), QStringLiteral("MILL1"));
 }
 
 QTEST_MAIN(TestCommandInput)

@@ -1,4 +1,5 @@
 #include "session/Listings.h"
+#include "support/Child.h"
 #include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
@@ -25,8 +26,8 @@ const QByteArray kListing =
 QStringList RowTexts(const TMainForm& form)
 {
     QStringList texts;
-    for (int i = 0; i < form.FileListRows->rowCount(); ++i)
-        texts.append(form.FileListRows->row(i).text);
+    for (int i = 0; i < Child<FileListModel>(form, "FileListRows")->rowCount(); ++i)
+        texts.append(Child<FileListModel>(form, "FileListRows")->row(i).text);
     return texts;
 }
 
@@ -66,15 +67,15 @@ void TestCommands::statusFillsMachinesWithoutMachineCommand()
     SessionProbe::state(window.form->session()).SetCurrentPath(QStringLiteral("C:\\NC"));
     SessionProbe::state(window.form->session()).FileMask = QStringLiteral("*.NC");
 
-    QTest::mouseClick(window.form->StatusButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*window.form, "StatusButton"), Qt::LeftButton);
 
     QCOMPARE(server.requestLines(),
              QStringList{QStringLiteral("GET /?command=status&version=1&machine=&mask=*.NC&filename=")});
-    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Ready"));
-    QCOMPARE(window.form->MachineComboBox->count(), 3);
-    QCOMPARE(window.form->MachineComboBox->currentIndex(), 1);
+    QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Ready"));
+    QCOMPARE(Child<QComboBox>(*window.form, "MachineComboBox")->count(), 3);
+    QCOMPARE(Child<QComboBox>(*window.form, "MachineComboBox")->currentIndex(), 1);
     QCOMPARE(SessionProbe::state(window.form->session()).DefaultExt, QStringLiteral(".NC"));
-    QCOMPARE(window.form->PathLabel->text(), QStringLiteral("C:\\ NC\\ *.NC"));
+    QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(), QStringLiteral("C:\\ NC\\ *.NC"));
     QVERIFY(ButtonsUsable(*window.form));
 }
 
@@ -89,12 +90,12 @@ void TestCommands::machineChangeSendsMachineCommand()
     window.form->session().MyCommand(CommandType::Status);
     AddListRows(*window.form, {}, {QStringLiteral("old")});
 
-    window.form->MachineComboBox->setCurrentIndex(0);
+    Child<QComboBox>(*window.form, "MachineComboBox")->setCurrentIndex(0);
 
     QCOMPARE(server.requestCount(), 2);
     QCOMPARE(server.lastRequestLine(), QStringLiteral("GET /?command=machine&version=1&machine=LATHE&mask=&filename="));
-    QCOMPARE(window.form->FileListRows->rowCount(), 0);
-    QCOMPARE(window.form->MachineComboBox->currentText(), QStringLiteral("LATHE"));
+    QCOMPARE(Child<FileListModel>(*window.form, "FileListRows")->rowCount(), 0);
+    QCOMPARE(Child<QComboBox>(*window.form, "MachineComboBox")->currentText(), QStringLiteral("LATHE"));
     QCOMPARE(SessionProbe::state(window.form->session()).DefaultExt, QStringLiteral(".TAP"));
 }
 
@@ -114,11 +115,11 @@ void TestCommands::refusedMachinePickReverts()
                             "Machine2=MILL1\nCurrentMachine=LATHE\n"));
     WindowFixture window;
     TMainForm& form = *window.form;
-    QComboBox* machines = form.MachineComboBox;
+    QComboBox* machines = Child<QComboBox>(form, "MachineComboBox");
     window.connectTo(server);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.StatusButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "StatusButton"), Qt::LeftButton);
     QCOMPARE(machines->currentIndex(), 1);
     const auto pickTheNext = [&] {
         if (!fromList) {
@@ -173,10 +174,10 @@ void TestCommands::folderCommands()
     QCOMPARE(server.requestLines(),
              QStringList{QStringLiteral("GET /?command=%1&version=1&machine=&mask=&filename=").arg(word)});
     QCOMPARE(RowTexts(*window.form), (QStringList{"JOBS", "A&B", "O1000.NC", "O2000.NC", ""}));
-    QCOMPARE(window.form->PathLabel->text(), QStringLiteral("C:\\ NC\\ *.NC"));
-    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Ready"));
+    QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(), QStringLiteral("C:\\ NC\\ *.NC"));
+    QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Ready"));
     QCOMPARE(SessionProbe::state(window.form->session()).GetCurrentPath(), QStringLiteral("C:\\NC\\"));
-    QVERIFY(!window.form->FileListView->selectionModel()->hasSelection());
+    QVERIFY(!Child<FileRowsView>(*window.form, "FileListView")->selectionModel()->hasSelection());
     QVERIFY(ButtonsUsable(*window.form));
 }
 
@@ -186,7 +187,7 @@ void TestCommands::listingRows()
     window.loadReply(kListing);
     SessionProbe::loadFolderList(window.form->session());
     SessionProbe::loadFileList(window.form->session());
-    const FileListModel& rows = *window.form->FileListRows;
+    const FileListModel& rows = *Child<FileListModel>(*window.form, "FileListRows");
     QCOMPARE(rows.rowCount(), 5);
     for (int i : {0, 1}) {
         QCOMPARE(rows.row(i).tag, FolderRowTag);
@@ -213,8 +214,8 @@ void TestCommands::emptyFolderListsPlaceholder()
     SessionProbe::loadFolderList(window.form->session());
     SessionProbe::loadFileList(window.form->session());
     QCOMPARE(RowTexts(*window.form), QStringList{QStringLiteral("No Subfolders")});
-    QCOMPARE(window.form->FileListRows->row(0).tag, FolderRowTag);
-    QCOMPARE(window.form->PathLabel->text(), QStringLiteral("Ready"));
+    QCOMPARE(Child<FileListModel>(*window.form, "FileListRows")->row(0).tag, FolderRowTag);
+    QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(), QStringLiteral("Ready"));
     QCOMPARE(SessionProbe::state(window.form->session()).GetCurrentPath(), QString());
     QCOMPARE(SessionProbe::state(window.form->session()).GetFileMask(), QStringLiteral("*"));
 }
@@ -225,7 +226,7 @@ void TestCommands::countsBeyondTheKeys()
     window.loadReply("[Brevant]\nFolderCount=4\nFolder0=ONE\nFolder2=THREE\nFileCount=2147483647\nFile0=A.NC\n");
     SessionProbe::loadFolderList(window.form->session());
     SessionProbe::loadFileList(window.form->session());
-    const FileListModel& rows = *window.form->FileListRows;
+    const FileListModel& rows = *Child<FileListModel>(*window.form, "FileListRows");
     // A key missing between two that are there still gives its row; none is made past the last one.
     QCOMPARE(RowTexts(*window.form), (QStringList{"ONE", "", "THREE", "A.NC"}));
     QCOMPARE(rows.row(1).tag, FolderRowTag);
@@ -256,7 +257,7 @@ void TestCommands::downLevelEncodesFolder()
     SessionProbe::state(window.form->session()).DownFolder = folder;
     window.form->session().MyCommand(CommandType::DownLevel);
     QCOMPARE(server.requestLines(), QStringList{line});
-    QCOMPARE(window.form->FileListRows->rowCount(), 5);
+    QCOMPARE(Child<FileListModel>(*window.form, "FileListRows")->rowCount(), 5);
 }
 
 void TestCommands::filterPrompt_data()
@@ -285,7 +286,7 @@ void TestCommands::filterPrompt()
     AddListRows(*window.form, {}, {QStringLiteral("kept")});
     window.prompt.answers.enqueue({ok, typed});
 
-    QTest::mouseClick(window.form->FolderSearchButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*window.form, "FolderSearchButton"), Qt::LeftButton);
 
     QCOMPARE(window.prompt.queries, QStringList{QStringLiteral("File List Filter|Enter File Mask|*.NC")});
     if (!ok) {
@@ -296,7 +297,7 @@ void TestCommands::filterPrompt()
     }
     QCOMPARE(server.requestLines(),
              QStringList{QStringLiteral("GET /?command=search&version=1&machine=&mask=%1&filename=").arg(sentMask)});
-    QCOMPARE(window.form->FileListRows->rowCount(), 5);
+    QCOMPARE(Child<FileListModel>(*window.form, "FileListRows")->rowCount(), 5);
 }
 
 void TestCommands::sendNeedsMachineAndFile_data()
@@ -325,7 +326,7 @@ void TestCommands::sendNeedsMachineAndFile()
     window.form->session().MyCommand(command);
 
     QCOMPARE(window.prompt.messages, QStringList{QStringLiteral("Need Machine and Filename")});
-    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("---"));
+    QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("---"));
     QCOMPARE(server.requestCount(), 0);
     QVERIFY(ButtonsUsable(*window.form));
 }
@@ -350,12 +351,12 @@ void TestCommands::viewCommand()
     window.connectTo(server);
     SessionProbe::state(window.form->session()).SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
 
-    QTest::mouseClick(window.form->ViewFileButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*window.form, "ViewFileButton"), Qt::LeftButton);
 
     QCOMPARE(server.lastRequestLine(),
              QStringLiteral("GET /?command=viewfile&version=1&machine=&mask=&filename=C%3A%5CNC%5CO1.NC"));
     QCOMPARE(window.form->pageIndex(), page);
-    QCOMPARE(window.form->ViewLabel->text(), label);
+    QCOMPARE(Child<QLabel>(*window.form, "ViewLabel")->text(), label);
 }
 
 void TestCommands::failedCommandSkipsAfterSteps()
@@ -367,12 +368,12 @@ void TestCommands::failedCommandSkipsAfterSteps()
     window.loadReply(kMachines);
     AddListRows(*window.form, {}, {QStringLiteral("stale")});
 
-    QTest::mouseClick(window.form->HomeFolderButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*window.form, "HomeFolderButton"), Qt::LeftButton);
 
-    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("*Error: HTTP/1.1 400 Bad Request"));
-    QCOMPARE(window.form->PathLabel->text(), QStringLiteral("*Error: HTTP/1.1 400 Bad Request"));
-    QCOMPARE(window.form->FileListRows->rowCount(), 0);
-    QCOMPARE(window.form->MachineComboBox->count(), 0);
+    QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("*Error: HTTP/1.1 400 Bad Request"));
+    QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(), QStringLiteral("*Error: HTTP/1.1 400 Bad Request"));
+    QCOMPARE(Child<FileListModel>(*window.form, "FileListRows")->rowCount(), 0);
+    QCOMPARE(Child<QComboBox>(*window.form, "MachineComboBox")->count(), 0);
     QVERIFY(ButtonsUsable(*window.form));
 }
 

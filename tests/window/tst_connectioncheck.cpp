@@ -1,5 +1,6 @@
 #include "link/ReplyDocument.h"
 #include "link/ServerNames.h"
+#include "support/Child.h"
 #include "support/SessionProbe.h"
 #include "support/SilentListener.h"
 #include "support/WindowFixture.h"
@@ -59,7 +60,7 @@ void TestConnectionCheck::reports()
 
     window.form->ConnectionButtonClick();
 
-    QCOMPARE(window.form->ConnectionLabel->text(), report);
+    QCOMPARE(Child<QLabel>(*window.form, "ConnectionLabel")->text(), report);
     QCOMPARE(server.requestLines(), QStringList{QStringLiteral("GET /?command=status")});
     QVERIFY(ButtonsUsable(*window.form));
     int mode = 0;
@@ -83,28 +84,30 @@ void TestConnectionCheck::missingAddressOrPort()
     QFETCH(QString, address);
     QFETCH(QString, port);
     WindowFixture window;
-    window.form->IPAddressCombo->setAddressText(address);
-    window.form->PortNumber->setText(port);
+    Child<AddressComboBox>(*window.form, "IPAddressCombo")->setAddressText(address);
+    Child<QLineEdit>(*window.form, "PortNumber")->setText(port);
 
     window.form->ConnectionButtonClick();
 
     QCOMPARE(window.prompt.messages, QStringList{QStringLiteral("Need Address and Port Number")});
-    QCOMPARE(window.form->ConnectionLabel->text(), QString());
-    QCOMPARE(window.form->PortNumber->text(), port);
+    QCOMPARE(Child<QLabel>(*window.form, "ConnectionLabel")->text(), QString());
+    QCOMPARE(Child<QLineEdit>(*window.form, "PortNumber")->text(), port);
 }
 
 void TestConnectionCheck::serverWordGoesToDemonstrationHost()
 {
     WindowFixture window;
-    window.form->IPAddressCombo->setAddressText(QStringLiteral("Shop-BREVANT-pc"));
-    window.form->PortNumber->setText(QStringLiteral("8081"));
+    Child<AddressComboBox>(*window.form, "IPAddressCombo")->setAddressText(QStringLiteral("Shop-BREVANT-pc"));
+    Child<QLineEdit>(*window.form, "PortNumber")->setText(QStringLiteral("8081"));
 
     window.form->ConnectionButtonClick();
 
-    QCOMPARE(window.form->IPAddressCombo->currentText(), kDemonstrationHost);
+    QCOMPARE(Child<AddressComboBox>(*window.form, "IPAddressCombo")->currentText(), kDemonstrationHost);
     // The reserved name never resolves, so the check reports a failure naming no local address.
-    QVERIFY2(window.form->ConnectionLabel->text().endsWith(QStringLiteral("\r\nCannot Connect to Brevant")),
-             qPrintable(window.form->ConnectionLabel->text()));
+    QVERIFY2(Child<QLabel>(*window.form, "ConnectionLabel")
+                 ->text()
+                 .endsWith(QStringLiteral("\r\nCannot Connect to Brevant")),
+             qPrintable(Child<QLabel>(*window.form, "ConnectionLabel")->text()));
 }
 
 void TestConnectionCheck::refused()
@@ -115,10 +118,10 @@ void TestConnectionCheck::refused()
         port = gone.port();
     }
     WindowFixture window;
-    window.form->IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
-    window.form->PortNumber->setText(QString::number(port));
+    Child<AddressComboBox>(*window.form, "IPAddressCombo")->setAddressText(QStringLiteral("127.0.0.1"));
+    Child<QLineEdit>(*window.form, "PortNumber")->setText(QString::number(port));
     window.form->ConnectionButtonClick();
-    QCOMPARE(window.form->ConnectionLabel->text(),
+    QCOMPARE(Child<QLabel>(*window.form, "ConnectionLabel")->text(),
              QStringLiteral("\r\nError: Socket Error # 111\nConnection refused.\r\nCannot Connect to Brevant"));
     QVERIFY(ButtonsUsable(*window.form));
 }
@@ -127,10 +130,10 @@ void TestConnectionCheck::connectTimeoutIsServerNotFound()
 {
     SilentListener listener;
     WindowFixture window;
-    window.form->IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
-    window.form->PortNumber->setText(QString::number(listener.port()));
+    Child<AddressComboBox>(*window.form, "IPAddressCombo")->setAddressText(QStringLiteral("127.0.0.1"));
+    Child<QLineEdit>(*window.form, "PortNumber")->setText(QString::number(listener.port()));
     window.form->ConnectionButtonClick();
-    QCOMPARE(window.form->ConnectionLabel->text(),
+    QCOMPARE(Child<QLabel>(*window.form, "ConnectionLabel")->text(),
              QStringLiteral("\r\nError: Server Not Found\r\nCannot Connect to Brevant"));
     QVERIFY(ButtonsUsable(*window.form));
 }

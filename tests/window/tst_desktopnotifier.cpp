@@ -1,3 +1,4 @@
+#include "support/Child.h"
 #include "support/RequestCommand.h"
 #include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
@@ -234,9 +235,9 @@ void TestDesktopNotifier::transferEnd_notifiedWhenTheWindowIsNotInFront()
     front->activateWindow();
     QTRY_VERIFY(front->isActiveWindow());
 
-    QTest::mouseClick(form.SendButton, Qt::LeftButton);
-    QTRY_VERIFY(!form.NotificationTimer->isActive());
-    QCOMPARE(form.StatusLabel->text(), QStringLiteral("Finished Sending"));
+    QTest::mouseClick(Child<QPushButton>(form, "SendButton"), Qt::LeftButton);
+    QTRY_VERIFY(!form.session().notificationTimer().isActive());
+    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Finished Sending"));
 
     // A last notification of the test's own: the bus keeps one connection's calls in order, so once it is there, any
     // the window sent before it is there too.
@@ -301,19 +302,19 @@ void TestDesktopNotifier::transferEnd_notifiedOnceAtTheEndOfASendAfterTheLimit()
         return bodies;
     };
 
-    form.SendButton->click();
+    Child<QPushButton>(form, "SendButton")->click();
     QTRY_VERIFY(!form.session().watching());
-    QCOMPARE(form.StatusLabel->text(), QStringLiteral("---"));
+    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("---"));
     QCOMPARE(shownUpToAMark(), (QStringList{"Farolin:---\nMILL1", "test:mark 1"}));
 
     // The next send's first poll is past the limit already; that is not the end of the new transfer.
     secondSend = true;
-    form.SendButton->click();
+    Child<QPushButton>(form, "SendButton")->click();
     QVERIFY(form.session().watching());
     QCOMPARE(shownUpToAMark(), (QStringList{"Farolin:---\nMILL1", "test:mark 1", "test:mark 2"}));
     released = true;
     QTRY_VERIFY(!form.session().watching());
-    QCOMPARE(form.StatusLabel->text(), QStringLiteral("Finished Sending"));
+    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Finished Sending"));
     QCOMPARE(shownUpToAMark(), (QStringList{"Farolin:---\nMILL1", "test:mark 1", "test:mark 2",
                                             "Farolin:Finished Sending\nMILL1", "test:mark 3"}));
 }

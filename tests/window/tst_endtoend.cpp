@@ -2,6 +2,7 @@
 // transfer, and names that try to leave the workshop folder.
 
 #include "sim/FolderCopy.h"
+#include "support/Child.h"
 #include "support/SessionProbe.h"
 #include "support/SimulatorProcess.h"
 #include "support/WindowFixture.h"
@@ -135,20 +136,20 @@ void TestEndToEnd::startSimulator(const QString& speed)
         return;
     const int port = m_sim->port();
 
-    form().IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
-    form().PortNumber->setText(QString::number(port));
+    Child<AddressComboBox>(form(), "IPAddressCombo")->setAddressText(QStringLiteral("127.0.0.1"));
+    Child<QLineEdit>(form(), "PortNumber")->setText(QString::number(port));
     form().show();
     QVERIFY(QTest::qWaitForWindowExposed(&form()));
 }
 
 void TestEndToEnd::openHomeFolder()
 {
-    QTest::mouseClick(form().StatusButton, Qt::LeftButton);
-    QCOMPARE(form().MachineComboBox->currentText(), QStringLiteral("VMC-500"));
-    QTest::mouseClick(form().FolderButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form(), "StatusButton"), Qt::LeftButton);
+    QCOMPARE(Child<QComboBox>(form(), "MachineComboBox")->currentText(), QStringLiteral("VMC-500"));
+    QTest::mouseClick(Child<QPushButton>(form(), "FolderButton"), Qt::LeftButton);
     QTRY_COMPARE(form().pageIndex(), 3);
-    QTest::mouseClick(form().RefreshFoldersButton, Qt::LeftButton);
-    QCOMPARE(form().PathLabel->text(), QStringLiteral("C:\\ NC\\ MILL\\ *.NC"));
+    QTest::mouseClick(Child<QPushButton>(form(), "RefreshFoldersButton"), Qt::LeftButton);
+    QCOMPARE(Child<QLabel>(form(), "PathLabel")->text(), QStringLiteral("C:\\ NC\\ MILL\\ *.NC"));
 }
 
 void TestEndToEnd::operatorSession()
@@ -158,70 +159,75 @@ void TestEndToEnd::operatorSession()
         return;
     TMainForm& form = this->form();
 
-    QTest::mouseClick(form.StatusButton, Qt::LeftButton);
-    QCOMPARE(form.StatusLabel->text(), QStringLiteral("Ready"));
+    QTest::mouseClick(Child<QPushButton>(form, "StatusButton"), Qt::LeftButton);
+    QLabel* statusLabel = Child<QLabel>(form, "StatusLabel");
+    QCOMPARE(statusLabel->text(), QStringLiteral("Ready"));
     QStringList machines;
-    for (int i = 0; i < form.MachineComboBox->count(); ++i)
-        machines << form.MachineComboBox->itemText(i);
+    QComboBox* machineBox = Child<QComboBox>(form, "MachineComboBox");
+    for (int i = 0; i < machineBox->count(); ++i)
+        machines << machineBox->itemText(i);
     QCOMPARE(machines, (QStringList{"VMC-500", "LATHE-250", "ROUTER-3"}));
-    QCOMPARE(form.MachineComboBox->currentText(), QStringLiteral("VMC-500"));
+    QCOMPARE(machineBox->currentText(), QStringLiteral("VMC-500"));
 
     // Picking the lathe makes the server switch to its home folder, file filter and extension.
-    form.MachineComboBox->setCurrentIndex(1);
+    machineBox->setCurrentIndex(1);
     QCOMPARE(SessionProbe::state(form.session()).DefaultExt, QStringLiteral(".MIN"));
     QVERIFY(ReadAll(logPath()).contains(" GET /?command=machine&version=1&machine=LATHE-250&mask="));
 
-    QTest::mouseClick(form.FolderButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "FolderButton"), Qt::LeftButton);
     QTRY_COMPARE(form.pageIndex(), 3);
-    QTest::mouseClick(form.RefreshFoldersButton, Qt::LeftButton);
-    QCOMPARE(form.PathLabel->text(), QStringLiteral("C:\\ NC\\ LATHE\\ *.MIN"));
-    QCOMPARE(RowTexts(*form.FileListRows), (QStringList{"No Subfolders", "O2000.MIN", "O2001.MIN", "O2002.MIN"}));
+    QTest::mouseClick(Child<QPushButton>(form, "RefreshFoldersButton"), Qt::LeftButton);
+    QLabel* pathLabel = Child<QLabel>(form, "PathLabel");
+    QCOMPARE(pathLabel->text(), QStringLiteral("C:\\ NC\\ LATHE\\ *.MIN"));
+    FileListModel* rows = Child<FileListModel>(form, "FileListRows");
+    QCOMPARE(RowTexts(*rows), (QStringList{"No Subfolders", "O2000.MIN", "O2001.MIN", "O2002.MIN"}));
 
-    QTest::mouseClick(form.UpLevelButton, Qt::LeftButton);
-    QCOMPARE(form.PathLabel->text(), QStringLiteral("C:\\ NC\\ *.MIN"));
-    QCOMPARE(RowTexts(*form.FileListRows), (QStringList{"ARCHIVE", "LATHE", "MILL", "ROUTER"}));
+    QTest::mouseClick(Child<QPushButton>(form, "UpLevelButton"), Qt::LeftButton);
+    QCOMPARE(pathLabel->text(), QStringLiteral("C:\\ NC\\ *.MIN"));
+    QCOMPARE(RowTexts(*rows), (QStringList{"ARCHIVE", "LATHE", "MILL", "ROUTER"}));
     form.FileListViewItemClick(2);
-    QTRY_COMPARE(form.PathLabel->text(), QStringLiteral("C:\\ NC\\ MILL\\ *.MIN"));
-    QCOMPARE(RowTexts(*form.FileListRows), QStringList{"FIXTURES"});
-    QTest::mouseClick(form.UpLevelButton, Qt::LeftButton);
-    QCOMPARE(form.PathLabel->text(), QStringLiteral("C:\\ NC\\ *.MIN"));
-    QTest::mouseClick(form.HomeFolderButton, Qt::LeftButton);
-    QCOMPARE(form.PathLabel->text(), QStringLiteral("C:\\ NC\\ LATHE\\ *.MIN"));
+    QTRY_COMPARE(pathLabel->text(), QStringLiteral("C:\\ NC\\ MILL\\ *.MIN"));
+    QCOMPARE(RowTexts(*rows), QStringList{"FIXTURES"});
+    QTest::mouseClick(Child<QPushButton>(form, "UpLevelButton"), Qt::LeftButton);
+    QCOMPARE(pathLabel->text(), QStringLiteral("C:\\ NC\\ *.MIN"));
+    QTest::mouseClick(Child<QPushButton>(form, "HomeFolderButton"), Qt::LeftButton);
+    QCOMPARE(pathLabel->text(), QStringLiteral("C:\\ NC\\ LATHE\\ *.MIN"));
 
     m_window->prompt.answers.enqueue({true, QStringLiteral("*1.MIN")});
-    QTest::mouseClick(form.FolderSearchButton, Qt::LeftButton);
-    QCOMPARE(form.PathLabel->text(), QStringLiteral("C:\\ NC\\ LATHE\\ *1.MIN"));
-    QCOMPARE(RowTexts(*form.FileListRows), (QStringList{"No Subfolders", "O2001.MIN"}));
+    QTest::mouseClick(Child<QPushButton>(form, "FolderSearchButton"), Qt::LeftButton);
+    QCOMPARE(pathLabel->text(), QStringLiteral("C:\\ NC\\ LATHE\\ *1.MIN"));
+    QCOMPARE(RowTexts(*rows), (QStringList{"No Subfolders", "O2001.MIN"}));
     form.FileListViewItemClick(1);
     QTRY_COMPARE(form.pageIndex(), 0);
-    QCOMPARE(form.FilenameLabel->text(), QStringLiteral("C:\\ NC\\ LATHE\\ O2001.MIN"));
+    QCOMPARE(Child<QLabel>(form, "FilenameLabel")->text(), QStringLiteral("C:\\ NC\\ LATHE\\ O2001.MIN"));
 
-    QTest::mouseClick(form.ViewFileButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "ViewFileButton"), Qt::LeftButton);
     QCOMPARE(form.pageIndex(), 4);
-    QCOMPARE(form.ViewLabel->text(), QStringLiteral("C:\\ NC\\ LATHE\\ O2001.MIN"));
-    QCOMPARE(form.ViewMemo->toPlainText(), AsShown(ReadAll(workshop() + QStringLiteral("/LATHE/O2001.MIN"))));
-    QTest::mouseClick(form.ViewBackButton, Qt::LeftButton);
+    QCOMPARE(Child<QLabel>(form, "ViewLabel")->text(), QStringLiteral("C:\\ NC\\ LATHE\\ O2001.MIN"));
+    QCOMPARE(Child<ProgramView>(form, "ViewMemo")->toPlainText(),
+             AsShown(ReadAll(workshop() + QStringLiteral("/LATHE/O2001.MIN"))));
+    QTest::mouseClick(Child<QPushButton>(form, "ViewBackButton"), Qt::LeftButton);
     QTRY_COMPARE(form.pageIndex(), 0);
 
-    QTest::mouseClick(form.SendButton, Qt::LeftButton);
-    QTRY_COMPARE(form.StatusLabel->text(), QStringLiteral("Finished Sending"));
-    QTRY_VERIFY(!form.NotificationTimer->isActive());
+    QTest::mouseClick(Child<QPushButton>(form, "SendButton"), Qt::LeftButton);
+    QTRY_COMPARE(statusLabel->text(), QStringLiteral("Finished Sending"));
+    QTRY_VERIFY(!form.session().notificationTimer().isActive());
 
     // A typed name without an extension gets the machine's.
     const QString received = workshop() + QStringLiteral("/LATHE/O7771.MIN");
     QVERIFY(!QFile::exists(received));
     m_window->prompt.answers.enqueue({true, QStringLiteral("O7771")});
     form.FileNameButtonClick();
-    QCOMPARE(form.FilenameLabel->text(), QStringLiteral("C:\\ NC\\ LATHE\\ O7771.MIN"));
-    QTest::mouseClick(form.ReceiveButton, Qt::LeftButton);
-    QTRY_COMPARE(form.StatusLabel->text(), QStringLiteral("Finished Receiving"));
-    QTRY_VERIFY(!form.NotificationTimer->isActive());
+    QCOMPARE(Child<QLabel>(form, "FilenameLabel")->text(), QStringLiteral("C:\\ NC\\ LATHE\\ O7771.MIN"));
+    QTest::mouseClick(Child<QPushButton>(form, "ReceiveButton"), Qt::LeftButton);
+    QTRY_COMPARE(statusLabel->text(), QStringLiteral("Finished Receiving"));
+    QTRY_VERIFY(!form.session().notificationTimer().isActive());
     QVERIFY(ReadAll(received).startsWith("%\r\nO7771 (RECEIVED FROM LATHE-250)\r\n"));
 
-    QTest::mouseClick(form.FolderButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "FolderButton"), Qt::LeftButton);
     QTRY_COMPARE(form.pageIndex(), 3);
-    QTest::mouseClick(form.RefreshFoldersButton, Qt::LeftButton);
-    QCOMPARE(RowTexts(*form.FileListRows), (QStringList{"No Subfolders", "O2001.MIN", "O7771.MIN"}));
+    QTest::mouseClick(Child<QPushButton>(form, "RefreshFoldersButton"), Qt::LeftButton);
+    QCOMPARE(RowTexts(*rows), (QStringList{"No Subfolders", "O2001.MIN", "O7771.MIN"}));
     QVERIFY(ButtonsUsable(form));
 }
 
@@ -252,16 +258,18 @@ void TestEndToEnd::resetStopsTransfer()
 
     m_window->prompt.answers.enqueue({true, typed});
     form.FileNameButtonClick();
-    QTest::mouseClick(receive ? form.ReceiveButton : form.SendButton, Qt::LeftButton);
-    QVERIFY2(form.StatusLabel->text().startsWith(running), qPrintable(form.StatusLabel->text()));
-    QVERIFY(form.NotificationTimer->isActive());
+    QTest::mouseClick(receive ? Child<QPushButton>(form, "ReceiveButton") : Child<QPushButton>(form, "SendButton"),
+                      Qt::LeftButton);
+    QLabel* statusLabel = Child<QLabel>(form, "StatusLabel");
+    QVERIFY2(statusLabel->text().startsWith(running), qPrintable(statusLabel->text()));
+    QVERIFY(form.session().notificationTimer().isActive());
 
-    QTest::mouseClick(form.ResetButton, Qt::LeftButton);
-    QCOMPARE(form.StatusLabel->text(), QStringLiteral("Canceled"));
-    QVERIFY(!form.NotificationTimer->isActive());
+    QTest::mouseClick(Child<QPushButton>(form, "ResetButton"), Qt::LeftButton);
+    QCOMPARE(statusLabel->text(), QStringLiteral("Canceled"));
+    QVERIFY(!form.session().notificationTimer().isActive());
     QVERIFY(ButtonsUsable(form));
-    QTest::mouseClick(form.StatusButton, Qt::LeftButton);
-    QCOMPARE(form.StatusLabel->text(), QStringLiteral("Ready"));
+    QTest::mouseClick(Child<QPushButton>(form, "StatusButton"), Qt::LeftButton);
+    QCOMPARE(statusLabel->text(), QStringLiteral("Ready"));
     QCOMPARE(Snapshot(m_dir->path()), before);
 }
 
@@ -295,20 +303,22 @@ void TestEndToEnd::namesLeavingTheWorkshopAreRefused()
 
     m_window->prompt.answers.enqueue({true, typed});
     form.FileNameButtonClick();
-    QVERIFY(form.FilenameLabel->text().startsWith(QStringLiteral("C:\\ NC\\ MILL\\ ")));
+    QVERIFY(Child<QLabel>(form, "FilenameLabel")->text().startsWith(QStringLiteral("C:\\ NC\\ MILL\\ ")));
     if (action == QLatin1String("view")) {
-        QTest::mouseClick(form.ViewFileButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(form, "ViewFileButton"), Qt::LeftButton);
         QCOMPARE(form.pageIndex(), 4);
-        const QString shown = form.ViewMemo->toPlainText();
+        const QString shown = Child<ProgramView>(form, "ViewMemo")->toPlainText();
         QVERIFY2(shown.contains(QStringLiteral("Status=Refused ")), qPrintable(shown));
         QVERIFY(!shown.contains(QStringLiteral("OUTSIDE THE WORKSHOP")));
     } else {
         const bool receive = action == QLatin1String("receive");
-        QTest::mouseClick(receive ? form.ReceiveButton : form.SendButton, Qt::LeftButton);
+        QTest::mouseClick(receive ? Child<QPushButton>(form, "ReceiveButton") : Child<QPushButton>(form, "SendButton"),
+                          Qt::LeftButton);
         const QString refused =
             receive ? QStringLiteral("Receive Canceled: Refused ") : QStringLiteral("Send Canceled: Refused ");
-        QTRY_VERIFY2(form.StatusLabel->text().startsWith(refused), qPrintable(form.StatusLabel->text()));
-        QTRY_VERIFY(!form.NotificationTimer->isActive());
+        QTRY_VERIFY2(Child<QLabel>(form, "StatusLabel")->text().startsWith(refused),
+                     qPrintable(Child<QLabel>(form, "StatusLabel")->text()));
+        QTRY_VERIFY(!form.session().notificationTimer().isActive());
     }
     QCOMPARE(ReadAll(sentinel()), kSentinel);
     QCOMPARE(Snapshot(m_dir->path()), before);
@@ -334,16 +344,17 @@ void TestEndToEnd::parentFoldersAreRefused()
         return;
     TMainForm& form = this->form();
     openHomeFolder();
-    const QStringList home = RowTexts(*form.FileListRows);
+    const QStringList home = RowTexts(*Child<FileListModel>(form, "FileListRows"));
     QCOMPARE(home, (QStringList{"FIXTURES", "O1000.NC", "O1001.NC", "O1002.NC"}));
 
     // As if a server listing had offered such a folder row and it was tapped: the deferred command asks the server
     // to go there.
     SessionProbe::state(form.session()).DownFolder = folder;
-    form.FolderTimer->start();
-    QTRY_VERIFY2(form.StatusLabel->text().startsWith(QStringLiteral("Refused ")), qPrintable(form.StatusLabel->text()));
-    QCOMPARE(form.PathLabel->text(), QStringLiteral("C:\\ NC\\ MILL\\ *.NC"));
-    QCOMPARE(RowTexts(*form.FileListRows), home);
+    Child<QTimer>(form, "FolderTimer")->start();
+    QTRY_VERIFY2(Child<QLabel>(form, "StatusLabel")->text().startsWith(QStringLiteral("Refused ")),
+                 qPrintable(Child<QLabel>(form, "StatusLabel")->text()));
+    QCOMPARE(Child<QLabel>(form, "PathLabel")->text(), QStringLiteral("C:\\ NC\\ MILL\\ *.NC"));
+    QCOMPARE(RowTexts(*Child<FileListModel>(form, "FileListRows")), home);
 }
 
 QTEST_MAIN(TestEndToEnd)

@@ -1,4 +1,5 @@
 #include "link/ServerNames.h"
+#include "support/Child.h"
 #include "support/RawReplyServer.h"
 #include "support/SessionProbe.h"
 #include "support/SilentListener.h"
@@ -76,12 +77,12 @@ void TestExchange::requestLine()
 void TestExchange::emptyAddressSendsNothing()
 {
     WindowFixture window;
-    window.form->IPAddressCombo->setAddressText(QString());
+    Child<AddressComboBox>(*window.form, "IPAddressCombo")->setAddressText(QString());
     window.loadReply("[Brevant]\nStatus=Ready\n");
     SessionProbe::lockButtons(window.form->session());
     QVERIFY(!SessionProbe::httpGet(window.form->session(), QStringLiteral("command=status")));
-    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Need IP Address in Settings"));
-    QCOMPARE(window.form->PathLabel->text(), QStringLiteral("Need IP Address in Settings"));
+    QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Need IP Address in Settings"));
+    QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(), QStringLiteral("Need IP Address in Settings"));
     QVERIFY(SessionProbe::state(window.form->session()).Busy);
     QCOMPARE(window.replyStatus(), QStringLiteral("Ready"));
 }
@@ -89,10 +90,10 @@ void TestExchange::emptyAddressSendsNothing()
 void TestExchange::emptyPortBecomes80()
 {
     WindowFixture window;
-    window.form->IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
-    window.form->PortNumber->setText(QString());
+    Child<AddressComboBox>(*window.form, "IPAddressCombo")->setAddressText(QStringLiteral("127.0.0.1"));
+    Child<QLineEdit>(*window.form, "PortNumber")->setText(QString());
     SessionProbe::httpGet(window.form->session(), QStringLiteral("command=status"));
-    QCOMPARE(window.form->PortNumber->text(), QStringLiteral("80"));
+    QCOMPARE(Child<QLineEdit>(*window.form, "PortNumber")->text(), QStringLiteral("80"));
 }
 
 void TestExchange::failuresReportInBothLabels_data()
@@ -132,18 +133,18 @@ void TestExchange::failuresReportInBothLabels()
         FakeServer gone;
         port = gone.port();
     }
-    window.form->IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
-    window.form->PortNumber->setText(QString::number(port));
+    Child<AddressComboBox>(*window.form, "IPAddressCombo")->setAddressText(QStringLiteral("127.0.0.1"));
+    Child<QLineEdit>(*window.form, "PortNumber")->setText(QString::number(port));
     window.loadReply("[Brevant]\nStatus=Ready\n");
     SessionProbe::lockButtons(window.form->session());
     SessionProbe::notificationTimer(window.form->session()).start();
 
     QVERIFY(!SessionProbe::httpGet(window.form->session(), QStringLiteral("command=status")));
 
-    QCOMPARE(window.form->StatusLabel->text(), report);
-    QCOMPARE(window.form->PathLabel->text(), report);
+    QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), report);
+    QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(), report);
     QVERIFY(ButtonsUsable(*window.form));
-    QVERIFY(!window.form->NotificationTimer->isActive());
+    QVERIFY(!window.form->session().notificationTimer().isActive());
     QCOMPARE(window.replyStatus(), QStringLiteral("Ready"));
 }
 
@@ -163,19 +164,19 @@ void TestExchange::notImplementedMeansServerNotFound()
     RawReplyServer server(statusLine + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     WindowFixture window;
     TMainForm& form = *window.form;
-    form.IPAddressCombo->setAddressText(QStringLiteral("127.0.0.1"));
-    form.PortNumber->setText(QString::number(server.port()));
+    Child<AddressComboBox>(form, "IPAddressCombo")->setAddressText(QStringLiteral("127.0.0.1"));
+    Child<QLineEdit>(form, "PortNumber")->setText(QString::number(server.port()));
     ShowActive(form);
 
-    QTest::mouseClick(form.StatusButton, Qt::LeftButton);
-    QCOMPARE(form.StatusLabel->text(), u'*' + report);
-    QCOMPARE(form.PathLabel->text(), u'*' + report);
+    QTest::mouseClick(Child<QPushButton>(form, "StatusButton"), Qt::LeftButton);
+    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), u'*' + report);
+    QCOMPARE(Child<QLabel>(form, "PathLabel")->text(), u'*' + report);
 
     form.setPageIndex(2);
-    QTest::mouseClick(form.ConnectionButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "ConnectionButton"), Qt::LeftButton);
     const QString checkReport =
         report.startsWith(QLatin1String("Error: ")) ? report : QStringLiteral("Error: ") + report;
-    QCOMPARE(form.ConnectionLabel->text(),
+    QCOMPARE(Child<QLabel>(form, "ConnectionLabel")->text(),
              QStringLiteral("\r\n") + checkReport + QStringLiteral("\r\nCannot Connect to Brevant"));
     QCOMPARE(server.requestCount(), 2);
 }
@@ -189,7 +190,7 @@ void TestExchange::emptyBody()
     window.loadReply("[Brevant]\nStatus=Ready\n");
     SessionProbe::setStatus(window.form->session(), QStringLiteral("Connecting..."));
     QVERIFY(!SessionProbe::httpGet(window.form->session(), QStringLiteral("command=status")));
-    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Connecting..."));
+    QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Connecting..."));
     QVERIFY(SessionProbe::state(window.form->session()).ReplyDocument.isEmpty());
 }
 
@@ -201,8 +202,8 @@ void TestExchange::viewReplyGoesToViewer()
     window.connectTo(server);
     window.loadReply("[Brevant]\nStatus=Ready\n");
     QVERIFY(SessionProbe::httpGet(window.form->session(), QStringLiteral("command=viewfile")));
-    QCOMPARE(window.form->ViewMemo->toPlainText(), QString::fromUtf8("G0 X0 €\nM30"));
-    QCOMPARE(window.form->ViewLabel->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
+    QCOMPARE(Child<ProgramView>(*window.form, "ViewMemo")->toPlainText(), QString::fromUtf8("G0 X0 €\nM30"));
+    QCOMPARE(Child<QLabel>(*window.form, "ViewLabel")->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
     QCOMPARE(window.replyStatus(), QStringLiteral("Ready"));
 }
 
@@ -215,7 +216,7 @@ void TestExchange::onlyTheCommandRoutesToViewer()
     SessionProbe::state(window.form->session()).SetFileName(QStringLiteral("C:\\NC\\viewfile.NC"));
     QVERIFY(SessionProbe::httpGet(window.form->session(), QStringLiteral("command=send")));
     QCOMPARE(window.replyStatus(), QStringLiteral("Sending"));
-    QCOMPARE(window.form->ViewLabel->text(), QStringLiteral("---"));
+    QCOMPARE(Child<QLabel>(*window.form, "ViewLabel")->text(), QStringLiteral("---"));
 }
 
 QTEST_MAIN(TestExchange)

@@ -1,5 +1,6 @@
 // The folder page's list with many rows: only the rows in sight are ever read, rows sit where arithmetic puts them,
 // and the keys, the wheel, taps and a screen reader reach the right row.
+#include "support/Child.h"
 #include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListDelegate.h"
@@ -133,7 +134,7 @@ void TestFileRowsView::rowsSitByArithmetic()
     window.form->setPageIndex(3);
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    FileRowsView* view = window.form->FileListView;
+    FileRowsView* view = Child<FileRowsView>(*window.form, "FileListView");
     view->verticalScrollBar()->setValue(scrolled);
     const int offset = view->verticalScrollBar()->value();
     if (point.y() == INT_MAX)
@@ -157,7 +158,7 @@ void TestFileRowsView::keysWheelAndTapsReachTheRightRow()
     window.form->setPageIndex(3);
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    FileRowsView* view = window.form->FileListView;
+    FileRowsView* view = Child<FileRowsView>(*window.form, "FileListView");
     view->setFocus();
     QTRY_VERIFY(view->hasFocus());
     const auto current = [view] { return view->currentIndex().row(); };
@@ -203,7 +204,7 @@ void TestFileRowsView::screenReaderReadsTheRows()
     window.form->setPageIndex(3);
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    FileRowsView* view = window.form->FileListView;
+    FileRowsView* view = Child<FileRowsView>(*window.form, "FileListView");
     view->verticalScrollBar()->setValue(7 * kRowHeight);
 
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);

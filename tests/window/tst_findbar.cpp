@@ -1,6 +1,7 @@
 // The view page's find bar through the real window: opened with Ctrl+F or the Find button, a query typed key by key,
 // the count, stepping between the hits, the hit highlighted and in sight, a new program, and Esc beside the command
 // cancel.
+#include "support/Child.h"
 #include "support/Contrast.h"
 #include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
@@ -123,11 +124,11 @@ void TestFindBar::init()
 {
     m_window = std::make_unique<WindowFixture>();
     m_form = m_window->form.get();
-    m_bar = m_form->ViewFindBar;
-    m_view = m_form->ViewMemo;
+    m_bar = Child<FindBar>(*m_form, "FindBar");
+    m_view = Child<ProgramView>(*m_form, "ViewMemo");
     ShowActive(*m_form);
     m_form->setPageIndex(4);
-    QTRY_VERIFY(m_form->ViewBackButton->hasFocus());
+    QTRY_VERIFY(Child<QPushButton>(*m_form, "ViewBackButton")->hasFocus());
 }
 
 void TestFindBar::cleanup()
@@ -178,15 +179,16 @@ void TestFindBar::opensAndCloses()
     QFETCH(QString, focusedAfter);
     m_view->setProgram(Program(Moves(50, {{30, QStringLiteral("T5 M6")}})));
     QVERIFY(!m_bar->isVisible());
-    QVERIFY(m_form->ViewTools->isAncestorOf(m_form->ViewFindButton));
+    QPushButton* findButton = Child<QPushButton>(*m_form, "ViewFindButton");
+    QVERIFY(Child<QWidget>(*m_form, "ViewTools")->isAncestorOf(findButton));
 
     if (opener == QLatin1String("Ctrl+F"))
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
     else
-        QTest::mouseClick(m_form->ViewFindButton, Qt::LeftButton);
+        QTest::mouseClick(findButton, Qt::LeftButton);
     QVERIFY(m_bar->isVisible());
     QVERIFY(m_bar->field()->hasFocus());
-    QVERIFY(m_form->ViewFindButton->isChecked());
+    QVERIFY(findButton->isChecked());
     // The bar's controls are the window's touch size.
     for (QWidget* control : {static_cast<QWidget*>(m_bar->field()), static_cast<QWidget*>(m_bar->previousButton()),
                              static_cast<QWidget*>(m_bar->nextButton())})
@@ -200,15 +202,15 @@ void TestFindBar::opensAndCloses()
     if (closer == QLatin1String("Esc")) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     } else if (closer == QLatin1String("Find button")) {
-        QTest::mouseClick(m_form->ViewFindButton, Qt::LeftButton);
+        QTest::mouseClick(findButton, Qt::LeftButton);
     } else {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         focusedAtEnd = QApplication::focusWidget();
-        QVERIFY(m_form->ViewTools->isAncestorOf(focusedAtEnd));
+        QVERIFY(Child<QWidget>(*m_form, "ViewTools")->isAncestorOf(focusedAtEnd));
         QTest::keyClick(focusedAtEnd, Qt::Key_Escape);
     }
     QVERIFY(!m_bar->isVisible());
-    QVERIFY(!m_form->ViewFindButton->isChecked());
+    QVERIFY(!findButton->isChecked());
     QVERIFY(focusedAtEnd);
     QCOMPARE(QApplication::focusWidget(), focusedAtEnd);
     // The hit goes with the bar, from the text and from whatever shows its line.
@@ -318,8 +320,8 @@ void TestFindBar::stepsWrapAround()
         // The bar's keys work while the keyboard is elsewhere on the page.
         {"F3 on the Back button",
          [&] {
-             m_form->ViewBackButton->setFocus(Qt::TabFocusReason);
-             QTest::keyClick(m_form->ViewBackButton, Qt::Key_F3);
+             Child<QPushButton>(*m_form, "ViewBackButton")->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(Child<QPushButton>(*m_form, "ViewBackButton"), Qt::Key_F3);
          },
          3, 170},
         // Enter on a focused bar button presses that button.
@@ -447,7 +449,7 @@ void TestFindBar::newProgramDropsTheHits()
     const auto viewProgram = [&](const QStringList& lines) {
         server.enqueueBody(ViewReply(lines));
         m_form->setPageIndex(0);
-        QTest::mouseClick(m_form->ViewFileButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(*m_form, "ViewFileButton"), Qt::LeftButton);
         QCOMPARE(m_form->pageIndex(), 4);
     };
 
@@ -495,10 +497,10 @@ void TestFindBar::escapeDuringACommandGivesTheCommandUp()
     });
 
     // The Status command, as the main page's button runs it, while the view page is on show.
-    m_form->StatusButtonClick(m_form->StatusButton);
+    m_form->StatusButtonClick(Child<QPushButton>(*m_form, "StatusButton"));
 
     QVERIFY(escaped);
-    QCOMPARE(m_form->StatusLabel->text(), QStringLiteral("*Cancelled by the operator"));
+    QCOMPARE(Child<QLabel>(*m_form, "StatusLabel")->text(), QStringLiteral("*Cancelled by the operator"));
     QVERIFY(m_bar->isVisible());
     QVERIFY(field->hasFocus());
     QCOMPARE(m_bar->hitLine(), 50);

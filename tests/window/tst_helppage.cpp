@@ -1,3 +1,4 @@
+#include "support/Child.h"
 #include "support/WindowFixture.h"
 #include "ui/ArrangeTextUnit.h"
 #include "ui/SlidingTabControl.h"
@@ -63,7 +64,7 @@ private slots:
     void helpButton_slidesInThePageBuiltOnFirstUse();
 
 private:
-    QWidget* helpColumn() const { return m_form->VertScrollBox1->widget(); }
+    QWidget* helpColumn() const { return Child<QScrollArea>(*m_form, "VertScrollBox1")->widget(); }
     QLabel* helpLabel(const char* name) const { return helpColumn()->findChild<QLabel*>(QLatin1String(name)); }
     void showHelpPage();
 
@@ -165,7 +166,7 @@ void TestHelpPage::page_elementsInOrderWithTheirLook()
         {"Label1", 120}, {"Title9", 313}, {"Label11", 313}, {"Title91", 313}};
     showHelpPage();
     const int fullWidth = helpColumn()->width();
-    QCOMPARE(fullWidth, m_form->VertScrollBox1->viewport()->width());
+    QCOMPARE(fullWidth, Child<QScrollArea>(*m_form, "VertScrollBox1")->viewport()->width());
 
     int expectedTop = 0;
     for (const auto& [name, kind] : page) {
@@ -230,7 +231,7 @@ void TestHelpPage::page_paragraphsAreNeverClipped()
     showHelpPage();
     m_form->setFixedSize(windowWidth, m_form->height());
 
-    QTRY_COMPARE(helpColumn()->width(), m_form->VertScrollBox1->viewport()->width());
+    QTRY_COMPARE(helpColumn()->width(), Child<QScrollArea>(*m_form, "VertScrollBox1")->viewport()->width());
     for (const char* name : kFittedLabels) {
         QLabel* label = helpLabel(name);
         QTRY_COMPARE(label->width(), helpColumn()->width() - (qstrcmp(name, "Label5") == 0 ? 0 : 5));
@@ -269,16 +270,17 @@ void TestHelpPage::helpButton_slidesInThePageBuiltOnFirstUse()
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
     // The first frame is painted without the page's column.
-    QVERIFY(!m_form->VertScrollBox1->widget());
+    QScrollArea* scrollBox = Child<QScrollArea>(*m_form, "VertScrollBox1");
+    QVERIFY(!scrollBox->widget());
     QVERIFY(!m_form->findChild<QLabel*>(QStringLiteral("Para1")));
 
-    QTest::mouseClick(m_form->HelpButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*m_form, "HelpButton"), Qt::LeftButton);
 
     // The page slides in finished: every label there, fitted, and the version line written.
-    QVERIFY(m_form->TabControl1->isSliding());
+    QVERIFY(Child<SlidingTabControl>(*m_form, "TabControl1")->isSliding());
     QVERIFY(helpColumn());
-    QVERIFY(m_form->HelpTab->isVisible());
-    QCOMPARE(helpColumn()->width(), m_form->VertScrollBox1->viewport()->width());
+    QVERIFY(Child<QWidget>(*m_form, "HelpTab")->isVisible());
+    QCOMPARE(helpColumn()->width(), scrollBox->viewport()->width());
     QList<int> fitted;
     for (const char* name : kFittedLabels) {
         QLabel* label = helpLabel(name);
@@ -289,12 +291,13 @@ void TestHelpPage::helpButton_slidesInThePageBuiltOnFirstUse()
     }
     QVERIFY(helpLabel("Label9")->text().startsWith(QStringLiteral("ver. ")));
     const QImage midSlide = helpColumn()->grab().toImage();
-    QTRY_VERIFY(!m_form->TabControl1->isSliding());
+    QTRY_VERIFY(!Child<SlidingTabControl>(*m_form, "TabControl1")->isSliding());
     QCOMPARE(m_form->pageIndex(), 1);
     QCOMPARE(helpColumn()->grab().toImage(), midSlide);
 
     // Fitted exactly as a resize fits it, which is how the page was fitted when start-up built it.
-    m_form->arrainge_text();
+    QResizeEvent resize(m_form->size(), m_form->size());
+    QCoreApplication::sendEvent(m_form, &resize);
     QList<int> refitted;
     for (const char* name : kFittedLabels)
         refitted << helpLabel(name)->height();
@@ -302,17 +305,17 @@ void TestHelpPage::helpButton_slidesInThePageBuiltOnFirstUse()
     QCOMPARE(helpColumn()->grab().toImage(), midSlide);
 
     // The keyboard scrolls the new column, and a screen reader reads its paragraphs.
-    QTRY_COMPARE(QApplication::focusWidget(), m_form->HelpBackButton);
+    QTRY_COMPARE(QApplication::focusWidget(), Child<QPushButton>(*m_form, "HelpBackButton"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), m_form->VertScrollBox1);
-    QTest::keyClick(m_form->VertScrollBox1, Qt::Key_PageDown);
-    QVERIFY(m_form->VertScrollBox1->verticalScrollBar()->value() > 0);
-    QVERIFY(ReaderFinds(QAccessible::queryAccessibleInterface(m_form->VertScrollBox1), helpLabel("Para4")->text()));
+    QTRY_COMPARE(QApplication::focusWidget(), scrollBox);
+    QTest::keyClick(scrollBox, Qt::Key_PageDown);
+    QVERIFY(scrollBox->verticalScrollBar()->value() > 0);
+    QVERIFY(ReaderFinds(QAccessible::queryAccessibleInterface(scrollBox), helpLabel("Para4")->text()));
     // Shown again, the page is the one already built.
     QWidget* column = helpColumn();
-    m_form->HelpBackButton->click();
+    Child<QPushButton>(*m_form, "HelpBackButton")->click();
     QTRY_COMPARE(m_form->pageIndex(), 0);
-    m_form->HelpButton->click();
+    Child<QPushButton>(*m_form, "HelpButton")->click();
     QTRY_COMPARE(m_form->pageIndex(), 1);
     QCOMPARE(helpColumn(), column);
     QCOMPARE(m_form->findChildren<QLabel*>(QStringLiteral("Para1")).size(), 1);

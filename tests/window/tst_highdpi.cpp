@@ -3,6 +3,7 @@
 
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
+#include "support/Child.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListDelegate.h"
 #include "ui/FileListModel.h"
@@ -105,9 +106,10 @@ void TestHighDpi::folderPictures_madeAtPixelRatio()
     showFolderPage();
     const TMainForm& form = *m_window->form;
 
-    const QPixmap pixmap = picture == QLatin1String("row")
-                               ? form.FileListRows->index(0).data(Qt::DecorationRole).value<QPixmap>()
-                               : form.FolderImage->pixmap();
+    const QPixmap pixmap =
+        picture == QLatin1String("row")
+            ? Child<FileListModel>(form, "FileListRows")->index(0).data(Qt::DecorationRole).value<QPixmap>()
+            : Child<QLabel>(form, "FolderImage")->pixmap();
     QCOMPARE(pixmap.devicePixelRatio(), m_scale);
     QCOMPARE(pixmap.size(), QSize(side, side) * m_scale);
     QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(side, side));
@@ -119,10 +121,14 @@ void TestHighDpi::folderRow_showsPicturePixelForPixel()
 {
     showFolderPage();
     const TMainForm& form = *m_window->form;
-    const QRect pictureRect = FileListDelegate::PictureRect(form.FileListView->visualRect(form.FileListRows->index(0)));
+    const QRect pictureRect = FileListDelegate::PictureRect(
+        Child<FileRowsView>(form, "FileListView")->visualRect(Child<FileListModel>(form, "FileListRows")->index(0)));
 
-    const QImage shown =
-        form.FileListView->viewport()->grab(pictureRect).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage shown = Child<FileRowsView>(form, "FileListView")
+                             ->viewport()
+                             ->grab(pictureRect)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage drawn = Theme::FolderPicture(FileListDelegate::kPictureSide, m_scale)
                              .toImage()
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);

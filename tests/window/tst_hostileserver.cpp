@@ -2,6 +2,7 @@
 // status and path labels, and keep the last good reply readable.
 #include "link/HttpClient.h"
 #include "link/ReplyDocument.h"
+#include "support/Child.h"
 #include "support/FakeServer.h"
 #include "support/ScriptedPrompt.h"
 #include "support/SessionProbe.h"
@@ -182,27 +183,27 @@ void tst_HostileServer::statusAgainstHostileServer()
     FakeServer server;
     TestSettingsFolder::clear();
     TMainForm form(UserFilesFolder(), &prompt, timings);
-    form.IPAddressCombo->setAddressText(server.address());
-    form.PortNumber->setText(QString::number(server.port()));
+    Child<AddressComboBox>(form, "IPAddressCombo")->setAddressText(server.address());
+    Child<QLineEdit>(form, "PortNumber")->setText(QString::number(server.port()));
     SessionProbe::state(form.session()).SetFileMask(kMaskShown);
 
     server.enqueueBody(kGoodStatus);
     form.session().MyCommand(CommandType::Status);
-    QCOMPARE(form.StatusLabel->text(), QStringLiteral("Ready"));
-    QCOMPARE(form.MachineComboBox->currentText(), QStringLiteral("LATHE2"));
+    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Ready"));
+    QCOMPARE(Child<QComboBox>(form, "MachineComboBox")->currentText(), QStringLiteral("LATHE2"));
 
     if (target == Target::Server)
         server.enqueue(reply);
     else
-        form.PortNumber->setText(QString::number(hostilePort));
+        Child<QLineEdit>(form, "PortNumber")->setText(QString::number(hostilePort));
     form.session().MyCommand(CommandType::Status);
 
-    QCOMPARE(form.StatusLabel->text(), statusShown);
-    QCOMPARE(form.PathLabel->text(), pathShown);
+    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), statusShown);
+    QCOMPARE(Child<QLabel>(form, "PathLabel")->text(), pathShown);
     int mode = 0;
     QCOMPARE(ReadServerStatus(SessionProbe::state(form.session()).ReplyDocument, mode), statusKept);
-    QCOMPARE(form.MachineComboBox->count(), 2);
-    QCOMPARE(form.MachineComboBox->currentText(), QStringLiteral("LATHE2"));
+    QCOMPARE(Child<QComboBox>(form, "MachineComboBox")->count(), 2);
+    QCOMPARE(Child<QComboBox>(form, "MachineComboBox")->currentText(), QStringLiteral("LATHE2"));
     QVERIFY(!SessionProbe::state(form.session()).Busy);
     for (QPushButton* button : form.unlockSet()) {
         QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
@@ -212,10 +213,10 @@ void tst_HostileServer::statusAgainstHostileServer()
              qPrintable((prompt.messages + prompt.queries).join(u'|')));
 
     // Whatever the failure did to the connection, the next exchange with a sound server works.
-    form.PortNumber->setText(QString::number(server.port()));
+    Child<QLineEdit>(form, "PortNumber")->setText(QString::number(server.port()));
     server.enqueueBody(CrLf("[Brevant]\nStatus=Ready again\n"));
     form.session().MyCommand(CommandType::Status);
-    QCOMPARE(form.StatusLabel->text(), QStringLiteral("Ready again"));
+    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Ready again"));
 }
 
 QTEST_MAIN(tst_HostileServer)

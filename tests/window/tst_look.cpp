@@ -2,6 +2,7 @@
 // measured from their pixels, the sizes the fonts really take, the touch areas and what a screen reader names.
 #include "app/AboutBox.h"
 #include "app/MainWindowShell.h"
+#include "support/Child.h"
 #include "support/Contrast.h"
 #include "support/ModalDialog.h"
 #include "support/SessionProbe.h"
@@ -233,7 +234,7 @@ void TestLook::promptDialogs_readable()
     TMainForm& form = *window.form;
     QString blocker;
     if (dialog == QLatin1String("check")) {
-        form.IPAddressCombo->setAddressText(QString());
+        Child<AddressComboBox>(form, "IPAddressCombo")->setAddressText(QString());
     } else if (dialog == QLatin1String("save")) {
         // A file where the settings folder should be: the save cannot create its folder.
         blocker = TestSettingsFolder::path() + QStringLiteral("/blocker");
@@ -241,12 +242,14 @@ void TestLook::promptDialogs_readable()
         QVERIFY(file.open(QIODevice::WriteOnly));
         SessionProbe::state(form.session()).UserFilesPath = blocker + QStringLiteral("/Farolin/");
         form.setPageIndex(2);
-        form.PortNumber->setText(QStringLiteral("8081"));
+        Child<QLineEdit>(form, "PortNumber")->setText(QStringLiteral("8081"));
     }
     const QMap<QString, QPushButton*> buttons{
-        {QStringLiteral("send"), form.SendButton},         {QStringLiteral("check"), form.ConnectionButton},
-        {QStringLiteral("filename"), form.FileNameButton}, {QStringLiteral("filter"), form.FolderSearchButton},
-        {QStringLiteral("save"), form.SettingsBackButton},
+        {QStringLiteral("send"), Child<QPushButton>(form, "SendButton")},
+        {QStringLiteral("check"), Child<QPushButton>(form, "ConnectionButton")},
+        {QStringLiteral("filename"), Child<QPushButton>(form, "FileNameButton")},
+        {QStringLiteral("filter"), Child<QPushButton>(form, "FolderSearchButton")},
+        {QStringLiteral("save"), Child<QPushButton>(form, "SettingsBackButton")},
     };
     const QList<Reading> readings = ReadModalDialog([&] { buttons.value(dialog)->click(); });
     QVERIFY2(!readings.isEmpty(), "no dialog came up");
@@ -315,7 +318,7 @@ void TestLook::fontSizes_asGiven()
     fixture.form->show();
     fixture.form->setPageIndex(page);
     QVERIFY(QTest::qWaitForWindowExposed(fixture.form.get()));
-    auto* control = fixture.form->TabControl1->widget(page)->findChild<QWidget*>(name);
+    auto* control = Child<SlidingTabControl>(*fixture.form, "TabControl1")->widget(page)->findChild<QWidget*>(name);
     QVERIFY(control);
     QTRY_VERIFY(control->isVisible());
     control->ensurePolished();
@@ -331,7 +334,7 @@ void TestLook::fileRowDetail_atItsSize()
     fixture.form->show();
     fixture.form->setPageIndex(3);
     QVERIFY(QTest::qWaitForWindowExposed(fixture.form.get()));
-    QListView* view = fixture.form->FileListView;
+    QListView* view = Child<FileRowsView>(*fixture.form, "FileListView");
     AddListRows(*fixture.form, {}, {QStringLiteral("O1000.NC;(2345) 3/4/24; 10:15")});
     QStyleOptionViewItem option;
     option.initFrom(view->viewport());
@@ -406,7 +409,8 @@ void TestLook::touchAreas_reachPastTheFace()
 void TestLook::accessibleNames_areCaptions()
 {
     WindowFixture fixture;
-    const QList<QPushButton*> buttons = fixture.form->TabControl1->findChildren<QPushButton*>();
+    const QList<QPushButton*> buttons =
+        Child<SlidingTabControl>(*fixture.form, "TabControl1")->findChildren<QPushButton*>();
     QCOMPARE(buttons.size(), 22);
     for (QPushButton* button : buttons) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
@@ -417,11 +421,11 @@ void TestLook::accessibleNames_areCaptions()
     // Boxes are named by the caption of their label, and the entry boxes are labelled by that label too (on Linux
     // a reader takes an entry box's label from that relation and reads the box's own name as its text).
     const QList<std::tuple<QWidget*, QLabel*, bool>> boxes{
-        {fixture.form->MachineComboBox, fixture.form->Label4, true},
-        {fixture.form->IPAddressCombo, fixture.form->Text2, true},
-        {fixture.form->PortNumber, fixture.form->Text3, true},
-        {fixture.form->FileListView, fixture.form->Label6, false},
-        {fixture.form->VertScrollBox1, fixture.form->ToolBarLabel1, false},
+        {Child<QComboBox>(*fixture.form, "MachineComboBox"), Child<QLabel>(*fixture.form, "Label4"), true},
+        {Child<AddressComboBox>(*fixture.form, "IPAddressCombo"), Child<QLabel>(*fixture.form, "Text2"), true},
+        {Child<QLineEdit>(*fixture.form, "PortNumber"), Child<QLabel>(*fixture.form, "Text3"), true},
+        {Child<FileRowsView>(*fixture.form, "FileListView"), Child<QLabel>(*fixture.form, "Label6"), false},
+        {Child<QScrollArea>(*fixture.form, "VertScrollBox1"), Child<QLabel>(*fixture.form, "ToolBarLabel1"), false},
     };
     for (const auto& [box, label, labelled] : boxes) {
         QString caption = label->text();
@@ -446,7 +450,7 @@ void TestLook::scrollBarArrows_inTheDarkLook()
     fixture.form->show();
     fixture.form->setPageIndex(1);
     QVERIFY(QTest::qWaitForWindowExposed(fixture.form.get()));
-    QScrollBar* bar = fixture.form->VertScrollBox1->verticalScrollBar();
+    QScrollBar* bar = Child<QScrollArea>(*fixture.form, "VertScrollBox1")->verticalScrollBar();
     QTRY_VERIFY(bar->isVisible());
     const QImage picture = bar->grab().toImage();
     const int side = bar->width();

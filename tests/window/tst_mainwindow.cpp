@@ -1,5 +1,7 @@
+#include "support/Child.h"
 #include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
+#include "ui/CommandTag.h"
 #include "ui/FileRowsView.h"
 #include "ui/SlidingTabControl.h"
 #include "ui/TouchButton.h"
@@ -45,7 +47,7 @@ void TestMainWindow::window()
     QCOMPARE(form.pageIndex(), 0);
     const QStringList pages{"MainTab", "HelpTab", "SettingsTab", "FolderTab", "ViewTab"};
     for (int i = 0; i < pages.size(); ++i)
-        QCOMPARE(form.TabControl1->widget(i)->objectName(), pages.at(i));
+        QCOMPARE(Child<SlidingTabControl>(form, "TabControl1")->widget(i)->objectName(), pages.at(i));
     QVERIFY(SessionProbe::state(form.session()).ReplyDocument.isEmpty());
 }
 
@@ -181,23 +183,28 @@ void TestMainWindow::lockAndUnlock()
     SessionProbe::lockButtons(form.session());
     QVERIFY(SessionProbe::state(form.session()).Busy);
     const QList<QPushButton*> locked{
-        form.StatusButton,   form.SendButton,           form.ReceiveButton,     form.ResetButton,  form.SettingsButton,
-        form.HelpButton,     form.RefreshFoldersButton, form.UpLevelButton,     form.FolderButton, form.FileNameButton,
-        form.ViewFileButton, form.FolderSearchButton,   form.SettingsBackButton};
+        Child<QPushButton>(form, "StatusButton"),         Child<QPushButton>(form, "SendButton"),
+        Child<QPushButton>(form, "ReceiveButton"),        Child<QPushButton>(form, "ResetButton"),
+        Child<QPushButton>(form, "SettingsButton"),       Child<QPushButton>(form, "HelpButton"),
+        Child<QPushButton>(form, "RefreshFoldersButton"), Child<QPushButton>(form, "UpLevelButton"),
+        Child<QPushButton>(form, "FolderButton"),         Child<QPushButton>(form, "FileNameButton"),
+        Child<QPushButton>(form, "ViewFileButton"),       Child<QPushButton>(form, "FolderSearchButton"),
+        Child<QPushButton>(form, "SettingsBackButton")};
     for (QPushButton* button : locked) {
         QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
         QVERIFY(button->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
-    for (QWidget* free :
-         std::initializer_list<QWidget*>{form.HomeFolderButton, form.MachineComboBox, form.HelpBackButton,
-                                         form.FolderBackButton, form.ViewBackButton, form.ConnectionButton})
+    for (QWidget* free : std::initializer_list<QWidget*>{
+             Child<QPushButton>(form, "HomeFolderButton"), Child<QComboBox>(form, "MachineComboBox"),
+             Child<QPushButton>(form, "HelpBackButton"), Child<QPushButton>(form, "FolderBackButton"),
+             Child<QPushButton>(form, "ViewBackButton"), Child<QPushButton>(form, "ConnectionButton")})
         QVERIFY2(free->isEnabled(), qPrintable(free->objectName()));
-    QVERIFY(form.NotificationTimer->isActive());
+    QVERIFY(form.session().notificationTimer().isActive());
 
     SessionProbe::unlockButtons(form.session());
     QVERIFY(!SessionProbe::state(form.session()).Busy);
     QVERIFY(ButtonsUsable(form));
-    QVERIFY(!form.NotificationTimer->isActive());
+    QVERIFY(!form.session().notificationTimer().isActive());
 }
 
 void TestMainWindow::fileButtonLockLeavesBusy()
@@ -206,10 +213,12 @@ void TestMainWindow::fileButtonLockLeavesBusy()
     TMainForm& form = *fixture.form;
     form.disable_file_buttons();
     QVERIFY(!SessionProbe::state(form.session()).Busy);
-    for (QPushButton* button : {form.RefreshFoldersButton, form.UpLevelButton, form.HomeFolderButton})
+    for (QPushButton* button :
+         {Child<QPushButton>(form, "RefreshFoldersButton"), Child<QPushButton>(form, "UpLevelButton"),
+          Child<QPushButton>(form, "HomeFolderButton")})
         QVERIFY(!button->isEnabled());
-    QVERIFY(form.StatusButton->isEnabled());
-    QVERIFY(form.FolderSearchButton->isEnabled());
+    QVERIFY(Child<QPushButton>(form, "StatusButton")->isEnabled());
+    QVERIFY(Child<QPushButton>(form, "FolderSearchButton")->isEnabled());
 }
 
 void TestMainWindow::statusColour_data()
@@ -230,9 +239,10 @@ void TestMainWindow::statusColour()
     WindowFixture fixture;
     SessionProbe::state(fixture.form->session()).ServerMode = mode;
     SessionProbe::setStatus(fixture.form->session(), QStringLiteral("Sending O1000 40%"));
-    fixture.form->StatusLabel->ensurePolished();
-    QCOMPARE(fixture.form->StatusLabel->text(), QStringLiteral("Sending O1000 40%"));
-    QCOMPARE(fixture.form->StatusLabel->palette().color(QPalette::WindowText), colour);
+    QLabel* statusLabel = Child<QLabel>(*fixture.form, "StatusLabel");
+    statusLabel->ensurePolished();
+    QCOMPARE(statusLabel->text(), QStringLiteral("Sending O1000 40%"));
+    QCOMPARE(statusLabel->palette().color(QPalette::WindowText), colour);
 }
 
 void TestMainWindow::serverTextIsPlain()
@@ -247,7 +257,7 @@ void TestMainWindow::serverTextIsPlain()
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QVERIFY(!label->openExternalLinks());
     }
-    QCOMPARE(form.StatusLabel->text(), hostile);
+    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), hostile);
 }
 
 void TestMainWindow::navigation_data()
@@ -273,15 +283,15 @@ void TestMainWindow::navigation()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
-    QVERIFY(form.TabControl1->isSliding());
-    QVERIFY(!form.MainTabAction->isEnabled());
+    QVERIFY(Child<SlidingTabControl>(form, "TabControl1")->isSliding());
+    QVERIFY(!Child<QAction>(form, "MainTabAction")->isEnabled());
     QTRY_COMPARE(form.pageIndex(), page);
-    QTRY_VERIFY(!form.TabControl1->isSliding());
-    QVERIFY(form.MainTabAction->isEnabled());
+    QTRY_VERIFY(!Child<SlidingTabControl>(form, "TabControl1")->isSliding());
+    QVERIFY(Child<QAction>(form, "MainTabAction")->isEnabled());
 
     QTest::mouseClick(form.findChild<QPushButton*>(back), Qt::LeftButton);
     QTRY_COMPARE(form.pageIndex(), 0);
-    QCOMPARE(form.FileListView->model()->rowCount(), 0);
+    QCOMPARE(Child<FileRowsView>(form, "FileListView")->model()->rowCount(), 0);
 }
 
 void TestMainWindow::backKey_data()
@@ -309,10 +319,10 @@ void TestMainWindow::backKey()
 void TestMainWindow::timers()
 {
     TMainForm form(UserFilesFolder());
-    QCOMPARE(form.NotificationTimer->interval(), 2000);
-    QCOMPARE(form.FolderTimer->interval(), 10);
-    QVERIFY(!form.NotificationTimer->isActive());
-    QVERIFY(!form.FolderTimer->isActive());
+    QCOMPARE(form.session().notificationTimer().interval(), 2000);
+    QCOMPARE(Child<QTimer>(form, "FolderTimer")->interval(), 10);
+    QVERIFY(!form.session().notificationTimer().isActive());
+    QVERIFY(!Child<QTimer>(form, "FolderTimer")->isActive());
 }
 
 QTEST_MAIN(TestMainWindow)

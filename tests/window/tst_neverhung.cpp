@@ -1,6 +1,7 @@
 // The window while the network fails it: it keeps painting and answering during every wait for the server, the
 // operator can give a wait up, a click during a hung poll is acted on at once, and closing the window ends the
 // program at once.
+#include "support/Child.h"
 #include "support/RequestCommand.h"
 #include "support/SessionProbe.h"
 #include "support/SilentListener.h"
@@ -121,17 +122,17 @@ void TestNeverHung::windowAnswersThroughTheWholeWait()
     window.connectTo(server);
     if (!accepts) {
         unanswered = std::make_unique<SilentListener>();
-        form.PortNumber->setText(QString::number(unanswered->port()));
+        Child<QLineEdit>(form, "PortNumber")->setText(QString::number(unanswered->port()));
     }
     ShowActive(form);
 
     Heartbeat heartbeat(&form);
     QElapsedTimer waited;
     waited.start();
-    QTest::mouseClick(form.StatusButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "StatusButton"), Qt::LeftButton);
     const qint64 waitedMs = waited.elapsed();
 
-    QCOMPARE(form.StatusLabel->text(), report);
+    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), report);
     QVERIFY2(waitedMs >= 6500, qPrintable(QString::number(waitedMs)));
     QVERIFY2(heartbeat.longestGapMs() <= 250, qPrintable(QString::number(heartbeat.longestGapMs())));
     QVERIFY2(heartbeat.ticks() >= waitedMs / 50 / 2, qPrintable(QString::number(heartbeat.ticks())));
@@ -187,19 +188,19 @@ void TestNeverHung::escapeGivesTheCommandUp()
 
     QVERIFY(escaped);
     QVERIFY2(sinceEscape.elapsed() <= 250, qPrintable(QString::number(sinceEscape.elapsed())));
-    QCOMPARE(form.StatusLabel->text(), QStringLiteral("*Cancelled by the operator"));
-    QCOMPARE(form.PathLabel->text(), QStringLiteral("*Cancelled by the operator"));
+    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("*Cancelled by the operator"));
+    QCOMPARE(Child<QLabel>(form, "PathLabel")->text(), QStringLiteral("*Cancelled by the operator"));
     // The after-steps did not run: the machine list is the one from before.
-    QCOMPARE(form.MachineComboBox->count(), 1);
+    QCOMPARE(Child<QComboBox>(form, "MachineComboBox")->count(), 1);
     QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
-    QVERIFY(!form.NotificationTimer->isActive());
+    QVERIFY(!form.session().notificationTimer().isActive());
     QVERIFY(ButtonsUsable(form));
     QCOMPARE(server.requestCount(), hangsAt == CommandWord::Status ? 1 : 2);
 
     // The next command goes out as always.
     server.setResponder([](const QString&) { return FakeServer::Reply::Body(CrLf("[Brevant]\nStatus=Ready\n")); });
-    QTest::mouseClick(form.StatusButton, Qt::LeftButton);
-    QCOMPARE(form.StatusLabel->text(), QStringLiteral("Ready"));
+    QTest::mouseClick(Child<QPushButton>(form, "StatusButton"), Qt::LeftButton);
+    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Ready"));
 }
 
 void TestNeverHung::clickDuringAHungPollIsActedOnAtOnce()
@@ -216,7 +217,7 @@ void TestNeverHung::clickDuringAHungPollIsActedOnAtOnce()
     std::atomic<int> notifies{0};
     QElapsedTimer sinceClick;
     std::atomic<qint64> statusAfterMs{-1};
-    QPushButton* statusButton = form.StatusButton;
+    QPushButton* statusButton = Child<QPushButton>(form, "StatusButton");
     server.setResponder([&](const QString& target) {
         const QString command = RequestCommand(target);
         if (command == CommandWord::Send)
@@ -234,8 +235,8 @@ void TestNeverHung::clickDuringAHungPollIsActedOnAtOnce()
         return FakeServer::Reply::Body(CrLf("[Brevant]\nStatus=Ready\nMode=2\n"));
     });
 
-    QTest::mouseClick(form.SendButton, Qt::LeftButton);
-    QTRY_COMPARE(form.StatusLabel->text(), QStringLiteral("Ready"));
+    QTest::mouseClick(Child<QPushButton>(form, "SendButton"), Qt::LeftButton);
+    QTRY_COMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Ready"));
 
     QVERIFY2(statusAfterMs >= 0 && statusAfterMs <= 250, qPrintable(QString::number(statusAfterMs)));
     const QStringList commands{"send", "notify", "notify", "status"};
@@ -244,7 +245,7 @@ void TestNeverHung::clickDuringAHungPollIsActedOnAtOnce()
         sent.append(RequestCommand(line));
     QCOMPARE(sent, commands);
     // The click ended the watch: no poll follows.
-    QVERIFY(!form.NotificationTimer->isActive());
+    QVERIFY(!form.session().notificationTimer().isActive());
     QVERIFY(ButtonsUsable(form));
 }
 
@@ -269,7 +270,7 @@ void TestNeverHung::closingTheWindowDuringAWaitEndsTheProgram()
     });
 
     // As the program runs: its event loop until the last window closes, the Status click inside it.
-    QTimer::singleShot(0, &form, [&] { QTest::mouseClick(form.StatusButton, Qt::LeftButton); });
+    QTimer::singleShot(0, &form, [&] { QTest::mouseClick(Child<QPushButton>(form, "StatusButton"), Qt::LeftButton); });
     QCOMPARE(QApplication::exec(), 0);
 
     QVERIFY(sinceClose.isValid());

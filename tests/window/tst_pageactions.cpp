@@ -1,5 +1,6 @@
 #include "link/HttpClient.h"
 #include "session/Listings.h"
+#include "support/Child.h"
 #include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
@@ -31,8 +32,10 @@ void ShowListing(WindowFixture& window, const QByteArray& reply)
 
 void TapRow(TMainForm& form, int row)
 {
-    const QRect area = form.FileListView->visualRect(form.FileListRows->index(row));
-    QTest::mouseClick(form.FileListView->viewport(), Qt::LeftButton, Qt::NoModifier, area.center());
+    const QRect area =
+        Child<FileRowsView>(form, "FileListView")->visualRect(Child<FileListModel>(form, "FileListRows")->index(row));
+    QTest::mouseClick(Child<FileRowsView>(form, "FileListView")->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      area.center());
 }
 
 } // namespace
@@ -69,13 +72,13 @@ void TestPageActions::commandRefusedWhileBusy()
     SessionProbe::state(window.form->session()).Busy = true;
     SessionProbe::notificationTimer(window.form->session()).start();
 
-    window.form->StatusButtonClick(window.form->StatusButton);
+    window.form->StatusButtonClick(Child<QPushButton>(*window.form, "StatusButton"));
     window.setMachines({QStringLiteral("A"), QStringLiteral("B")}, -1);
     SessionProbe::state(window.form->session()).Busy = true;
-    window.form->MachineComboBox->setCurrentIndex(1);
+    Child<QComboBox>(*window.form, "MachineComboBox")->setCurrentIndex(1);
 
     QCOMPARE(server.requestCount(), 0);
-    QVERIFY(!window.form->NotificationTimer->isActive());
+    QVERIFY(!window.form->session().notificationTimer().isActive());
 }
 
 void TestPageActions::resetRenewsClient_data()
@@ -114,7 +117,7 @@ void TestPageActions::resetRenewsClient()
     window.form->ResetButtonClick();
 
     QCOMPARE(server.lastRequestLine(), QStringLiteral("GET /?command=reset&version=1&machine=&mask=&filename="));
-    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Ready"));
+    QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Ready"));
     QCOMPARE(server.connectionCount(), connections + (renewed ? 1 : 0));
 }
 
@@ -156,11 +159,11 @@ void TestPageActions::fileNameDialog()
     SessionProbe::state(window.form->session()).DefaultExt = defaultExt;
     window.prompt.answers.enqueue({true, typed});
 
-    QTest::mouseClick(window.form->FileNameButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*window.form, "FileNameButton"), Qt::LeftButton);
 
     QCOMPARE(window.prompt.queries, QStringList{QStringLiteral("Filename|Filename to use in current path|")});
     QCOMPARE(SessionProbe::state(window.form->session()).GetFileName(), stored);
-    QCOMPARE(window.form->FilenameLabel->text(), PathForDisplay(stored));
+    QCOMPARE(Child<QLabel>(*window.form, "FilenameLabel")->text(), PathForDisplay(stored));
 }
 
 void TestPageActions::fileNameCancelled()
@@ -170,7 +173,7 @@ void TestPageActions::fileNameCancelled()
     window.prompt.answers.enqueue({false, QStringLiteral("ignored")});
     window.form->FileNameButtonClick();
     QCOMPARE(SessionProbe::state(window.form->session()).GetFileName(), QStringLiteral("C:\\NC\\O1.NC"));
-    QCOMPARE(window.form->FilenameLabel->text(), QStringLiteral("---"));
+    QCOMPARE(Child<QLabel>(*window.form, "FilenameLabel")->text(), QStringLiteral("---"));
 }
 
 void TestPageActions::emptyFileNameThroughTheRealDialog()
@@ -196,12 +199,12 @@ void TestPageActions::emptyFileNameThroughTheRealDialog()
     });
     answer.start();
 
-    QTest::mouseClick(form.FileNameButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "FileNameButton"), Qt::LeftButton);
 
     QCOMPARE(shownLabel, QStringLiteral("Filename to use in current path"));
     QCOMPARE(shownText, QString());
     QCOMPARE(SessionProbe::state(form.session()).GetFileName(), QStringLiteral("C:\\NC\\.NC"));
-    QCOMPARE(form.FilenameLabel->text(), QStringLiteral("C:\\ NC\\ .NC"));
+    QCOMPARE(Child<QLabel>(form, "FilenameLabel")->text(), QStringLiteral("C:\\ NC\\ .NC"));
 }
 
 void TestPageActions::viewWithoutFileDoesNothing()
@@ -209,10 +212,10 @@ void TestPageActions::viewWithoutFileDoesNothing()
     FakeServer server;
     WindowFixture window;
     window.connectTo(server);
-    QTest::mouseClick(window.form->ViewFileButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*window.form, "ViewFileButton"), Qt::LeftButton);
     QCOMPARE(server.requestCount(), 0);
     QCOMPARE(window.form->pageIndex(), 0);
-    QCOMPARE(window.form->ViewLabel->text(), QStringLiteral("---"));
+    QCOMPARE(Child<QLabel>(*window.form, "ViewLabel")->text(), QStringLiteral("---"));
 }
 
 void TestPageActions::folderTapIsDeferred()
@@ -230,12 +233,12 @@ void TestPageActions::folderTapIsDeferred()
     TapRow(*window.form, 0);
 
     QCOMPARE(SessionProbe::state(window.form->session()).DownFolder, QStringLiteral("JOBS"));
-    QVERIFY(window.form->FolderTimer->isActive());
+    QVERIFY(Child<QTimer>(*window.form, "FolderTimer")->isActive());
     QCOMPARE(server.requestCount(), 0);
     QTRY_COMPARE(server.requestCount(), 1);
     QCOMPARE(server.lastRequestLine(),
              QStringLiteral("GET /?command=downlevel&downfolder=JOBS&version=1&machine=&mask=*&filename="));
-    QTRY_VERIFY(!window.form->FolderTimer->isActive());
+    QTRY_VERIFY(!Child<QTimer>(*window.form, "FolderTimer")->isActive());
 }
 
 void TestPageActions::twoQuickTapsGiveOneCommand()
@@ -252,7 +255,7 @@ void TestPageActions::twoQuickTapsGiveOneCommand()
     window.form->FileListViewItemClick(1);
 
     QTRY_COMPARE(server.requestCount(), 1);
-    QTRY_VERIFY(!window.form->FolderTimer->isActive());
+    QTRY_VERIFY(!Child<QTimer>(*window.form, "FolderTimer")->isActive());
     QCOMPARE(server.requestLines(),
              QStringList{QStringLiteral("GET /?command=downlevel&downfolder=OLD&version=1&machine=&mask=*&filename=")});
 }
@@ -278,7 +281,7 @@ void TestPageActions::placeholderRowGoesUp()
 
     QTRY_COMPARE(server.requestCount(), 1);
     QCOMPARE(server.lastRequestLine(), QStringLiteral("GET /?command=uplevel&version=1&machine=&mask=*&filename="));
-    QTRY_COMPARE(window.form->FileListRows->rowCount(), 3);
+    QTRY_COMPARE(Child<FileListModel>(*window.form, "FileListRows")->rowCount(), 3);
 }
 
 void TestPageActions::fileTapChoosesFile()
@@ -293,9 +296,9 @@ void TestPageActions::fileTapChoosesFile()
 
     QCOMPARE(SessionProbe::state(window.form->session()).DownFolder, QStringLiteral("O1000.NC"));
     QCOMPARE(SessionProbe::state(window.form->session()).GetFileName(), QStringLiteral("C:\\NC\\O1000.NC"));
-    QCOMPARE(window.form->FilenameLabel->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
+    QCOMPARE(Child<QLabel>(*window.form, "FilenameLabel")->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
     QTRY_COMPARE(window.form->pageIndex(), 0);
-    QVERIFY(!window.form->FolderTimer->isActive());
+    QVERIFY(!Child<QTimer>(*window.form, "FolderTimer")->isActive());
     QCOMPARE(server.requestCount(), 0);
 }
 
@@ -314,24 +317,24 @@ void TestPageActions::viewDuringTheSlideShowsTheViewPage()
     ShowListing(window, kListing);
 
     TapRow(form, 2);
-    QVERIFY(form.TabControl1->isSliding());
-    QTest::mouseClick(form.ViewFileButton, Qt::LeftButton);
+    QVERIFY(Child<SlidingTabControl>(form, "TabControl1")->isSliding());
+    QTest::mouseClick(Child<QPushButton>(form, "ViewFileButton"), Qt::LeftButton);
 
     QCOMPARE(server.requestCount(), 1);
-    QTRY_VERIFY(!form.TabControl1->isSliding());
+    QTRY_VERIFY(!Child<SlidingTabControl>(form, "TabControl1")->isSliding());
     QCOMPARE(form.pageIndex(), 4);
-    QVERIFY(form.ViewTab->isVisible());
-    QCOMPARE(form.ViewTab->pos(), QPoint(0, 0));
-    QVERIFY(!form.MainTab->isVisible());
-    QVERIFY(!form.FolderTab->isVisible());
-    QCOMPARE(form.ViewLabel->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
+    QVERIFY(Child<QWidget>(form, "ViewTab")->isVisible());
+    QCOMPARE(Child<QWidget>(form, "ViewTab")->pos(), QPoint(0, 0));
+    QVERIFY(!Child<QWidget>(form, "MainTab")->isVisible());
+    QVERIFY(!Child<QWidget>(form, "FolderTab")->isVisible());
+    QCOMPARE(Child<QLabel>(form, "ViewLabel")->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
 
     // The page actions work again afterwards.
-    QTest::mouseClick(form.ViewBackButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "ViewBackButton"), Qt::LeftButton);
     QTRY_COMPARE(form.pageIndex(), 0);
-    QTRY_VERIFY(!form.TabControl1->isSliding());
-    QCOMPARE(form.MainTab->pos(), QPoint(0, 0));
-    QVERIFY(!form.ViewTab->isVisible());
+    QTRY_VERIFY(!Child<SlidingTabControl>(form, "TabControl1")->isSliding());
+    QCOMPARE(Child<QWidget>(form, "MainTab")->pos(), QPoint(0, 0));
+    QVERIFY(!Child<QWidget>(form, "ViewTab")->isVisible());
 }
 
 void TestPageActions::folderNamedLikeTheViewCommandOpens()
@@ -350,13 +353,13 @@ void TestPageActions::folderNamedLikeTheViewCommandOpens()
 
     TapRow(form, 0);
 
-    QTRY_COMPARE(form.PathLabel->text(), QStringLiteral("C:\\ NC\\ viewfile_old\\ *"));
+    QTRY_COMPARE(Child<QLabel>(form, "PathLabel")->text(), QStringLiteral("C:\\ NC\\ viewfile_old\\ *"));
     QCOMPARE(server.requestLines(),
              QStringList{QStringLiteral("GET /?command=downlevel&downfolder=viewfile_old&version=1&machine=&mask=*"
                                         "&filename=")});
-    QCOMPARE(form.FileListRows->rowCount(), 2);
-    QCOMPARE(form.FileListRows->row(1).text, QStringLiteral("O3000.NC"));
-    QCOMPARE(form.ViewLabel->text(), QStringLiteral("---"));
+    QCOMPARE(Child<FileListModel>(form, "FileListRows")->rowCount(), 2);
+    QCOMPARE(Child<FileListModel>(form, "FileListRows")->row(1).text, QStringLiteral("O3000.NC"));
+    QCOMPARE(Child<QLabel>(form, "ViewLabel")->text(), QStringLiteral("---"));
     QCOMPARE(form.pageIndex(), 3);
 }
 
@@ -380,7 +383,8 @@ void TestPageActions::folderButtonsUsableAfterFailure()
     window.form->findChild<QPushButton*>(button)->click();
 
     QCOMPARE(server.requestCount(), 1);
-    QCOMPARE(window.form->PathLabel->text(), QStringLiteral("*Error: HTTP/1.1 500 Internal Server Error"));
+    QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(),
+             QStringLiteral("*Error: HTTP/1.1 500 Internal Server Error"));
     QVERIFY(ButtonsUsable(*window.form));
 }
 

@@ -1,3 +1,4 @@
+#include "support/Child.h"
 #include "support/WindowFixture.h"
 #include "ui/ProgramView.h"
 
@@ -136,7 +137,7 @@ void TestProgramView::init()
     m_window->form->setPageIndex(4);
     m_window->form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window->form.get()));
-    m_view = m_window->form->ViewMemo;
+    m_view = Child<ProgramView>(*m_window->form, "ViewMemo");
 }
 
 void TestProgramView::cleanup()
@@ -163,9 +164,9 @@ void TestProgramView::scrollBarsAndFocus()
 
     m_window->form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window->form.get()));
-    m_window->form->ViewBackButton->setFocus();
+    Child<QPushButton>(*m_window->form, "ViewBackButton")->setFocus();
     QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
-    QVERIFY(m_window->form->ViewBackButton->hasFocus());
+    QVERIFY(Child<QPushButton>(*m_window->form, "ViewBackButton")->hasFocus());
     QVERIFY(!m_view->hasFocus() && !m_view->viewport()->hasFocus());
 }
 

@@ -1,6 +1,7 @@
 #include "app/MainWindowShell.h"
 #include "link/FarolinError.h"
 #include "link/ServerNames.h"
+#include "support/Child.h"
 #include "support/ScriptedPrompt.h"
 #include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
@@ -56,6 +57,9 @@ private:
     QByteArray contents() const;
     void writeSettings(const QByteArray& bytes) const;
     void restart();
+    // The settings page's boxes of the window running now.
+    AddressComboBox* addressBox() const { return Child<AddressComboBox>(*m_window, "IPAddressCombo"); }
+    QLineEdit* portBox() const { return Child<QLineEdit>(*m_window, "PortNumber"); }
 
     ScriptedPrompt m_prompt;
     // The program as it starts: the window finds its settings where start-up looks for them.
@@ -102,10 +106,10 @@ void TestSettingsFile::firstStartShowsTheDemonstrationHostAndWritesNothing()
 {
     restart();
     QCOMPARE(SessionProbe::state(m_window->session()).UserFilesPath, folder());
-    QCOMPARE(Items(m_window->IPAddressCombo), QStringList{kDemonstrationHost});
-    QCOMPARE(m_window->IPAddressCombo->currentIndex(), 0);
-    QCOMPARE(m_window->IPAddressCombo->currentText(), kDemonstrationHost);
-    QCOMPARE(m_window->PortNumber->text(), QStringLiteral("80"));
+    QCOMPARE(Items(addressBox()), QStringList{kDemonstrationHost});
+    QCOMPARE(addressBox()->currentIndex(), 0);
+    QCOMPARE(addressBox()->currentText(), kDemonstrationHost);
+    QCOMPARE(portBox()->text(), QStringLiteral("80"));
     QVERIFY(SessionProbe::state(m_window->session()).AddressChanged);
     QVERIFY(!SessionProbe::state(m_window->session()).LoadingSettings);
     QVERIFY(!QFile::exists(settingsFile()));
@@ -146,10 +150,10 @@ void TestSettingsFile::loadsStoredSettings()
     QFETCH(QString, mask);
     writeSettings(file);
     restart();
-    QCOMPARE(Items(m_window->IPAddressCombo), items);
-    QCOMPARE(m_window->IPAddressCombo->currentIndex(), index);
-    QCOMPARE(m_window->IPAddressCombo->currentText(), text);
-    QCOMPARE(m_window->PortNumber->text(), port);
+    QCOMPARE(Items(addressBox()), items);
+    QCOMPARE(addressBox()->currentIndex(), index);
+    QCOMPARE(addressBox()->currentText(), text);
+    QCOMPARE(portBox()->text(), port);
     const WorkingState& state = SessionProbe::state(m_window->session());
     QCOMPARE(state.FileMask, mask);
     QVERIFY(!state.AddressChanged);
@@ -178,21 +182,21 @@ void TestSettingsFile::awkwardValuesSurviveARestart()
     QFETCH(QString, port);
     QFETCH(QString, mask);
     restart();
-    m_window->IPAddressCombo->setAddressText(address);
-    m_window->PortNumber->setText(port);
+    addressBox()->setAddressText(address);
+    portBox()->setText(port);
     SessionProbe::state(m_window->session()).SetFileMask(mask);
     QCOMPARE(SessionProbe::state(m_window->session()).FileMask, mask);
-    m_window->SettingsBackButton->click();
+    Child<QPushButton>(*m_window, "SettingsBackButton")->click();
     QCOMPARE(contents(), (QStringLiteral("[IPAddressList]\nAddress0=") + kDemonstrationHost + "\nAddress1=" + address +
                           "\n[Farolin]\nIPAddress=" + address + "\nPort=" + port + "\nFileMask=" + mask + "\n")
                              .toUtf8());
 
     // The stored history lists the demonstration host, so after a restart it shows twice.
     restart();
-    QCOMPARE(Items(m_window->IPAddressCombo), (QStringList{kDemonstrationHost, kDemonstrationHost, address}));
-    QCOMPARE(m_window->IPAddressCombo->currentIndex(), 2);
-    QCOMPARE(m_window->IPAddressCombo->currentText(), address);
-    QCOMPARE(m_window->PortNumber->text(), port);
+    QCOMPARE(Items(addressBox()), (QStringList{kDemonstrationHost, kDemonstrationHost, address}));
+    QCOMPARE(addressBox()->currentIndex(), 2);
+    QCOMPARE(addressBox()->currentText(), address);
+    QCOMPARE(portBox()->text(), port);
     QCOMPARE(SessionProbe::state(m_window->session()).FileMask, mask);
     QVERIFY(m_prompt.messages.isEmpty());
 }
@@ -202,18 +206,18 @@ void TestSettingsFile::repeatedAddressesLeaveTheHistory()
     writeSettings("[Farolin]\nIPAddress=Shop-PC\n[IPAddressList]\nAddress0=demo.brevant.example\nAddress1=Shop-PC\n"
                   "Address2=shop-pc\nAddress3=10.0.0.1\nAddress4=10.0.0.1\n");
     restart();
-    QCOMPARE(Items(m_window->IPAddressCombo),
+    QCOMPARE(Items(addressBox()),
              (QStringList{kDemonstrationHost, kDemonstrationHost, "Shop-PC", "shop-pc", "10.0.0.1", "10.0.0.1"}));
 
     // Every copy of an exact repeat is left out; entries differing only in letter case both stay.
-    m_window->IPAddressCombo->setAddressText(QStringLiteral("10.0.0.9"));
+    addressBox()->setAddressText(QStringLiteral("10.0.0.9"));
     QCOMPARE(contents(), QByteArray("[Farolin]\nIPAddress=Shop-PC\n[IPAddressList]\nAddress2=Shop-PC\n"
                                     "Address3=shop-pc\nAddress6=10.0.0.9\n"));
 
     // Without Back the typed address is in the history only; the stored address stays.
     restart();
-    QCOMPARE(Items(m_window->IPAddressCombo), (QStringList{kDemonstrationHost, "Shop-PC", "shop-pc", "10.0.0.9"}));
-    QCOMPARE(m_window->IPAddressCombo->currentIndex(), 1);
+    QCOMPARE(Items(addressBox()), (QStringList{kDemonstrationHost, "Shop-PC", "shop-pc", "10.0.0.9"}));
+    QCOMPARE(addressBox()->currentIndex(), 1);
 }
 
 void TestSettingsFile::refusedWriteIsShownAndTheProgramGoesOn()
@@ -226,13 +230,13 @@ void TestSettingsFile::refusedWriteIsShownAndTheProgramGoesOn()
     SessionProbe::state(m_window->session()).UserFilesPath = blocker + QStringLiteral("/Farolin/");
     const QString message = QStringLiteral("Unable to write to ") + blocker + QStringLiteral("/Farolin/Farolin.ini");
 
-    m_window->IPAddressCombo->setAddressText(QStringLiteral("10.0.0.2"));
+    addressBox()->setAddressText(QStringLiteral("10.0.0.2"));
     QCOMPARE(m_prompt.messages, QStringList{message});
-    QCOMPARE(Items(m_window->IPAddressCombo), (QStringList{kDemonstrationHost, "10.0.0.2"}));
+    QCOMPARE(Items(addressBox()), (QStringList{kDemonstrationHost, "10.0.0.2"}));
 
     m_window->setPageIndex(2);
-    m_window->PortNumber->setText(QStringLiteral("8081"));
-    m_window->SettingsBackButton->click();
+    portBox()->setText(QStringLiteral("8081"));
+    Child<QPushButton>(*m_window, "SettingsBackButton")->click();
     QCOMPARE(m_prompt.messages, (QStringList{message, message}));
     QCOMPARE(m_window->pageIndex(), 2);
     QVERIFY(SessionProbe::state(m_window->session()).AddressChanged);
@@ -240,7 +244,7 @@ void TestSettingsFile::refusedWriteIsShownAndTheProgramGoesOn()
 
     // A later Back tries again, and succeeds once the folder can be written.
     SessionProbe::state(m_window->session()).UserFilesPath = folder();
-    m_window->SettingsBackButton->click();
+    Child<QPushButton>(*m_window, "SettingsBackButton")->click();
     QCOMPARE(m_prompt.messages.size(), 2);
     QCOMPARE(m_window->pageIndex(), 0);
     QVERIFY(!SessionProbe::state(m_window->session()).AddressChanged);
@@ -270,7 +274,7 @@ void TestSettingsFile::historyRewriteIsAllOrNothing()
             std::signal(SIGXFSZ, oldHandler);
         });
         // A new address, committed as the operator does: the history grows and is rewritten at once.
-        m_window->IPAddressCombo->setAddressText(longAddress);
+        addressBox()->setAddressText(longAddress);
     }
     QCOMPARE(m_prompt.messages, QStringList{QStringLiteral("Unable to write to ") + settingsFile()});
     QCOMPARE(contents(), old);
@@ -300,19 +304,19 @@ void TestSettingsFile::damagedFileIsReadAndSavedReadable()
     QFETCH(QString, port);
     writeSettings(file);
     restart();
-    QCOMPARE(Items(m_window->IPAddressCombo), items);
-    QCOMPARE(m_window->PortNumber->text(), port);
+    QCOMPARE(Items(addressBox()), items);
+    QCOMPARE(portBox()->text(), port);
 
     const QString address = QStringLiteral("10.0.0.9");
-    m_window->IPAddressCombo->setAddressText(address);
-    m_window->SettingsBackButton->click();
+    addressBox()->setAddressText(address);
+    Child<QPushButton>(*m_window, "SettingsBackButton")->click();
     QVERIFY(m_prompt.messages.isEmpty());
 
     restart();
-    QCOMPARE(m_window->IPAddressCombo->currentText(), address);
-    QCOMPARE(m_window->PortNumber->text(), port);
+    QCOMPARE(addressBox()->currentText(), address);
+    QCOMPARE(portBox()->text(), port);
     // The stored history lists the demonstration host, so after a restart it shows twice.
-    QCOMPARE(Items(m_window->IPAddressCombo), QStringList{kDemonstrationHost} + items + QStringList{address});
+    QCOMPARE(Items(addressBox()), QStringList{kDemonstrationHost} + items + QStringList{address});
 }
 
 QTEST_MAIN(TestSettingsFile)

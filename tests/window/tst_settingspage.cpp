@@ -1,4 +1,5 @@
 #include "link/ServerNames.h"
+#include "support/Child.h"
 #include "support/FakeServer.h"
 #include "support/ScriptedPrompt.h"
 #include "support/SessionProbe.h"
@@ -50,6 +51,8 @@ private:
     void pick(int row);
     void clearAddress();
     void paste(QWidget* box, const QString& text);
+    AddressComboBox* addressBox() const { return Child<AddressComboBox>(*m_window, "IPAddressCombo"); }
+    QLineEdit* portBox() const { return Child<QLineEdit>(*m_window, "PortNumber"); }
 
     ScriptedPrompt m_prompt;
     std::unique_ptr<TMainForm> m_window;
@@ -79,7 +82,7 @@ QByteArray TestSettingsPage::contents() const
 
 void TestSettingsPage::openSettingsPage()
 {
-    QTest::mouseClick(m_window->SettingsButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*m_window, "SettingsButton"), Qt::LeftButton);
     QTRY_COMPARE(m_window->pageIndex(), 2);
 }
 
@@ -93,7 +96,7 @@ void TestSettingsPage::type(QWidget* box, const QString& text)
 
 void TestSettingsPage::pick(int row)
 {
-    AddressComboBox* combo = m_window->IPAddressCombo;
+    AddressComboBox* combo = addressBox();
     QVERIFY2(combo->currentIndex() != row, "the pick must change the selection");
     combo->showPopup();
     QAbstractItemView* list = combo->view();
@@ -108,7 +111,7 @@ void TestSettingsPage::pick(int row)
 
 void TestSettingsPage::clearAddress()
 {
-    QLineEdit* edit = m_window->IPAddressCombo->lineEdit();
+    QLineEdit* edit = addressBox()->lineEdit();
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Backspace);
@@ -127,7 +130,7 @@ void TestSettingsPage::paste(QWidget* box, const QString& text)
 
 void TestSettingsPage::typingPickingClearingAndBack()
 {
-    AddressComboBox* combo = m_window->IPAddressCombo;
+    AddressComboBox* combo = addressBox();
     SessionProbe::state(m_window->session()).SetFileMask(QStringLiteral("*.NC"));
     openSettingsPage();
 
@@ -144,7 +147,8 @@ void TestSettingsPage::typingPickingClearingAndBack()
     type(combo->lineEdit(), QStringLiteral("192.168.1.20"));
     QCOMPARE(contents(), QByteArray("<missing>"));
 
-    QTest::mouseClick(m_window->SettingsBackButton, Qt::LeftButton);
+    QPushButton* backButton = Child<QPushButton>(*m_window, "SettingsBackButton");
+    QTest::mouseClick(backButton, Qt::LeftButton);
     QTRY_COMPARE(m_window->pageIndex(), 0);
     QCOMPARE(contents(), QByteArray("[Farolin]\nIPAddress=192.168.1.20\nPort=80\nFileMask=*.NC\n"));
 
@@ -154,13 +158,13 @@ void TestSettingsPage::typingPickingClearingAndBack()
     file.write("[Farolin]\nPort=9999\n");
     file.close();
     openSettingsPage();
-    QTest::mouseClick(m_window->SettingsBackButton, Qt::LeftButton);
+    QTest::mouseClick(backButton, Qt::LeftButton);
     QTRY_COMPARE(m_window->pageIndex(), 0);
     QCOMPARE(contents(), QByteArray("[Farolin]\nPort=9999\n"));
 
     openSettingsPage();
-    type(m_window->PortNumber, QStringLiteral("8081"));
-    QTest::mouseClick(m_window->SettingsBackButton, Qt::LeftButton);
+    type(portBox(), QStringLiteral("8081"));
+    QTest::mouseClick(backButton, Qt::LeftButton);
     QTRY_COMPARE(m_window->pageIndex(), 0);
     QCOMPARE(contents(), QByteArray("[Farolin]\nPort=8081\nIPAddress=192.168.1.20\nFileMask=*.NC\n"));
 
@@ -214,34 +218,34 @@ void TestSettingsPage::typedAddressIsKeptAsTyped()
     QFETCH(int, entries);
     FakeServer server;
     server.setDefaultReply(FakeServer::Reply::Body("[Brevant]\r\nStatus=Ready\r\n"));
-    AddressComboBox* combo = m_window->IPAddressCombo;
+    AddressComboBox* combo = addressBox();
     openSettingsPage();
     if (!listed.isEmpty())
         type(combo->lineEdit(), listed);
-    type(m_window->PortNumber, QString::number(server.port()));
+    type(portBox(), QString::number(server.port()));
 
     type(combo->lineEdit(), typed);
 
     QCOMPARE(combo->lineEdit()->text(), typed);
     QCOMPARE(combo->currentText(), typed);
     QCOMPARE(combo->count(), entries);
-    QTest::mouseClick(m_window->SettingsBackButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*m_window, "SettingsBackButton"), Qt::LeftButton);
     QTRY_COMPARE(m_window->pageIndex(), 0);
     QVERIFY2(contents().contains("\nIPAddress=" + typed.toUtf8() + "\n"), contents().constData());
 
     // The commands go to the address typed.
     if (typed == server.address()) {
-        QTest::mouseClick(m_window->StatusButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(*m_window, "StatusButton"), Qt::LeftButton);
         QCOMPARE(server.requestCount(), 1);
-        QCOMPARE(m_window->StatusLabel->text(), QStringLiteral("Ready"));
+        QCOMPARE(Child<QLabel>(*m_window, "StatusLabel")->text(), QStringLiteral("Ready"));
     }
 }
 
 void TestSettingsPage::closingTheWindowSavesNothing()
 {
     openSettingsPage();
-    type(m_window->PortNumber, QStringLiteral("8081"));
-    type(m_window->IPAddressCombo->lineEdit(), QStringLiteral("10.0.0.7"));
+    type(portBox(), QStringLiteral("8081"));
+    type(addressBox()->lineEdit(), QStringLiteral("10.0.0.7"));
     QVERIFY(SessionProbe::state(m_window->session()).PortChanged);
     QVERIFY(SessionProbe::state(m_window->session()).AddressChanged);
 
@@ -282,15 +286,15 @@ void TestSettingsPage::pastedLineBreaksAreDropped()
     kept = filled(kept);
     openSettingsPage();
     if (intoPort) {
-        type(m_window->IPAddressCombo->lineEdit(), server.address());
-        paste(m_window->PortNumber, pasted);
-        QCOMPARE(m_window->PortNumber->text(), kept);
+        type(addressBox()->lineEdit(), server.address());
+        paste(portBox(), pasted);
+        QCOMPARE(portBox()->text(), kept);
     } else {
-        type(m_window->PortNumber, port);
-        paste(m_window->IPAddressCombo->lineEdit(), pasted);
-        QCOMPARE(m_window->IPAddressCombo->currentText(), kept);
+        type(portBox(), port);
+        paste(addressBox()->lineEdit(), pasted);
+        QCOMPARE(addressBox()->currentText(), kept);
     }
-    QTest::mouseClick(m_window->SettingsBackButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*m_window, "SettingsBackButton"), Qt::LeftButton);
     QTRY_COMPARE(m_window->pageIndex(), 0);
 
     // One line a key, and no section but the program's own.
@@ -307,9 +311,9 @@ void TestSettingsPage::pastedLineBreaksAreDropped()
     // A copied address or port just works.
     if (kept != own)
         return;
-    QTest::mouseClick(m_window->StatusButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*m_window, "StatusButton"), Qt::LeftButton);
     QCOMPARE(server.requestCount(), 1);
-    QCOMPARE(m_window->StatusLabel->text(), QStringLiteral("Ready"));
+    QCOMPARE(Child<QLabel>(*m_window, "StatusLabel")->text(), QStringLiteral("Ready"));
 }
 
 void TestSettingsPage::filterDialogDropsPastedLineBreaks()
@@ -321,8 +325,8 @@ void TestSettingsPage::filterDialogDropsPastedLineBreaks()
     Timings timings;
     timings.slideMs = 0;
     m_window = std::make_unique<TMainForm>(UserFilesFolder(), nullptr, timings);
-    m_window->IPAddressCombo->setAddressText(server.address());
-    m_window->PortNumber->setText(QString::number(server.port()));
+    addressBox()->setAddressText(server.address());
+    portBox()->setText(QString::number(server.port()));
     m_window->setPageIndex(3);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -337,7 +341,7 @@ void TestSettingsPage::filterDialogDropsPastedLineBreaks()
         paste(dialog->findChild<QLineEdit*>(), QStringLiteral("*.NC\r\n"));
     });
     answer.start();
-    QTest::mouseClick(m_window->FolderSearchButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*m_window, "FolderSearchButton"), Qt::LeftButton);
 
     QCOMPARE(server.requestCount(), 1);
     QVERIFY2(server.lastRequestLine().contains(QStringLiteral("&mask=*.NC&")), qPrintable(server.lastRequestLine()));
@@ -345,7 +349,7 @@ void TestSettingsPage::filterDialogDropsPastedLineBreaks()
 
 void TestSettingsPage::historyIsTheSessionsOwn()
 {
-    AddressComboBox* combo = m_window->IPAddressCombo;
+    AddressComboBox* combo = addressBox();
     openSettingsPage();
     type(combo->lineEdit(), QStringLiteral("10.0.0.7"));
     const QStringList history{kDemonstrationHost, QStringLiteral("10.0.0.7")};
@@ -371,7 +375,7 @@ void TestSettingsPage::historyIsTheSessionsOwn()
 
 void TestSettingsPage::addressListRowsAre19High()
 {
-    AddressComboBox* combo = m_window->IPAddressCombo;
+    AddressComboBox* combo = addressBox();
     openSettingsPage();
     type(combo->lineEdit(), QStringLiteral("10.0.0.7"));
     combo->showPopup();

@@ -1,12 +1,14 @@
 #include "app/AboutBox.h"
 #include "app/MainWindowShell.h"
 #include "app/Platform.h"
+#include "support/Child.h"
 #include "support/FakeServer.h"
 #include "support/ScriptedPrompt.h"
 #include "support/SessionProbe.h"
 #include "support/ShortTimings.h"
 #include "support/TestSettingsFolder.h"
 #include "ui/AddressComboBox.h"
+#include "ui/CommandTag.h"
 #include "ui/MainForm.h"
 
 #include <QComboBox>
@@ -162,16 +164,19 @@ void TestStartup::startUp_leavesWindowReady()
 
     QCOMPARE(form.pageIndex(), 0);
     const std::pair<QObject*, int> tags[] = {
-        {form.ResetButton, 2},       {form.ReceiveButton, 3},   {form.SendButton, 4},
-        {form.StatusButton, 5},      {form.MachineComboBox, 8}, {form.RefreshFoldersButton, 9},
-        {form.UpLevelButton, 10},    {form.ViewFileButton, 12}, {form.FolderSearchButton, 13},
-        {form.HomeFolderButton, 14},
+        {Child<QPushButton>(form, "ResetButton"), 2},         {Child<QPushButton>(form, "ReceiveButton"), 3},
+        {Child<QPushButton>(form, "SendButton"), 4},          {Child<QPushButton>(form, "StatusButton"), 5},
+        {Child<QComboBox>(form, "MachineComboBox"), 8},       {Child<QPushButton>(form, "RefreshFoldersButton"), 9},
+        {Child<QPushButton>(form, "UpLevelButton"), 10},      {Child<QPushButton>(form, "ViewFileButton"), 12},
+        {Child<QPushButton>(form, "FolderSearchButton"), 13}, {Child<QPushButton>(form, "HomeFolderButton"), 14},
     };
     for (const auto& [control, tag] : tags)
         QCOMPARE(TagOf(control), tag);
-    QCOMPARE(form.Image2->height(), form.Image1->height());
+    QCOMPARE(Child<QWidget>(form, "Image2")->height(), Child<QWidget>(form, "Image1")->height());
     QVERIFY(SessionProbe::state(form.session()).ReplyDocument.isEmpty());
-    const QString versionLine = form.helpVersionLine()->text();
+    // The help page's last line is built with the page, the first time the page is shown.
+    form.setPageIndex(1);
+    const QString versionLine = Child<QLabel>(form, "Label9")->text();
     QCOMPARE(versionLine, QStringLiteral("ver. %1 More Info at %2").arg(GetExeVersion(), kMakerWebAddress));
     QVERIFY2(QRegularExpression(QStringLiteral(R"(^ver\. \d+\.\d+\.\d+\.\d+ More Info at https?://\S+$)"))
                  .match(versionLine)
@@ -192,7 +197,7 @@ void TestStartup::firstFrame_buildsNeitherHelpColumnNorAboutBox()
     QTRY_VERIFY(!shell.systemMenu()->actions().isEmpty());
     QTRY_VERIFY(form.isActiveWindow());
 
-    QVERIFY(!form.VertScrollBox1->widget());
+    QVERIFY(!Child<QScrollArea>(form, "VertScrollBox1")->widget());
     QVERIFY(!form.findChild<QLabel*>(QStringLiteral("Label9")));
     QVERIFY(!form.findChild<QLabel*>(QStringLiteral("Para1")));
     QVERIFY(!form.findChild<TAboutBox*>());
@@ -217,8 +222,9 @@ void TestStartup::aboutItem_firstOpeningMakesTheWholeBox()
                      box->FloatAnimation2->state() == QAbstractAnimation::Running;
     });
 
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), form.Text1->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(form.Text1, &rightClick);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                 Child<QLabel>(form, "Text1")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Child<QLabel>(form, "Text1"), &rightClick);
     QTRY_VERIFY(shell.systemMenu()->isVisible());
     QVERIFY(!form.findChild<TAboutBox*>());
     QTest::mouseClick(shell.systemMenu(), Qt::LeftButton, Qt::NoModifier,
@@ -330,8 +336,9 @@ void TestStartup::aboutItem_opensAboutBoxEveryTime()
 
     for (int time = 1; time <= 2; ++time) {
         // A right-click on the title, which the label leaves to the window.
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), form.Text1->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(form.Text1, &rightClick);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                     Child<QLabel>(form, "Text1")->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(Child<QLabel>(form, "Text1"), &rightClick);
         QTRY_VERIFY(shell.systemMenu()->isVisible());
         CloseAboutBoxWhenShown(form, &showings);
         shell.systemMenu()->actions().constLast()->trigger();
@@ -414,8 +421,8 @@ void TestStartup::typedCharacters_leaveAboutBoxShut()
     const auto code = static_cast<Qt::Key>(character);
 
     // Typed on the keyboard: through the window system to the control with the focus, and from there to the window.
-    form.StatusButton->setFocus(Qt::OtherFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), form.StatusButton);
+    Child<QPushButton>(form, "StatusButton")->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), Child<QPushButton>(form, "StatusButton"));
     QTest::sendKeyEvent(QTest::Click, form.windowHandle(), code, text, Qt::NoModifier);
     QCOMPARE(showings, 0);
     // Never opened, so never made either.
@@ -448,8 +455,8 @@ void TestStartup::appEvent_onlyWillTerminateDisconnectsAndSaves()
     SessionProbe::state(form.session()).UserFilesPath = TestSettingsFolder::path() + u'/';
     SessionProbe::state(form.session()).SetFileMask(QStringLiteral("*.NC"));
     const QString settingsFile = SessionProbe::state(form.session()).UserFilesPath + QStringLiteral("Farolin.ini");
-    form.IPAddressCombo->setAddressText(server.address());
-    form.PortNumber->setText(QString::number(server.port()));
+    Child<AddressComboBox>(form, "IPAddressCombo")->setAddressText(server.address());
+    Child<QLineEdit>(form, "PortNumber")->setText(QString::number(server.port()));
     QVERIFY(SessionProbe::httpGet(form.session(), QStringLiteral("command=status")));
     QVERIFY(SessionProbe::httpClient(form.session()).isConnected());
 

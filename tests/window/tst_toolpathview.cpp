@@ -3,6 +3,7 @@
 #include "draw/DrawOptions.h"
 #include "draw/ProjectedPath.h"
 #include "draw/ToolColours.h"
+#include "support/Child.h"
 #include "support/Contrast.h"
 #include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
@@ -155,10 +156,10 @@ ToolpathView* TestToolpathView::showPicture(const QByteArray& program)
     TMainForm& form = *m_window->form;
     SessionProbe::showViewReply(form.session(), Reply(program));
     form.setPageIndex(4);
-    QTest::mouseClick(form.ViewPathButton, Qt::LeftButton);
-    if (!form.ViewPath)
+    QTest::mouseClick(Child<QPushButton>(form, "ViewPathButton"), Qt::LeftButton);
+    if (!form.findChild<ToolpathPanel*>())
         return nullptr;
-    ToolpathView* view = form.ViewPath->view();
+    ToolpathView* view = Child<ToolpathPanel>(form, "ToolpathPanel")->view();
     if (!QTest::qWaitFor([view] { return view->isPictureCurrent(); }))
         return nullptr;
     return view;
@@ -170,22 +171,23 @@ void TestToolpathView::pathShowsThePicture()
     SessionProbe::showViewReply(form.session(), Reply(kOutline));
     form.setPageIndex(4);
     // The text alone costs what it did: nothing of the picture exists until Path is pressed.
-    QVERIFY(!form.ViewPath);
-    QVERIFY(!form.ViewPathButton->accessibleName().isEmpty());
-    QCOMPARE(form.ViewPathButton->height(), 35 + 4 + 5);
-    QCOMPARE(form.ViewPathButton->parentWidget()->objectName(), QStringLiteral("ViewTools"));
+    QVERIFY(!form.findChild<ToolpathPanel*>());
+    QPushButton* pathButton = Child<QPushButton>(form, "ViewPathButton");
+    QVERIFY(!pathButton->accessibleName().isEmpty());
+    QCOMPARE(pathButton->height(), 35 + 4 + 5);
+    QCOMPARE(pathButton->parentWidget()->objectName(), QStringLiteral("ViewTools"));
 
     // Reachable by keyboard: Tab from Back, then the space bar.
-    form.ViewBackButton->setFocus(Qt::OtherFocusReason);
+    Child<QPushButton>(form, "ViewBackButton")->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QVERIFY(form.ViewPathButton->hasFocus());
+    QVERIFY(pathButton->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QVERIFY(form.ViewPath);
-    ToolpathView* view = form.ViewPath->view();
+    QVERIFY(form.findChild<ToolpathPanel*>());
+    ToolpathView* view = Child<ToolpathPanel>(form, "ToolpathPanel")->view();
     QTRY_VERIFY(view->isPictureCurrent());
     // The window is too narrow for both: the picture takes the text's place.
     QVERIFY(view->isVisible());
-    QVERIFY(!form.ViewMemo->isVisible());
+    QVERIFY(!Child<ProgramView>(form, "ViewMemo")->isVisible());
 
     // The plate's outline, in the feed colour, along the extents' rectangle and nowhere else.
     const QImage image = view->grab().toImage();
@@ -203,14 +205,14 @@ void TestToolpathView::pathShowsThePicture()
                          qPrintable(QStringLiteral("feed colour at %1,%2").arg(x).arg(y)));
         }
     }
-    const QString caption = form.ViewPath->caption()->text();
+    const QString caption = Child<ToolpathPanel>(form, "ToolpathPanel")->caption()->text();
     QVERIFY2(caption.contains(QStringLiteral("X 0 to 100, Y 0 to 50, Z -2 to 5 mm")), qPrintable(caption));
     QVERIFY2(caption.contains(QStringLiteral("Estimated time")), qPrintable(caption));
     QVERIFY(!caption.contains(QStringLiteral("Cut short")));
 
     // Pressed again, the text is back.
-    QTest::mouseClick(form.ViewPathButton, Qt::LeftButton);
-    QVERIFY(form.ViewMemo->isVisible());
+    QTest::mouseClick(pathButton, Qt::LeftButton);
+    QVERIFY(Child<ProgramView>(form, "ViewMemo")->isVisible());
     QVERIFY(!view->isVisible());
 }
 
@@ -260,14 +262,17 @@ void TestToolpathView::tapScrollsTheText()
     ToolpathView* view = showPicture(program);
     QVERIFY(view);
     TMainForm& form = *m_window->form;
-    QCOMPARE(form.ViewMemo->verticalScrollBar()->value(), 0);
+    QCOMPARE(Child<ProgramView>(form, "ViewMemo")->verticalScrollBar()->value(), 0);
 
     // Line 3 + 2k draws the tread from (k, k) to (k + 1, k): tap the middle of line 153's (k = 75).
     const QPoint tread = view->transform().map(75.5, 75).toPoint();
     QTest::mouseClick(view, Qt::LeftButton, {}, tread);
     QCOMPARE(view->highlightedLine(), 153u);
-    QCOMPARE(form.ViewMemo->verticalScrollBar()->value(), 152);
-    QVERIFY(form.ViewPath->caption()->text().contains(QStringLiteral("Line 153: G1 X76 F500")));
+    QCOMPARE(Child<ProgramView>(form, "ViewMemo")->verticalScrollBar()->value(), 152);
+    QVERIFY(Child<ToolpathPanel>(form, "ToolpathPanel")
+                ->caption()
+                ->text()
+                .contains(QStringLiteral("Line 153: G1 X76 F500")));
     const DrawStyle style = Theme::ToolpathStyle();
     QVERIFY(ColourNear(view->grab().toImage(), tread, style.highlight));
 }
@@ -280,7 +285,8 @@ void TestToolpathView::topLineOfTheTextIsHighlighted()
     TMainForm& form = *m_window->form;
     const DrawStyle style = Theme::ToolpathStyle();
     // Line 7 ("Y50") at the top of the text: the plate's right side is highlighted, its left side is not.
-    form.ViewMemo->verticalScrollBar()->setValue(6);
+    ProgramView* text = Child<ProgramView>(form, "ViewMemo");
+    text->verticalScrollBar()->setValue(6);
     QCOMPARE(view->highlightedLine(), 7u);
     const QImage image = view->grab().toImage();
     QVERIFY(ColourNear(image, view->transform().map(100, 25), style.highlight));
@@ -288,12 +294,12 @@ void TestToolpathView::topLineOfTheTextIsHighlighted()
     QVERIFY(FeedNear(image, view->transform().map(0, 25)));
 
     // A tap on a line of the text chooses it: line 9 ("Y0"), the third line from the top, is the plate's left side.
-    form.ViewPathButton->click();
-    QVERIFY(form.ViewMemo->isVisible());
-    const QRect third = form.ViewMemo->characterRect(form.ViewMemo->program().lineStart(8));
-    QTest::mouseClick(form.ViewMemo->viewport(), Qt::LeftButton, {}, third.center());
+    Child<QPushButton>(form, "ViewPathButton")->click();
+    QVERIFY(text->isVisible());
+    const QRect third = text->characterRect(text->program().lineStart(8));
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, third.center());
     QCOMPARE(view->highlightedLine(), 9u);
-    QVERIFY(form.ViewPath->caption()->text().contains(QStringLiteral("Line 9: Y0")));
+    QVERIFY(Child<ToolpathPanel>(form, "ToolpathPanel")->caption()->text().contains(QStringLiteral("Line 9: Y0")));
 }
 
 void TestToolpathView::findShowsItsHitOnThePicture()
@@ -304,17 +310,18 @@ void TestToolpathView::findShowsItsHitOnThePicture()
     const DrawStyle style = Theme::ToolpathStyle();
     // Ctrl+F and "x0" typed key by key: the first hit is line 4 ("G0 X0 Y0 Z5"), the next line 8 ("X0"), the
     // outline's top side, from (100, 50) to (0, 50).
-    QTest::keyClick(form.ViewMemo, Qt::Key_F, Qt::ControlModifier);
-    QTRY_VERIFY(form.ViewFindBar->isVisible());
-    QTest::keyClicks(form.ViewFindBar->field(), QStringLiteral("x0"));
-    QTRY_COMPARE(form.ViewFindBar->hitLine(), qsizetype(3));
-    QTest::keyClick(form.ViewFindBar->field(), Qt::Key_Return);
-    QTRY_COMPARE(form.ViewFindBar->hitLine(), qsizetype(7));
+    ProgramView* text = Child<ProgramView>(form, "ViewMemo");
+    QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+    FindBar* findBar = Child<FindBar>(form, "FindBar");
+    QTRY_VERIFY(findBar->isVisible());
+    QTest::keyClicks(findBar->field(), QStringLiteral("x0"));
+    QTRY_COMPARE(findBar->hitLine(), qsizetype(3));
+    QTest::keyClick(findBar->field(), Qt::Key_Return);
+    QTRY_COMPARE(findBar->hitLine(), qsizetype(7));
     QCOMPARE(view->highlightedLine(), 8u);
     // In the text the hit is in sight; on the picture the top side is drawn in the highlight colour, the bottom
     // side is not.
-    QVERIFY(form.ViewMemo->viewport()->rect().intersects(
-        form.ViewMemo->characterRect(form.ViewMemo->program().lineStart(7))));
+    QVERIFY(text->viewport()->rect().intersects(text->characterRect(text->program().lineStart(7))));
     QTRY_VERIFY(ColourNear(view->grab().toImage(), view->transform().map(50, 50), style.highlight));
     QVERIFY(!ColourNear(view->grab().toImage(), view->transform().map(50, 0), style.highlight));
 }
@@ -339,7 +346,9 @@ void TestToolpathView::captionTellsCutShort()
     QFETCH(QByteArray, program);
     QFETCH(bool, cutShort);
     QVERIFY(showPicture(program));
-    QCOMPARE(m_window->form->ViewPath->caption()->text().contains(QStringLiteral("Cut short")), cutShort);
+    QCOMPARE(
+        Child<ToolpathPanel>(*m_window->form, "ToolpathPanel")->caption()->text().contains(QStringLiteral("Cut short")),
+        cutShort);
 }
 
 // A lathe's G71, each roughing pass timed: 253.846 mm fed at 0.25 mm/rev and 500 rpm (121.846 s) and 253.966 mm of
@@ -349,7 +358,7 @@ void TestToolpathView::captionTimesTheCyclePasses()
     QVERIFY(showPicture("%\r\nO2\r\nG18 G21 G97 S500 M3\r\nG0 X52 Z2\r\nG71 U2 R0.5\r\nG71 P10 Q70 U0 W0 F0.25\r\n"
                         "N10 G0 X16\r\nN20 G1 X24 Z-2\r\nN30 Z-20\r\nN40 G2 X40 Z-28 R8\r\nN50 G1 X44\r\nN60 Z-40\r\n"
                         "N70 X52\r\nM30\r\n%\r\n"));
-    const QString caption = m_window->form->ViewPath->caption()->text();
+    const QString caption = Child<ToolpathPanel>(*m_window->form, "ToolpathPanel")->caption()->text();
     QVERIFY2(caption.contains(QStringLiteral("X 8 to 26, Y 0 to 0, Z -40 to 2 mm (X as a radius)")),
              qPrintable(caption));
     QVERIFY2(caption.contains(
@@ -372,7 +381,7 @@ void TestToolpathView::captionTellsAnUncertainGuess()
     QFETCH(QByteArray, program);
     QFETCH(bool, uncertain);
     QVERIFY(showPicture(program));
-    ToolpathPanel& panel = *m_window->form->ViewPath;
+    ToolpathPanel& panel = *Child<ToolpathPanel>(*m_window->form, "ToolpathPanel");
     QCOMPARE(panel.machineButton()->text(), QStringLiteral("Mill (guess)"));
     const QString caption = panel.caption()->text();
     QVERIFY2(caption.contains(PathNote::describe(PathNote::Kind::MachineUncertain)) == uncertain, qPrintable(caption));
@@ -383,8 +392,8 @@ void TestToolpathView::byteOrderMarkBeforeTheProgram()
 {
     QVERIFY(showPicture("\xEF\xBB\xBF" + kOutline));
     TMainForm& form = *m_window->form;
-    QVERIFY(form.ViewMemo->program().text().startsWith(QStringLiteral("\u00EF\u00BB\u00BF%")));
-    const QString caption = form.ViewPath->caption()->text();
+    QVERIFY(Child<ProgramView>(form, "ViewMemo")->program().text().startsWith(QStringLiteral("\u00EF\u00BB\u00BF%")));
+    const QString caption = Child<ToolpathPanel>(form, "ToolpathPanel")->caption()->text();
     QVERIFY2(caption.contains(QStringLiteral("X 0 to 100, Y 0 to 50, Z -2 to 5 mm")), qPrintable(caption));
     QVERIFY2(caption.contains(QStringLiteral("no line skipped")), qPrintable(caption));
 }
@@ -395,7 +404,7 @@ void TestToolpathView::machineGuessOverridden()
 {
     ToolpathView* view = showPicture("G18 G7\r\nG0 X20 Z2\r\nG1 Z0 F0.2\r\nX40\r\nZ-30\r\nM30\r\n");
     QVERIFY(view);
-    ToolpathPanel& panel = *m_window->form->ViewPath;
+    ToolpathPanel& panel = *Child<ToolpathPanel>(*m_window->form, "ToolpathPanel");
     QCOMPARE(panel.machineButton()->text(), QStringLiteral("Lathe (guess)"));
     QCOMPARE(panel.directionButton(ViewDirection::Top)->text(), QStringLiteral("XZ"));
     QVERIFY(panel.caption()->text().contains(QStringLiteral("X as a radius")));
@@ -413,7 +422,7 @@ void TestToolpathView::toolLegendShowsOneTool()
     ToolpathView* view = showPicture("G17 G90 G21\r\nT1 M6\r\nG0 X0 Y0 Z0\r\nG1 X100 F100\r\nT2 M6\r\nG0 X0 Y50\r\n"
                                      "G1 X100\r\nT3 M6\r\nG0 X0 Y100\r\nG1 X100\r\nM30\r\n");
     QVERIFY(view);
-    ToolpathPanel& panel = *m_window->form->ViewPath;
+    ToolpathPanel& panel = *Child<ToolpathPanel>(*m_window->form, "ToolpathPanel");
     auto* legend = panel.findChild<QWidget*>(QStringLiteral("PathToolLegend"));
     QVERIFY(legend && legend->isVisible());
     const DrawStyle style = Theme::ToolpathStyle();
@@ -451,7 +460,7 @@ void TestToolpathView::toolLegendShowsOneTool()
     QVERIFY(ShadeNear(image, lines()[2], colours[2]));
 
     // A program of one tool needs no legend.
-    QTest::mouseClick(m_window->form->ViewPathButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*m_window->form, "ViewPathButton"), Qt::LeftButton);
     QVERIFY(showPicture(kOutline));
     QTRY_VERIFY(panel.toolpath() && panel.toolpath()->tools().size() == 1);
     QVERIFY(view->isVisible());
@@ -522,7 +531,7 @@ void TestToolpathView::rulerMeasuresBetweenTwoTaps()
     QFETCH(QString, text);
     ToolpathView* view = showPicture(program);
     QVERIFY(view);
-    ToolpathPanel& panel = *m_window->form->ViewPath;
+    ToolpathPanel& panel = *Child<ToolpathPanel>(*m_window->form, "ToolpathPanel");
     auto* measure = panel.findChild<QPushButton*>(QStringLiteral("PathRulerButton"));
     QVERIFY(measure && measure->isEnabled());
     QTest::mouseClick(measure, Qt::LeftButton);

@@ -1,4 +1,5 @@
 #include "session/TransferWatch.h"
+#include "support/Child.h"
 #include "support/RequestCommand.h"
 #include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
@@ -89,11 +90,11 @@ void TestTransferWatch::watchEndsOnEndWord()
     ChooseMachineAndFile(window, server, QStringLiteral("C:\\NC\\O1000.NC"));
 
     window.form->session().MyCommand(CommandType::Send);
-    QVERIFY(window.form->NotificationTimer->isActive());
+    QVERIFY(window.form->session().notificationTimer().isActive());
     QCOMPARE(server.requestLines().at(1).left(21), QStringLiteral("GET /?command=notify&"));
 
-    QTRY_COMPARE(window.form->StatusLabel->text(), QStringLiteral("Finished Sending"));
-    QTRY_VERIFY(!window.form->NotificationTimer->isActive());
+    QTRY_COMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Finished Sending"));
+    QTRY_VERIFY(!window.form->session().notificationTimer().isActive());
     QCOMPARE(NotifyCount(server), 4);
     QCOMPARE(SessionProbe::state(window.form->session()).ServerMode, 2);
     QVERIFY(ButtonsUsable(*window.form));
@@ -108,9 +109,9 @@ void TestTransferWatch::firstPollEndingStillStartsTimer()
     ChooseMachineAndFile(window, server, QStringLiteral("C:\\NC\\NEW.NC"));
 
     window.form->session().MyCommand(CommandType::Receive);
-    QVERIFY(window.form->NotificationTimer->isActive());
+    QVERIFY(window.form->session().notificationTimer().isActive());
     QTRY_COMPARE(NotifyCount(server), 2);
-    QTRY_VERIFY(!window.form->NotificationTimer->isActive());
+    QTRY_VERIFY(!window.form->session().notificationTimer().isActive());
 }
 
 void TestTransferWatch::limitEndsWatch()
@@ -121,15 +122,15 @@ void TestTransferWatch::limitEndsWatch()
     ChooseMachineAndFile(window, server, QStringLiteral("C:\\NC\\O1000.NC"));
 
     window.form->session().MyCommand(CommandType::Send);
-    QTRY_VERIFY_WITH_TIMEOUT(!window.form->NotificationTimer->isActive(), 10000);
-    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("---"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window.form->session().notificationTimer().isActive(), 10000);
+    QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("---"));
     QCOMPARE(NotifyCount(server), 22);
     QVERIFY(ButtonsUsable(*window.form));
 
     // The count is only reset after the first poll, so the next transfer's first poll is already past the limit.
     window.form->session().MyCommand(CommandType::Send);
     QCOMPARE(NotifyCount(server), 23);
-    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Sending O1000"));
+    QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Sending O1000"));
 }
 
 void TestTransferWatch::unreachableServerShowsPreviousStatus()
@@ -151,10 +152,10 @@ void TestTransferWatch::unreachableServerShowsPreviousStatus()
     SessionProbe::notificationTimer(window.form->session()).stop();
     SessionProbe::notificationTick(window.form->session());
     // The tick's poll step, once its failure has come, starts the timer again.
-    QTRY_VERIFY(window.form->NotificationTimer->isActive());
-    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("Sending O1000 5%"));
-    QTRY_VERIFY(!window.form->NotificationTimer->isActive());
-    QCOMPARE(window.form->StatusLabel->text(), QStringLiteral("---"));
+    QTRY_VERIFY(window.form->session().notificationTimer().isActive());
+    QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Sending O1000 5%"));
+    QTRY_VERIFY(!window.form->session().notificationTimer().isActive());
+    QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("---"));
 }
 
 void TestTransferWatch::statusClickStopsWatch()
@@ -164,10 +165,10 @@ void TestTransferWatch::statusClickStopsWatch()
     WindowFixture window;
     ChooseMachineAndFile(window, server, QStringLiteral("C:\\NC\\O1000.NC"));
     window.form->session().MyCommand(CommandType::Send);
-    QVERIFY(window.form->NotificationTimer->isActive());
+    QVERIFY(window.form->session().notificationTimer().isActive());
 
-    window.form->StatusButtonClick(window.form->StatusButton);
-    QVERIFY(!window.form->NotificationTimer->isActive());
+    window.form->StatusButtonClick(Child<QPushButton>(*window.form, "StatusButton"));
+    QVERIFY(!window.form->session().notificationTimer().isActive());
     QVERIFY(server.lastRequestLine().startsWith(QStringLiteral("GET /?command=status&")));
 }
 
@@ -179,8 +180,8 @@ void TestTransferWatch::dialogOpenedDuringAPollLetsTheWatchGoOn()
     // The program's own dialogs.
     TMainForm form(UserFilesFolder(), nullptr, timings);
     FakeServer server;
-    form.IPAddressCombo->setAddressText(server.address());
-    form.PortNumber->setText(QString::number(server.port()));
+    Child<AddressComboBox>(form, "IPAddressCombo")->setAddressText(server.address());
+    Child<QLineEdit>(form, "PortNumber")->setText(QString::number(server.port()));
     SessionProbe::setMachines(form.session(), {QStringLiteral("MILL1")}, 0);
     SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
     ShowActive(form);
@@ -192,7 +193,8 @@ void TestTransferWatch::dialogOpenedDuringAPollLetsTheWatchGoOn()
         // The operator opens the file-name dialog while this poll waits for its reply.
         if (++notifies == 3)
             QMetaObject::invokeMethod(
-                target, [target] { ClickThroughTheWindow(target->FileNameButton); }, Qt::QueuedConnection);
+                target, [target] { ClickThroughTheWindow(Child<QPushButton>(*target, "FileNameButton")); },
+                Qt::QueuedConnection);
         return FakeServer::Reply::Stalled(StatusReply(QStringLiteral("Sending O1000"), 1), 100);
     });
     // Counts the polls while the dialog is open, and closes it after five of them or three seconds.
@@ -218,12 +220,12 @@ void TestTransferWatch::dialogOpenedDuringAPollLetsTheWatchGoOn()
     });
     watch.start();
 
-    QTest::mouseClick(form.SendButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "SendButton"), Qt::LeftButton);
 
     QTRY_VERIFY_WITH_TIMEOUT(whileOpen >= 0, 10000);
     QVERIFY2(whileOpen >= 5, qPrintable(QString::number(whileOpen)));
     QVERIFY(form.session().watching());
-    QCOMPARE(form.StatusLabel->text(), QStringLiteral("Sending O1000"));
+    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Sending O1000"));
 }
 
 QTEST_MAIN(TestTransferWatch)

@@ -1,3 +1,4 @@
+#include "support/Child.h"
 #include "support/SessionProbe.h"
 #include "support/SmallWorkshop.h"
 #include "support/WindowFixture.h"
@@ -53,40 +54,41 @@ void TestWorkflow::operatorSession()
     TMainForm& form = *window.form;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    QTest::mouseClick(form.StatusButton, Qt::LeftButton);
-    QCOMPARE(form.MachineComboBox->currentText(), QStringLiteral("MILL1"));
-    form.MachineComboBox->setCurrentIndex(1);
-    QCOMPARE(form.MachineComboBox->currentText(), QStringLiteral("LATHE"));
+    QTest::mouseClick(Child<QPushButton>(form, "StatusButton"), Qt::LeftButton);
+    QComboBox* machines = Child<QComboBox>(form, "MachineComboBox");
+    QCOMPARE(machines->currentText(), QStringLiteral("MILL1"));
+    machines->setCurrentIndex(1);
+    QCOMPARE(machines->currentText(), QStringLiteral("LATHE"));
 
-    QTest::mouseClick(form.FolderButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "FolderButton"), Qt::LeftButton);
     QTRY_COMPARE(form.pageIndex(), 3);
-    QTest::mouseClick(form.RefreshFoldersButton, Qt::LeftButton);
-    QCOMPARE(form.PathLabel->text(), QStringLiteral("C:\\ NC\\ *.NC"));
+    QTest::mouseClick(Child<QPushButton>(form, "RefreshFoldersButton"), Qt::LeftButton);
+    QCOMPARE(Child<QLabel>(form, "PathLabel")->text(), QStringLiteral("C:\\ NC\\ *.NC"));
     form.FileListViewItemClick(0);
-    QTRY_COMPARE(form.PathLabel->text(), QStringLiteral("C:\\ NC\\ JOBS\\ *.NC"));
-    QTest::mouseClick(form.UpLevelButton, Qt::LeftButton);
-    QTest::mouseClick(form.HomeFolderButton, Qt::LeftButton);
+    QTRY_COMPARE(Child<QLabel>(form, "PathLabel")->text(), QStringLiteral("C:\\ NC\\ JOBS\\ *.NC"));
+    QTest::mouseClick(Child<QPushButton>(form, "UpLevelButton"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "HomeFolderButton"), Qt::LeftButton);
     window.prompt.answers.enqueue({true, QStringLiteral("O1")});
-    QTest::mouseClick(form.FolderSearchButton, Qt::LeftButton);
-    QCOMPARE(form.FileListRows->rowCount(), 2);
+    QTest::mouseClick(Child<QPushButton>(form, "FolderSearchButton"), Qt::LeftButton);
+    QCOMPARE(Child<FileListModel>(form, "FileListRows")->rowCount(), 2);
     form.FileListViewItemClick(1);
     QTRY_COMPARE(form.pageIndex(), 0);
-    QCOMPARE(form.FilenameLabel->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
+    QCOMPARE(Child<QLabel>(form, "FilenameLabel")->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
 
-    QTest::mouseClick(form.ViewFileButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "ViewFileButton"), Qt::LeftButton);
     QCOMPARE(form.pageIndex(), 4);
-    QCOMPARE(form.ViewMemo->toPlainText(), QStringLiteral("%\nO1000\nG0 X0 Y0\nM30"));
-    QTest::mouseClick(form.ViewBackButton, Qt::LeftButton);
+    QCOMPARE(Child<ProgramView>(form, "ViewMemo")->toPlainText(), QStringLiteral("%\nO1000\nG0 X0 Y0\nM30"));
+    QTest::mouseClick(Child<QPushButton>(form, "ViewBackButton"), Qt::LeftButton);
     QTRY_COMPARE(form.pageIndex(), 0);
 
-    QTest::mouseClick(form.SendButton, Qt::LeftButton);
-    QTRY_COMPARE(form.StatusLabel->text(), QStringLiteral("Finished Sending"));
-    QTRY_VERIFY(!form.NotificationTimer->isActive());
-    QTest::mouseClick(form.ReceiveButton, Qt::LeftButton);
-    QVERIFY(form.NotificationTimer->isActive());
-    QTest::mouseClick(form.ResetButton, Qt::LeftButton);
-    QCOMPARE(form.StatusLabel->text(), QStringLiteral("Canceled"));
-    QVERIFY(!form.NotificationTimer->isActive());
+    QTest::mouseClick(Child<QPushButton>(form, "SendButton"), Qt::LeftButton);
+    QTRY_COMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Finished Sending"));
+    QTRY_VERIFY(!form.session().notificationTimer().isActive());
+    QTest::mouseClick(Child<QPushButton>(form, "ReceiveButton"), Qt::LeftButton);
+    QVERIFY(form.session().notificationTimer().isActive());
+    QTest::mouseClick(Child<QPushButton>(form, "ResetButton"), Qt::LeftButton);
+    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Canceled"));
+    QVERIFY(!form.session().notificationTimer().isActive());
 
     const QString file = QStringLiteral("C%3A%5CNC%5CO1000.NC");
     const QStringList expected{
@@ -118,7 +120,8 @@ void TestWorkflow::keyboardOnly()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.activateWindow();
     QTRY_VERIFY(form.isActiveWindow());
-    form.StatusButton->setFocus();
+    QPushButton* statusButton = Child<QPushButton>(form, "StatusButton");
+    statusButton->setFocus();
 
     QStringList mainOrder;
     for (int i = 0; i < 10; ++i) {
@@ -129,14 +132,14 @@ void TestWorkflow::keyboardOnly()
              (QStringList{"StatusButton", "SendButton", "ReceiveButton", "MachineComboBox", "FolderButton",
                           "ViewFileButton", "FileNameButton", "ResetButton", "SettingsButton", "HelpButton"}));
 
-    form.StatusButton->setFocus();
-    QTest::keyClick(form.StatusButton, Qt::Key_Return);
-    QCOMPARE(form.MachineComboBox->count(), 2);
+    statusButton->setFocus();
+    QTest::keyClick(statusButton, Qt::Key_Return);
+    QCOMPARE(Child<QComboBox>(form, "MachineComboBox")->count(), 2);
 
-    form.FolderButton->setFocus();
-    QTest::keyClick(form.FolderButton, Qt::Key_Space);
+    Child<QPushButton>(form, "FolderButton")->setFocus();
+    QTest::keyClick(Child<QPushButton>(form, "FolderButton"), Qt::Key_Space);
     QTRY_COMPARE(form.pageIndex(), 3);
-    QTRY_COMPARE(QApplication::focusWidget(), form.FolderBackButton);
+    QTRY_COMPARE(QApplication::focusWidget(), Child<QPushButton>(form, "FolderBackButton"));
     QStringList folderOrder;
     for (int i = 0; i < 6; ++i) {
         folderOrder.append(QApplication::focusWidget()->objectName());
@@ -145,12 +148,13 @@ void TestWorkflow::keyboardOnly()
     QCOMPARE(folderOrder, (QStringList{"FolderBackButton", "FolderSearchButton", "FileListView", "UpLevelButton",
                                        "HomeFolderButton", "RefreshFoldersButton"}));
 
-    form.RefreshFoldersButton->setFocus();
-    QTest::keyClick(form.RefreshFoldersButton, Qt::Key_Enter);
-    QCOMPARE(form.FileListRows->rowCount(), 2);
-    form.FileListView->setFocus();
-    form.FileListView->setCurrentIndex(form.FileListRows->index(1));
-    QTest::keyClick(form.FileListView, Qt::Key_Return);
+    Child<QPushButton>(form, "RefreshFoldersButton")->setFocus();
+    QTest::keyClick(Child<QPushButton>(form, "RefreshFoldersButton"), Qt::Key_Enter);
+    QCOMPARE(Child<FileListModel>(form, "FileListRows")->rowCount(), 2);
+    FileRowsView* list = Child<FileRowsView>(form, "FileListView");
+    list->setFocus();
+    list->setCurrentIndex(Child<FileListModel>(form, "FileListRows")->index(1));
+    QTest::keyClick(list, Qt::Key_Return);
     QTRY_COMPARE(form.pageIndex(), 0);
     QCOMPARE(SessionProbe::state(form.session()).GetFileName(), QStringLiteral("C:\\NC\\O1000.NC"));
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "session/CommandType.h"
+
+class QObject;
+
+// A command control carries the number of its command as its tag, so that one handler serves every command control
+// and runs the command of whichever control was used.
+void SetCommandTag(QObject* control, CommandType command);
+// The tag of a command control: the number of its command; 0 for none.
+int TagOf(const QObject* control);
