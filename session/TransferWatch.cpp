@@ -80,8 +80,9 @@ TransferEnd Session::PollNotification()
 
 void Session::NotificationTimerTimer()
 {
-    // One request at a time: while a command's request or the last poll is still under way, the next tick polls.
-    if (m_inFlight || m_backgroundPoll)
+    // One request at a time: while a command's request or the last poll is still under way, or the last poll's step
+    // still paints, the next tick polls.
+    if (m_inFlight || m_backgroundPoll || m_pollSteps > 0)
         return;
     // Nobody waits for this poll: its reply is taken up from the event loop, so that a dialog opened meanwhile, with
     // a loop of its own, holds nothing up. The timer runs on and is started afresh when the reply has been handled.

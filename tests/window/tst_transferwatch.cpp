@@ -57,6 +57,7 @@ private slots:
     void unreachableServerShowsPreviousStatus();
     void statusClickStopsWatch();
     void dialogOpenedDuringAPollLetsTheWatchGoOn();
+    void slowPaintingAfterAPollSendsNoSecondPoll();
 };
 
 void TestTransferWatch::endWords_data()
@@ -226,6 +227,45 @@ void TestTransferWatch::dialogOpenedDuringAPollLetsTheWatchGoOn()
     QVERIFY2(whileOpen >= 5, qPrintable(QString::number(whileOpen)));
     QVERIFY(form.session().watching());
     QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Sending O1000"));
+}
+
+void TestTransferWatch::slowPaintingAfterAPollSendsNoSecondPoll()
+{
+    // A machine that takes longer to paint the status than the watch's interval: the tick that comes while a poll's
+    // status is being painted polls nothing, since that poll's step is not over.
+    Timings timings = ShortTimings();
+    timings.notifyIntervalMs = 5;
+    FakeServer server;
+    std::atomic<int> notifies{0};
+    server.setResponder([&](const QString& target) {
+        if (RequestCommand(target) != CommandWord::Notify)
+            return FakeServer::Reply::Body(StatusReply(QStringLiteral("Sending O1000"), 1));
+        return FakeServer::Reply::Body(++notifies == 1 ? StatusReply(QStringLiteral("Sending O1000 10%"), 1)
+                                                       : StatusReply(QStringLiteral("Finished Sending"), 2));
+    });
+    WindowFixture window(timings);
+    TMainForm& form = *window.form;
+    ChooseMachineAndFile(window, server, QStringLiteral("C:\\NC\\O1000.NC"));
+    ShowActive(form);
+    struct SlowPaint : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::UpdateRequest) {
+                QElapsedTimer painting;
+                painting.start();
+                while (painting.elapsed() < 30) {
+                }
+            }
+            return false;
+        }
+    } slowPaint;
+    form.installEventFilter(&slowPaint);
+
+    QTest::mouseClick(Child<QPushButton>(form, "SendButton"), Qt::LeftButton);
+    QTRY_VERIFY(!form.session().watching());
+
+    QCOMPARE(Child<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Finished Sending"));
+    QCOMPARE(NotifyCount(server), 2);
 }
 
 QTEST_MAIN(TestTransferWatch)
