@@ -12,7 +12,6 @@ namespace {
 
 using Reason = SkippedLine::Reason;
 
-constexpr double kSame = 1e-6;
 constexpr int kMostDivisions = 9999;
 
 // A sequence number as P and Q write it: a whole number of at most five digits; -1 for anything else.
@@ -153,7 +152,7 @@ bool BlockRunner::runProfileCycle(const Block& block, int cycle, State& next, qu
             passOverProfile(block);
         return false;
     }
-    if (((cycle == 71 || cycle == 72) && !(settings.rough && settings.roughDepth > kSame)) ||
+    if (((cycle == 71 || cycle == 72) && !(settings.rough && settings.roughDepth > kCycleSame)) ||
         (cycle == 73 && !settings.pattern)) {
         passOverProfile(block);
         reason = Reason::IncompleteCycle;
@@ -237,7 +236,7 @@ bool BlockRunner::runPeckCycle(const Block& block, int cycle, State& next, quint
     pecking.retract = next.lathe.peckRetract;
     pecking.relief = block.has('R') ? std::fabs(block.value('R')) * scale : 0.0;
     const double width = pecking.grooving ? pecking.endZ - pecking.startZ : pecking.endX - pecking.startX;
-    if (std::fabs(width) > kSame && pecking.step <= kSame) {
+    if (std::fabs(width) > kCycleSame && pecking.step <= kCycleSame) {
         reason = Reason::IncompleteCycle;
         return false;
     }
@@ -298,7 +297,7 @@ bool BlockRunner::runThreadingCycle(const Block& block, State& next, quint8 flag
     thread.finishingPasses = std::max(1, settings.finishingPasses);
     thread.chamfer = settings.chamfer * thread.lead / 10;
     thread.angle = settings.angle;
-    if (thread.firstDepth <= kSame && thread.height > thread.allowance + kSame) {
+    if (thread.firstDepth <= kCycleSame && thread.height > thread.allowance + kCycleSame) {
         reason = Reason::IncompleteCycle;
         return false;
     }
@@ -354,7 +353,7 @@ void BlockRunner::runCycleMoves(const CycleMoves& moves, quint32 line, quint8 fl
     for (const CycleMove& move : moves) {
         const double end[3] = {move.x, next.position[1], move.z};
         const double length = std::hypot(end[0] - next.position[0], end[2] - next.position[2]);
-        if (length < kSame && move.kind != SegmentKind::Arc)
+        if (length < kCycleSame && move.kind != SegmentKind::Arc)
             continue;
         State timing = next;
         timing.feed = move.feed >= 0 ? move.feed : feed;

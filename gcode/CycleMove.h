@@ -21,3 +21,12 @@ struct CycleMove {
 };
 
 using CycleMoves = std::vector<CycleMove>;
+
+// Closer than this counts as the same place in a cycle's arithmetic: far below a control's least step.
+inline constexpr double kCycleSame = 1e-6;
+
+// Which way a cycle's distance along an axis runs, a zero one counted as plus.
+inline double AxisSign(double value)
+{
+    return value < 0 ? -1.0 : 1.0;
+}

@@ -3,17 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr double kSame = 1e-6;
-
-double Sign(double value)
-{
-    return value < 0 ? -1.0 : 1.0;
-}
-
-} // namespace
-
 bool PeckCycles::make(const Pecking& pecking, size_t maxMoves, CycleMoves& moves)
 {
     const bool grooving = pecking.grooving;
@@ -24,10 +13,10 @@ bool PeckCycles::make(const Pecking& pecking, size_t maxMoves, CycleMoves& moves
     const double s1 = grooving ? pecking.endZ : pecking.endX;
     const double depth = std::fabs(c1 - c0);
     const double width = std::fabs(s1 - s0);
-    const double dc = Sign(c1 - c0);
-    const double ds = Sign(s1 - s0);
-    const double places = width < kSame ? 1 : std::ceil(width / pecking.step - kSame) + 1;
-    const double pecks = pecking.peck > kSame ? std::ceil(depth / pecking.peck - kSame) : 1;
+    const double dc = AxisSign(c1 - c0);
+    const double ds = AxisSign(s1 - s0);
+    const double places = width < kCycleSame ? 1 : std::ceil(width / pecking.step - kCycleSame) + 1;
+    const double pecks = pecking.peck > kCycleSame ? std::ceil(depth / pecking.peck - kCycleSame) : 1;
     if (places * pecks * 2 + places * 3 > double(maxMoves))
         return false;
     const auto go = [&moves, grooving](SegmentKind kind, double c, double s) {
@@ -42,8 +31,8 @@ bool PeckCycles::make(const Pecking& pecking, size_t maxMoves, CycleMoves& moves
         if (place > 0)
             go(SegmentKind::Rapid, c0, s);
         double reached = 0;
-        while (depth - reached > kSame) {
-            const double cut = pecking.peck > kSame ? std::min(pecking.peck, depth - reached) : depth;
+        while (depth - reached > kCycleSame) {
+            const double cut = pecking.peck > kCycleSame ? std::min(pecking.peck, depth - reached) : depth;
             if (reached > 0 && pecking.retract > 0)
                 go(SegmentKind::Rapid, c0 + dc * (reached - pecking.retract), s);
             reached += cut;

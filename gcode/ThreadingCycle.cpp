@@ -6,14 +6,8 @@
 
 namespace {
 
-constexpr double kSame = 1e-6;
 constexpr double kPi = 3.141592653589793;
 constexpr int kMostPasses = 10000;
-
-double Sign(double value)
-{
-    return value < 0 ? -1.0 : 1.0;
-}
 
 } // namespace
 
@@ -21,9 +15,9 @@ bool ThreadingCycle::make(const Thread& thread, size_t maxMoves, CycleMoves& mov
 {
     const double rough = thread.height - thread.allowance;
     std::vector<double> depths;
-    if (thread.firstDepth > kSame) {
+    if (thread.firstDepth > kCycleSame) {
         double depth = 0;
-        for (int n = 1; rough - depth > kSame; ++n) {
+        for (int n = 1; rough - depth > kCycleSame; ++n) {
             if (n > kMostPasses)
                 return false;
             depth = std::min(rough, std::max(thread.firstDepth * std::sqrt(double(n)), depth + thread.minimumDepth));
@@ -34,8 +28,8 @@ bool ThreadingCycle::make(const Thread& thread, size_t maxMoves, CycleMoves& mov
         return false;
     depths.insert(depths.end(), size_t(thread.finishingPasses), thread.height);
 
-    const double inward = Sign(thread.rootX - thread.startX);
-    const double along = Sign(thread.endZ - thread.startZ);
+    const double inward = AxisSign(thread.rootX - thread.startX);
+    const double along = AxisSign(thread.endZ - thread.startZ);
     const double crest = thread.rootX - inward * thread.height;
     const double flank = std::tan(thread.angle / 2 * kPi / 180);
     const double length = std::fabs(thread.endZ - thread.startZ);
@@ -54,9 +48,9 @@ bool ThreadingCycle::make(const Thread& thread, size_t maxMoves, CycleMoves& mov
         const double x = crest + inward * depth;
         go(SegmentKind::Rapid, thread.startX, thread.startZ + back, false);
         go(SegmentKind::Rapid, x + thread.taper, thread.startZ + back, false);
-        if (chamfer > kSame) {
+        if (chamfer > kCycleSame) {
             // The taper runs on along the chamfer; the pull-out leaves at 45 degrees from where it starts.
-            const double share = length > kSame ? chamfer / length : 0.0;
+            const double share = length > kCycleSame ? chamfer / length : 0.0;
             const double atChamfer = x + thread.taper * share;
             go(SegmentKind::Feed, atChamfer, thread.endZ + back - along * chamfer, true);
             go(SegmentKind::Feed, atChamfer - inward * chamfer, thread.endZ + back, true);

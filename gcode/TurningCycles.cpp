@@ -7,8 +7,6 @@
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-// Closer than this counts as the same place: far below a control's least step.
-constexpr double kSame = 1e-6;
 // Arcs of the profile are followed as chords this close to the curve when the cuts' ends are found.
 constexpr double kSag = 1e-4;
 constexpr int kMostChords = 4096;
@@ -114,7 +112,7 @@ public:
     bool goesOneWay() const
     {
         for (size_t i = 1; i < m_along.size(); ++i) {
-            if (m_along[i] < m_along[i - 1] - kSame)
+            if (m_along[i] < m_along[i - 1] - kCycleSame)
                 return false;
         }
         return true;
@@ -122,7 +120,7 @@ public:
     bool onlyComesOut() const
     {
         for (size_t i = 1; i < m_depth.size(); ++i) {
-            if (m_depth[i] > m_depth[i - 1] + kSame)
+            if (m_depth[i] > m_depth[i - 1] + kCycleSame)
                 return false;
         }
         return true;
@@ -138,7 +136,7 @@ public:
         double begin = 0;
         double gapBefore = kNone;
         double gap = inside ? kNone : m_depth[0];
-        if (!inside && m_along[0] > kSame)
+        if (!inside && m_along[0] > kCycleSame)
             spans.push_back({0, m_along[0], kNone});
         for (size_t i = 1; i < m_depth.size(); ++i) {
             const double d = m_depth[i];
@@ -167,7 +165,7 @@ public:
 private:
     static void close(std::vector<Span>& spans, double begin, double end, double gapBefore, double depth, double& gap)
     {
-        if (end - begin > kSame) {
+        if (end - begin > kCycleSame) {
             spans.push_back({begin, end, gapBefore});
             gap = depth;
         } else {
@@ -183,11 +181,6 @@ private:
     std::vector<double> m_along; // from the start, positive the way the cuts go
 };
 
-double Sign(double value)
-{
-    return value < 0 ? -1.0 : 1.0;
-}
-
 } // namespace
 
 TurningCycles::Outcome TurningCycles::roughing(const Profile& profile, const Roughing& cut, size_t maxMoves,
@@ -202,16 +195,16 @@ TurningCycles::Outcome TurningCycles::roughing(const Profile& profile, const Rou
         if (std::fabs(point.u - start.u) > std::fabs(deepest->u - start.u))
             deepest = &point;
     }
-    const double du = Sign(deepest->u - start.u);
+    const double du = AxisSign(deepest->u - start.u);
     const double dv = points.back().v - points.front().v;
-    if (std::fabs(dv) < kSame)
+    if (std::fabs(dv) < kCycleSame)
         return Outcome::NotMonotonic;
-    const RoughingPlan plan(points, start, du, Sign(dv));
+    const RoughingPlan plan(points, start, du, AxisSign(dv));
     if (!plan.goesOneWay() || (!cut.pockets && !plan.onlyComesOut()))
         return Outcome::NotMonotonic;
 
     const double deepestDepth = plan.deepest();
-    const double levels = deepestDepth > kSame ? std::ceil((deepestDepth - kSame) / cut.depth) - 1 : 0;
+    const double levels = deepestDepth > kCycleSame ? std::ceil((deepestDepth - kCycleSame) / cut.depth) - 1 : 0;
     if (levels * double(plan.size()) > kMostWork || levels * 4 > double(maxMoves))
         return Outcome::TooManyPasses;
 
@@ -219,7 +212,7 @@ TurningCycles::Outcome TurningCycles::roughing(const Profile& profile, const Rou
     double depth = 0;
     double along = 0;
     const auto go = [&](SegmentKind kind, double toDepth, double toAlong) {
-        if (std::fabs(toDepth - depth) < kSame && std::fabs(toAlong - along) < kSame)
+        if (std::fabs(toDepth - depth) < kCycleSame && std::fabs(toAlong - along) < kCycleSame)
             return;
         const Planar point = plan.at(toDepth, toAlong);
         Append(moves, kind, facing ? point.v : point.u, facing ? point.u : point.v);
@@ -232,7 +225,7 @@ TurningCycles::Outcome TurningCycles::roughing(const Profile& profile, const Rou
         double clearance = level;
         for (const Span& span : plan.spans(level)) {
             clearance = std::min(clearance, span.gap);
-            if (span.begin < kSame && along < kSame) {
+            if (span.begin < kCycleSame && along < kCycleSame) {
                 go(approach, level, 0);
             } else {
                 // Over the profile, clear of it by the retract, and down into the stock.

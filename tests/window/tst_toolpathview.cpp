@@ -475,8 +475,8 @@ void TestToolpathView::fitsTheCutsFirst()
     ToolpathView* view = showPicture("G18 G21 G97 S500 M3\r\nG0 X200 Z200\r\nG0 X40 Z2\r\nG1 Z-30 F0.2\r\nX50\r\n"
                                      "G0 X200 Z200\r\nM30\r\n");
     QVERIFY(view);
-    auto* fitButton = m_window->form->ViewPath->findChild<QPushButton*>(QStringLiteral("PathFitButton"));
-    QVERIFY(fitButton && fitButton->isVisible());
+    auto* fitButton = Child<QPushButton>(*m_window->form, "PathFitButton");
+    QVERIFY(fitButton->isVisible());
     QCOMPARE(fitButton->text(), QStringLiteral("Fit all"));
     // The lathe's working plane: Z across, X (a radius) up.
     const auto partShare = [view] {
