@@ -46,7 +46,7 @@ ProjectedPath::ProjectedPath(const Toolpath& path, ViewDirection direction, cons
 {
     const Projection project(direction, path.isLathe());
     const double tolerance = Tolerance(path.extents());
-    const std::vector<PathSegment>& segments = path.segments();
+    const SegmentList& segments = path.segments();
     m_ends.reserve(segments.size());
     // Room for a few chords per arc, so that the points are rarely moved while they grow.
     m_points.reserve(segments.size() * 3 + 1);

@@ -134,7 +134,7 @@ template <typename Visit>
 bool ToolpathPainter::walkTool(bool rapids, int tool, const std::atomic<bool>* stop, Visit&& visit) const
 {
     const Toolpath& path = *m_path.toolpath();
-    const std::vector<PathSegment>& segments = path.segments();
+    const SegmentList& segments = path.segments();
     const std::vector<ToolChange>& changes = path.toolChanges();
     const std::vector<ProjectedPath::Flat>& points = m_path.points();
     const size_t count = std::min(segments.size(), m_path.segmentCount());

@@ -4,6 +4,7 @@
 #include "gcode/Hole.h"
 #include "gcode/PathNote.h"
 #include "gcode/PathSegment.h"
+#include "gcode/SegmentList.h"
 #include "gcode/SkippedLine.h"
 #include "gcode/ToolUse.h"
 
@@ -25,7 +26,7 @@ public:
     static constexpr size_t kMaxListedSkips = 1000;
 
     // Segments in the order the program makes them; their lines never go down.
-    const std::vector<PathSegment>& segments() const { return m_segments; }
+    const SegmentList& segments() const { return m_segments; }
     Point3f origin() const { return m_origin; }
     Point3f start(size_t segment) const { return segment == 0 ? m_origin : m_segments[segment - 1].end; }
     // An arc's signed sweep in radians about its centre in its plane: negative when clockwise. 0 for other kinds.
@@ -81,7 +82,7 @@ public:
 private:
     friend class ToolpathBuilder;
 
-    std::vector<PathSegment> m_segments;
+    SegmentList m_segments;
     std::vector<Hole> m_holes;
     std::vector<SkippedLine> m_skipped;
     std::vector<PathNote> m_notes;

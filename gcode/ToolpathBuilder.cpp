@@ -62,7 +62,7 @@ Point3f ToPoint(const double p[3])
 ToolpathBuilder::ToolpathBuilder(double rapidRate, qsizetype textSize)
 {
     m_path.m_rapidRate = rapidRate;
-    std::vector<PathSegment>& segments = m_path.m_segments;
+    SegmentList& segments = m_path.m_segments;
     segments.reserve(size_t(textSize / kCharactersPerSegment));
     AdviseLargePages(segments.data(), qsizetype(segments.capacity() * sizeof(PathSegment)));
     m_path.m_holes.reserve(size_t(textSize / kCharactersPerHole));
@@ -248,7 +248,7 @@ void ToolpathBuilder::gatherTools()
     if (tools.size() <= 1)
         return;
     // Each tool's box, from the ends of its moves and the quadrant points its arcs pass.
-    const std::vector<PathSegment>& segments = m_path.m_segments;
+    const SegmentList& segments = m_path.m_segments;
     const std::vector<ToolChange>& changes = m_path.m_toolChanges;
     struct Box {
         double least[3] = {0, 0, 0};
@@ -333,14 +333,7 @@ Toolpath ToolpathBuilder::finish(const Ending& ending)
     m_path.m_cutShort = ending.cutShort;
     m_path.m_stopped = ending.stopped;
     m_path.m_lineCount = ending.lineCount;
-    // The reserve was a guess from the text's size: the segments keep to what they need.
-    std::vector<PathSegment>& segments = m_path.m_segments;
-    if (segments.capacity() != segments.size()) {
-        std::vector<PathSegment> exact;
-        exact.reserve(segments.size());
-        AdviseLargePages(exact.data(), qsizetype(segments.size() * sizeof(PathSegment)));
-        exact.assign(segments.begin(), segments.end());
-        segments.swap(exact);
-    }
+    // The reserve was a guess from the text's size: the segments keep to what they need, in the same pages.
+    m_path.m_segments.shrinkToFit();
     return std::move(m_path);
 }

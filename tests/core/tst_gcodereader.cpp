@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -110,6 +111,7 @@ private slots:
     void demoPrograms_data();
     void demoPrograms();
     void largeProgram();
+    void pathIsPlainValue();
 };
 
 void TestGCodeReader::geometry_data()
@@ -1042,6 +1044,39 @@ void TestGCodeReader::largeProgram()
                                     [](const PathSegment& segment) { return segment.isArc(); });
     QCOMPARE(int(arcs), 238 * 24);
     CompareExtents(path, {0, 995, 0, 595, -3.5, 25});
+}
+
+// A path is handed from the reading thread to the picture and copied into the view's state: a copy or a move holds
+// the same segments, byte for byte, whatever the path it replaces held.
+void TestGCodeReader::pathIsPlainValue()
+{
+    const Toolpath read = Read(QString::fromLatin1(MakeLargeProgram(2000)));
+    const SegmentList& segments = read.segments();
+    QVERIFY(segments.size() > 100);
+    auto sameSegments = [&segments](const Toolpath& other) {
+        const SegmentList& copied = other.segments();
+        return copied.size() == segments.size() &&
+               std::memcmp(static_cast<const void*>(copied.data()), static_cast<const void*>(segments.data()),
+                           segments.size() * sizeof(PathSegment)) == 0;
+    };
+    Toolpath copy(read);
+    QVERIFY(sameSegments(copy));
+    QVERIFY(copy.segments().data() != segments.data());
+    Toolpath smaller = Read(QStringLiteral("G0 X1\nG1 X2 F100\n"));
+    smaller = copy;
+    QVERIFY(sameSegments(smaller));
+    Toolpath larger = Read(QString::fromLatin1(MakeLargeProgram(4000)));
+    larger = copy;
+    QVERIFY(sameSegments(larger));
+    const Toolpath moved(std::move(copy));
+    QVERIFY(sameSegments(moved));
+    Toolpath movedOnto = Read(QStringLiteral("G0 X1\n"));
+    movedOnto = std::move(larger);
+    QVERIFY(sameSegments(movedOnto));
+    Toolpath empty = Read(QString());
+    QVERIFY(empty.segments().empty());
+    empty = smaller;
+    QVERIFY(sameSegments(empty));
 }
 
 QTEST_APPLESS_MAIN(TestGCodeReader)
