@@ -83,6 +83,8 @@ private slots:
     void geometry_data();
     void geometry();
     void arcSweep();
+    void numbers_data();
+    void numbers();
     void drillingCycles_data();
     void drillingCycles();
     void lathePrograms_data();
@@ -212,6 +214,57 @@ void TestGCodeReader::arcSweep()
     QCOMPARE_NEAR(path.sweep(4), -2.5 * kPi);
     QCOMPARE(path.segments()[4].extraTurns, quint8(1));
     QCOMPARE(path.sweep(0), 0.0);
+}
+
+// A word's number as written, in every shape the scanner takes: plain digits, blanks inside, more digits than a
+// mantissa holds, leading zeros past the whole part's limit; -1 as the reason for a word that reads.
+void TestGCodeReader::numbers_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("reason");
+
+    const int read = -1;
+    QTest::newRow("whole") << "X10" << 10.0 << read;
+    QTest::newRow("point, no decimals") << "X10." << 10.0 << read;
+    QTest::newRow("point first") << "X.5" << 0.5 << read;
+    QTest::newRow("minus, point first") << "X-.5" << -0.5 << read;
+    QTest::newRow("plus") << "X+11" << 11.0 << read;
+    QTest::newRow("nine whole digits") << "X123456789.5" << 123456789.5 << read;
+    QTest::newRow("leading zeros") << "X0000000000123.25" << 123.25 << read;
+    QTest::newRow("more leading zeros than a mantissa") << "X00000000000000000000123.25" << 123.25 << read;
+    QTest::newRow("more decimals than a mantissa") << "X1.00000000000000000001" << 1.0 << read;
+    QTest::newRow("pi to 24 digits") << "X3.14159265358979323846264" << 3.14159265358979 << read;
+    QTest::newRow("19 digits after the point") << "X.1234567890123456789012" << 0.123456789012346 << read;
+    QTest::newRow("below the last decimal kept") << "X0.0000000000000000000000001" << 0.0 << read;
+    QTest::newRow("blanks inside") << "X1 2 . 5" << 12.5 << read;
+    QTest::newRow("blank before the point") << "X12 .5" << 12.5 << read;
+    QTest::newRow("blank after the point") << "X12. 5" << 12.5 << read;
+    QTest::newRow("tab inside") << "X1\t2" << 12.0 << read;
+    QTest::newRow("blank after the minus") << "X- 5" << -5.0 << read;
+    QTest::newRow("blank before the minus") << "X -5" << -5.0 << read;
+    QTest::newRow("point alone") << "X." << 0.0 << int(Reason::Unreadable);
+    QTest::newRow("minus alone") << "X-" << 0.0 << int(Reason::Unreadable);
+    QTest::newRow("minus and point") << "X-." << 0.0 << int(Reason::Unreadable);
+    QTest::newRow("minus before a letter") << "X-Y1" << 0.0 << int(Reason::Unreadable);
+    QTest::newRow("letter after a letter") << "XY1" << 0.0 << int(Reason::Macro);
+    QTest::newRow("ten whole digits after zeros") << "X00001234567890" << 0.0 << int(Reason::Unreadable);
+    QTest::newRow("twenty whole digits") << "X99999999999999999999.5" << 0.0 << int(Reason::Unreadable);
+}
+
+void TestGCodeReader::numbers()
+{
+    QFETCH(QString, word);
+    QFETCH(double, value);
+    QFETCH(int, reason);
+    const Toolpath path = Read("G0 X0 Y0 Z0\nG1 " + word + " F100\nM30");
+    if (reason >= 0) {
+        QCOMPARE(path.skippedCount(), 1);
+        QCOMPARE(int(path.skippedLines().front().reason), reason);
+        return;
+    }
+    QCOMPARE(path.skippedCount(), 0);
+    QCOMPARE(path.segments().back().end.x, float(value));
 }
 
 void TestGCodeReader::drillingCycles_data()
