@@ -298,6 +298,26 @@ bool BlockRunner::dwellFits(const Block& block, const Modes& modes, bool otherAc
     return !block.hasAny(moving) || (modes.cycle == 0 && modes.motion < 2);
 }
 
+// Inlined: a move reads up to three axis words, and most lines are a move.
+Q_ALWAYS_INLINE double BlockRunner::axisWord(const Block& block, int axis, const State& state, bool& written,
+                                             bool& incremental) const
+{
+    const bool lathe = isLathe();
+    const double toRadius = lathe && axis == 0 && state.modes.diameter ? 0.5 : 1.0;
+    const char letter = kAxisLetters[axis];
+    written = true;
+    incremental = state.modes.incremental;
+    if (block.has(letter))
+        return block.value(letter) * state.modes.scale * toRadius;
+    const char incrementalLetter = axis == 0 ? 'U' : axis == 2 ? 'W' : 0;
+    if (lathe && incrementalLetter && block.has(incrementalLetter)) {
+        incremental = true;
+        return block.value(incrementalLetter) * state.modes.scale * toRadius;
+    }
+    written = false;
+    return 0;
+}
+
 void BlockRunner::passOverUnknownAxes(const Block& block, const State& state, Target& target) const
 {
     // An incremental word along an axis whose place is still unknown puts the intermediate point nowhere known:
@@ -542,24 +562,6 @@ void BlockRunner::takeTool(const Block& block, State& next)
     // M6 is a mill's, whatever is yet to tell the machine.
     if (block.hasM(6) && m_mode != Mode::Lathe)
         m_builder.changeTool(next.selectedTool);
-}
-
-double BlockRunner::axisWord(const Block& block, int axis, const State& state, bool& written, bool& incremental) const
-{
-    const bool lathe = isLathe();
-    const double toRadius = lathe && axis == 0 && state.modes.diameter ? 0.5 : 1.0;
-    const char letter = kAxisLetters[axis];
-    written = true;
-    incremental = state.modes.incremental;
-    if (block.has(letter))
-        return block.value(letter) * state.modes.scale * toRadius;
-    const char incrementalLetter = axis == 0 ? 'U' : axis == 2 ? 'W' : 0;
-    if (lathe && incrementalLetter && block.has(incrementalLetter)) {
-        incremental = true;
-        return block.value(incrementalLetter) * state.modes.scale * toRadius;
-    }
-    written = false;
-    return 0;
 }
 
 void BlockRunner::target(const Block& block, const State& state, bool machine, Target& target) const

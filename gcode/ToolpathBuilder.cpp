@@ -74,9 +74,11 @@ void ToolpathBuilder::nameAxis(int axis, double value)
     if (m_named[axis])
         return;
     m_named[axis] = true;
+    m_allNamed = m_named[0] && m_named[1] && m_named[2];
     m_min[axis] = m_max[axis] = value;
     // Cuts before the naming were held at 0 along the axis; they move onto the value as the segments do.
     m_cutMin[axis] = m_cutMax[axis] = value;
+    m_lastInCut = false;
     if (value == 0)
         return;
     m_last[axis] = value;
@@ -102,21 +104,44 @@ void ToolpathBuilder::include(int axis, double value)
         m_max[axis] = value;
 }
 
-void ToolpathBuilder::includeCut(const double point[3])
+// The helpers below run for every segment: inlined, with the three axes written out, they take a few
+// instructions each.
+Q_ALWAYS_INLINE void ToolpathBuilder::includeCut(const double point[3])
 {
-    for (int axis = 0; axis < 3; ++axis) {
-        if (!m_cut) {
-            m_cutMin[axis] = m_cutMax[axis] = point[axis];
-        } else {
-            m_cutMin[axis] = std::min(m_cutMin[axis], point[axis]);
-            m_cutMax[axis] = std::max(m_cutMax[axis], point[axis]);
-        }
+    if (!m_cut) {
+        m_cut = true;
+        std::copy(point, point + 3, m_cutMin);
+        std::copy(point, point + 3, m_cutMax);
+        return;
     }
-    m_cut = true;
+    m_cutMin[0] = std::min(m_cutMin[0], point[0]);
+    m_cutMin[1] = std::min(m_cutMin[1], point[1]);
+    m_cutMin[2] = std::min(m_cutMin[2], point[2]);
+    m_cutMax[0] = std::max(m_cutMax[0], point[0]);
+    m_cutMax[1] = std::max(m_cutMax[1], point[1]);
+    m_cutMax[2] = std::max(m_cutMax[2], point[2]);
 }
 
-void ToolpathBuilder::includePoint(const double point[3])
+Q_ALWAYS_INLINE void ToolpathBuilder::includeCutFromLast(const double end[3])
 {
+    // A cut that follows a cut starts where the box already holds.
+    if (!m_lastInCut)
+        includeCut(m_last);
+    includeCut(end);
+    m_lastInCut = true;
+}
+
+Q_ALWAYS_INLINE void ToolpathBuilder::includePoint(const double point[3])
+{
+    if (m_allNamed) {
+        m_min[0] = std::min(m_min[0], point[0]);
+        m_min[1] = std::min(m_min[1], point[1]);
+        m_min[2] = std::min(m_min[2], point[2]);
+        m_max[0] = std::max(m_max[0], point[0]);
+        m_max[1] = std::max(m_max[1], point[1]);
+        m_max[2] = std::max(m_max[2], point[2]);
+        return;
+    }
     include(0, point[0]);
     include(1, point[1]);
     include(2, point[2]);
@@ -134,14 +159,14 @@ double ToolpathBuilder::addLine(SegmentKind kind, const double end[3], quint32 l
     segment.flags = flags;
     m_path.m_segments.push_back(segment);
     includePoint(end);
-    if (kind != SegmentKind::Rapid) {
-        includeCut(m_last);
-        includeCut(end);
-    }
+    if (kind != SegmentKind::Rapid)
+        includeCutFromLast(end);
+    else
+        m_lastInCut = false;
     m_last[0] = end[0];
     m_last[1] = end[1];
     m_last[2] = end[2];
-    addUnseenLength(kind, length);
+    (kind == SegmentKind::Rapid ? m_path.m_rapidLength : m_path.m_feedLength) += length;
     return length;
 }
 
@@ -167,8 +192,7 @@ double ToolpathBuilder::addArc(const double end[3], const double centre[3], ArcP
     m_path.m_segments.push_back(segment);
     includePoint(end);
     includeArcBounds(start, segment.centre, axes, sweep);
-    includeCut(m_last);
-    includeCut(end);
+    includeCutFromLast(end);
     if (!WithinBox(m_cutMin, m_cutMax, start, segment.centre, axes))
         GrowByArc(m_cutMin, m_cutMax, start, segment.centre, axes, sweep);
     m_last[0] = end[0];

@@ -51,6 +51,8 @@ private:
     void include(int axis, double value);
     // Widens the cutting moves' box by the point, on the axes named so far.
     void includeCut(const double point[3]);
+    // Widens it by a cut from the last end to this one.
+    void includeCutFromLast(const double end[3]);
     void includePoint(const double point[3]);
     void includeArcBounds(const Point3f& start, const Point3f& centre, PlaneAxes axes, double sweep);
     // Adds what the path did since the last change to the tool that did it.
@@ -60,12 +62,14 @@ private:
     Toolpath m_path;
     double m_last[3] = {0, 0, 0};
     bool m_named[3] = {false, false, false};
+    bool m_allNamed = false;
     double m_min[3] = {0, 0, 0};
     double m_max[3] = {0, 0, 0};
     double m_cutMin[3] = {0, 0, 0};
     double m_cutMax[3] = {0, 0, 0};
     bool m_cut = false;
-    quint32 m_notes = 0; // bit per PathNote::Kind already noted
+    bool m_lastInCut = false; // the last end is in the cutting moves' box
+    quint32 m_notes = 0;      // bit per PathNote::Kind already noted
     int m_tool = 0;
     // The totals when the tool last changed; what a tool did is the difference. Nothing is counted per move.
     double m_feedAtChange = 0;

@@ -91,6 +91,8 @@ private slots:
     void lathePrograms();
     void latheCycles_data();
     void latheCycles();
+    void cutExtents_data();
+    void cutExtents();
     void tools_data();
     void tools();
     void machineGuess_data();
@@ -474,6 +476,36 @@ void TestGCodeReader::latheCycles()
 
 // What each tool does, worked by hand: the moves between one change and the next are the tool's.
 using ToolRows = QList<QList<double>>; // tool, feed, rapid, seconds, then the six extents
+
+void TestGCodeReader::cutExtents_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<Box>("cut");
+
+    QTest::newRow("rapids out and back left out")
+        << "G0 X-50 Y-50 Z50\nG0 X0 Y0 Z1\nG1 Z-1 F100\nX10\nG0 Z50\nX100 Y100\nM30" << Box{0, 10, 0, 0, -1, 1};
+    QTest::newRow("a cut after a rapid starts where the rapid ended")
+        << "G0 X0 Y0 Z0\nG1 X5 F100\nG0 X-20\nG1 X-15\nM30" << Box{-20, 5, 0, 0, 0, 0};
+    QTest::newRow("cuts after cuts") << "G0 X0 Y0 Z0\nG1 X5 F100\nY-3\nX-2\nY4\nM30" << Box{-2, 5, -3, 4, 0, 0};
+    QTest::newRow("an arc's quadrant point")
+        << "G0 X0 Y0 Z0\nG0 X10\nG2 X-10 I-10 F100\nM30" << Box{-10, 10, -10, 0, 0, 0};
+    QTest::newRow("an axis named after the first cuts")
+        << "G1 X10 F100\nG0 Z5\nG1 Z-2\nM30" << Box{10, 10, 0, 0, -2, 5};
+    QTest::newRow("nothing cut: the extents") << "G0 X1 Y2 Z3\nG0 X4\nM30" << Box{1, 4, 2, 2, 3, 3};
+}
+
+// The box the picture fits the part to: the feed moves and arcs with their starts, whatever rapid came before.
+void TestGCodeReader::cutExtents()
+{
+    QFETCH(QString, program);
+    QFETCH(Box, cut);
+    const Toolpath path = Read(program, Machine::Mill);
+    const Extents& extents = path.cutExtents();
+    const double actual[6] = {extents.min.x, extents.max.x, extents.min.y, extents.max.y, extents.min.z, extents.max.z};
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(Near(actual[i], cut[i]),
+                 qPrintable(QStringLiteral("cut extent %1 is %2, expected %3").arg(i).arg(actual[i]).arg(cut[i])));
+}
 
 void TestGCodeReader::tools_data()
 {
