@@ -585,6 +585,8 @@ void BlockRunner::target(const Block& block, const State& state, bool machine, T
 
 void BlockRunner::nameAxes(const Target& target, State& state)
 {
+    if (m_builder.allNamed())
+        return;
     for (int axis = 0; axis < 3; ++axis) {
         if (!target.written[axis] || m_builder.isNamed(axis))
             continue;

@@ -90,6 +90,8 @@ void ToolpathBuilder::nameAxis(int axis, double value)
 
 void ToolpathBuilder::nameAllAxes(const double position[3])
 {
+    if (m_allNamed)
+        return;
     for (int axis = 0; axis < 3; ++axis)
         nameAxis(axis, position[axis]);
 }
@@ -300,11 +302,14 @@ void ToolpathBuilder::gatherTools()
             most[axis] = first ? double(start[axis]) : std::max(double(start[axis]), most[axis]);
         }
         for (size_t i = begin; i < end; ++i) {
+            // The axes written out: this runs once for every segment of a program of several tools.
             const PathSegment& segment = segments[i];
-            for (int axis = 0; axis < 3; ++axis) {
-                least[axis] = std::min(least[axis], double(segment.end[axis]));
-                most[axis] = std::max(most[axis], double(segment.end[axis]));
-            }
+            least[0] = std::min(least[0], double(segment.end.x));
+            least[1] = std::min(least[1], double(segment.end.y));
+            least[2] = std::min(least[2], double(segment.end.z));
+            most[0] = std::max(most[0], double(segment.end.x));
+            most[1] = std::max(most[1], double(segment.end.y));
+            most[2] = std::max(most[2], double(segment.end.z));
             if (segment.isArc() && !WithinBox(least, most, m_path.start(i), segment.centre, AxesOf(segment.plane)))
                 GrowByArc(least, most, m_path.start(i), segment.centre, AxesOf(segment.plane), m_path.sweep(i));
         }

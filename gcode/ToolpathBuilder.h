@@ -17,6 +17,7 @@ public:
     ToolpathBuilder(double rapidRate, qsizetype textSize);
 
     bool isNamed(int axis) const { return m_named[axis]; }
+    bool allNamed() const { return m_allNamed; }
     // The program names the axis; on the first naming, the path so far moves onto the value.
     void nameAxis(int axis, double value);
     // Arcs and cycles need every axis: those not yet named are taken where they are held.
