@@ -337,23 +337,36 @@ void BlockRunner::passOverUnknownAxes(const Block& block, const State& state, Ta
 
 bool BlockRunner::runPlainMove(const Block& block)
 {
-    // Most lines of a large program are this: X, Y and Z words (U and W on a lathe) and an F, after a G0 or G1 or
-    // none, in the modes in force. They take the short way; anything more goes the whole way through run().
+    // Most lines of a large program are this: X, Y and Z words (U and W on a lathe) and an F, after a G0 to G3 or
+    // none, in the modes in force, with the arc's centre (I, J, K or R) for G2 and G3. They take the short way;
+    // anything more goes the whole way through run().
     if (m_mode == Mode::Undecided || block.mCount != 0 || block.blockDelete || m_state.modes.cycle != 0)
         return false;
-    const quint32 axes = isLathe() ? kLatheAxes : kMillAxes;
-    if ((block.letters & ~(axes | Block::bit('F'))) != 0 || (block.letters & axes) == 0)
-        return false;
     int motion = m_state.modes.motion;
-    if (block.gCount == 1 && (block.gCodes[0] == 0 || block.gCodes[0] == 10))
+    if (block.gCount == 1 && block.gCodes[0] >= 0 && block.gCodes[0] <= 30 && block.gCodes[0] % 10 == 0)
         motion = block.gCodes[0] / 10;
-    else if (block.gCount != 0 || motion < 0 || motion >= 2)
+    else if (block.gCount != 0 || motion < 0 || motion >= 4)
+        return false;
+    const quint32 axes = isLathe() ? kLatheAxes : kMillAxes;
+    const quint32 words = (motion >= 2 ? axes | kArcWords : axes) | Block::bit('F');
+    if ((block.letters & ~words) != 0 || (block.letters & axes) == 0)
         return false;
     if (isLathe() && ((block.has('X') && block.has('U')) || (block.has('Z') && block.has('W'))))
         return false;
+    const int motionBefore = m_state.modes.motion;
+    const double feedBefore = m_state.feed;
     m_state.modes.motion = motion;
     if (block.has('F'))
         m_state.feed = block.value('F') * m_state.modes.scale;
+    if (motion >= 2) {
+        // An arc that cannot be drawn changes nothing: run() then goes the whole way and lists it.
+        Reason reason = Reason::Unreadable;
+        if (runArc(block, m_state, 0, reason))
+            return true;
+        m_state.modes.motion = motionBefore;
+        m_state.feed = feedBefore;
+        return false;
+    }
     Target moved;
     target(block, m_state, false, moved);
     nameAxes(moved, m_state);

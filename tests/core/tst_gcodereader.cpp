@@ -101,6 +101,8 @@ private slots:
     void misleadingPrograms();
     void skippedLines_data();
     void skippedLines();
+    void impossibleArcChangesNothing_data();
+    void impossibleArcChangesNothing();
     void skippedListIsBounded();
     void repeatsAreBounded();
     void linesMatchProgramText_data();
@@ -824,6 +826,32 @@ void TestGCodeReader::skippedLines()
     QCOMPARE(path.start(path.segments().size() - 1).x, 0.0f);
     QCOMPARE(last.end.x, header.startsWith("G18") ? 5.0f : 10.0f);
     QCOMPARE_NEAR(path.feedLength(), header.startsWith("G18") ? 5.0 : 10.0);
+}
+
+void TestGCodeReader::impossibleArcChangesNothing_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<double>("seconds");
+
+    // 1 + 4 mm at F100 either side of the arc: 3 s.
+    QTest::newRow("R too short, after G1") << "G17 G0 X0 Y0 Z0\nG1 X1 F100\nG2 X10 Y0 R2 F1\nX5\nM30" << 3.0;
+    QTest::newRow("no centre, after G1") << "G17 G0 X0 Y0 Z0\nG1 X1 F100\nG2 X10 F1\nX5\nM30" << 3.0;
+    // A half circle of radius 5 at F100 (3 pi s), then 5 mm at F100.
+    QTest::newRow("G2 in force, R too short")
+        << "G17 G0 X0 Y0 Z0\nG2 X0 Y10 R5 F100\nX0 Y0 R2 F1\nG1 X5\nM30" << 3 * kPi + 3;
+}
+
+// An arc that cannot be drawn is listed and leaves the motion and the feed as they were for the lines after it.
+void TestGCodeReader::impossibleArcChangesNothing()
+{
+    QFETCH(QString, program);
+    QFETCH(double, seconds);
+    const Toolpath path = Read(program, Machine::Mill);
+    QCOMPARE(path.skippedCount(), 1);
+    QCOMPARE(int(path.skippedLines().front().reason), int(Reason::ImpossibleArc));
+    QCOMPARE(path.segments().back().kind, SegmentKind::Feed);
+    QCOMPARE(path.segments().back().line, quint32(4));
+    QCOMPARE_NEAR(path.estimatedSeconds(), seconds);
 }
 
 void TestGCodeReader::skippedListIsBounded()
