@@ -13,11 +13,6 @@ constexpr quint64 kIntegerLimit = 1000000000;
 // a bit for each of them up to the space, all but NUL, LF and CR.
 constexpr quint64 kBlankBits = 0x1FFFFDBFEull;
 
-constexpr bool IsBlank(char16_t c)
-{
-    return c < 0x20 && ((kBlankBits >> c) & 1) != 0;
-}
-
 constexpr bool IsBlankOrSpace(char16_t c)
 {
     return c <= 0x20 && ((kBlankBits >> c) & 1) != 0;
