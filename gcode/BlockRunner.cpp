@@ -577,23 +577,31 @@ void BlockRunner::takeTool(const Block& block, State& next)
         m_builder.changeTool(next.selectedTool);
 }
 
+// One axis of the target; inlined with the axis a constant, so that its letters and whether it is a lathe's
+// diameter are known where it is compiled.
+Q_ALWAYS_INLINE void BlockRunner::targetAxis(const Block& block, const State& state, bool machine, int axis,
+                                             Target& target) const
+{
+    bool incremental = false;
+    const double value = axisWord(block, axis, state, target.written[axis], incremental);
+    const double here = state.position[axis];
+    if (!target.written[axis]) {
+        target.end[axis] = target.start[axis] = here;
+        return;
+    }
+    if (machine)
+        incremental = false;
+    const double offset = machine ? 0.0 : state.shift[axis] + state.localShift[axis];
+    target.end[axis] = incremental ? here + value : value + offset;
+    // An axis named for the first time starts where its first absolute word puts it, or at 0.
+    target.start[axis] = m_builder.isNamed(axis) || incremental ? here : target.end[axis];
+}
+
 void BlockRunner::target(const Block& block, const State& state, bool machine, Target& target) const
 {
-    for (int axis = 0; axis < 3; ++axis) {
-        bool incremental = false;
-        const double value = axisWord(block, axis, state, target.written[axis], incremental);
-        const double here = state.position[axis];
-        if (!target.written[axis]) {
-            target.end[axis] = target.start[axis] = here;
-            continue;
-        }
-        if (machine)
-            incremental = false;
-        const double offset = machine ? 0.0 : state.shift[axis] + state.localShift[axis];
-        target.end[axis] = incremental ? here + value : value + offset;
-        // An axis named for the first time starts where its first absolute word puts it, or at 0.
-        target.start[axis] = m_builder.isNamed(axis) || incremental ? here : target.end[axis];
-    }
+    targetAxis(block, state, machine, 0, target);
+    targetAxis(block, state, machine, 1, target);
+    targetAxis(block, state, machine, 2, target);
 }
 
 void BlockRunner::nameAxes(const Target& target, State& state)

@@ -128,6 +128,7 @@ private:
     void takeTool(const Block& block, State& next);
     // The end point of the block's axis words; machine coordinates are absolute and unshifted.
     void target(const Block& block, const State& state, bool machine, Target& target) const;
+    void targetAxis(const Block& block, const State& state, bool machine, int axis, Target& target) const;
     double axisWord(const Block& block, int axis, const State& state, bool& written, bool& incremental) const;
     // Names the axes the target writes and moves the state's position onto their starts.
     void nameAxes(const Target& target, State& state);
