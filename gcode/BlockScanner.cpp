@@ -59,6 +59,10 @@ ScanClass ClassOf(char16_t c)
     return c < 0x80 ? kScanClasses.of[c] : ScanClass::Other;
 }
 
+// Block numbers, program numbers and codes: the letters whose words are not kept as values.
+constexpr quint32 kNotValueLetters =
+    (1u << ('N' - 'A')) | (1u << ('O' - 'A')) | (1u << ('G' - 'A')) | (1u << ('M' - 'A'));
+
 // No G or M code a control knows goes this high; beyond it a code is just unknown.
 constexpr quint64 kLargestCode = 10000;
 
@@ -327,16 +331,18 @@ bool BlockScanner::next(Block& block)
                 break;
             }
             const char letter = char('A' + index);
-            if (letter == 'N') {
-                // Five digits at most, as a control numbers its blocks.
-                block.sequence =
-                    number.decimalPoint || number.negative || number.mantissa > 99999 ? -1 : int(number.mantissa);
-                break;
-            }
-            if (letter == 'O')
-                break;
-            words = true;
-            if (letter == 'G' || letter == 'M') {
+            const quint32 bit = 1u << index;
+            // One test tells the letters of values, nearly every word, from the four that are not.
+            if ((bit & kNotValueLetters) != 0) {
+                if (letter == 'N') {
+                    // Five digits at most, as a control numbers its blocks.
+                    block.sequence =
+                        number.decimalPoint || number.negative || number.mantissa > 99999 ? -1 : int(number.mantissa);
+                    break;
+                }
+                if (letter == 'O')
+                    break;
+                words = true;
                 int& count = letter == 'G' ? block.gCount : block.mCount;
                 if (count == Block::kMaxCodes) {
                     fail(SkippedLine::Reason::Unreadable);
@@ -346,7 +352,7 @@ bool BlockScanner::next(Block& block)
                     letter == 'G' ? number.codeTimesTen() : number.wholeCode();
                 break;
             }
-            const quint32 bit = 1u << index;
+            words = true;
             if (block.letters & bit) {
                 fail(SkippedLine::Reason::Unreadable); // the same word twice: which one the control takes varies
                 break;
