@@ -62,11 +62,15 @@ public:
         if (count > m_capacity)
             resize(count);
     }
-    void push_back(const PathSegment& segment)
+    void push_back(const PathSegment& segment) { append() = segment; }
+    // A new segment at the end, as PathSegment's defaults make it, to be filled where it lies: a segment built
+    // aside and copied in goes through the stack, field by field and then whole, which the processor cannot
+    // forward.
+    PathSegment& append()
     {
         if (m_size == m_capacity)
             resize(m_capacity < 16 ? 16 : m_capacity + m_capacity / 2);
-        m_data[m_size++] = segment;
+        return *new (m_data + m_size++) PathSegment;
     }
     // Gives back the room beyond the segments held.
     void shrinkToFit()

@@ -154,12 +154,11 @@ double ToolpathBuilder::addLine(SegmentKind kind, const double end[3], quint32 l
     const double length =
         std::sqrt((end[0] - m_last[0]) * (end[0] - m_last[0]) + (end[1] - m_last[1]) * (end[1] - m_last[1]) +
                   (end[2] - m_last[2]) * (end[2] - m_last[2]));
-    PathSegment segment;
+    PathSegment& segment = m_path.m_segments.append();
     segment.end = ToPoint(end);
     segment.line = line;
     segment.kind = kind;
     segment.flags = flags;
-    m_path.m_segments.push_back(segment);
     includePoint(end);
     if (kind != SegmentKind::Rapid)
         includeCutFromLast(end);
