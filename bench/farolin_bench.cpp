@@ -618,13 +618,40 @@ void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
            addedMiB < 1});
 }
 
-// The generated program of a million lines (G1 contours and pockets, G2/G3 arcs, G81/G83 holes) read from its bytes
+// The generated program cut by six tools, as a shop's program shares a plate out: each tool takes its sixth of the
+// 400 cells, at every depth. The changes go on the lines that end a cell's holes ("G80"), so that the lines stay a
+// million, and the picture draws six colours.
+QByteArray WithToolChanges(const QByteArray& program)
+{
+    constexpr int kCellsPerLayer = 400;
+    constexpr int kTools = 6;
+    QByteArray changed;
+    changed.reserve(program.size() + program.size() / 100);
+    int tool = 1;
+    qsizetype from = 0;
+    int cell = 0;
+    for (qsizetype at = program.indexOf("G80\r\n"); at >= 0; at = program.indexOf("G80\r\n", from), ++cell) {
+        changed.append(program.constData() + from, at - from);
+        const int next = (cell + 1) % kCellsPerLayer * kTools / kCellsPerLayer + 1;
+        if (next != tool)
+            changed.append("G80 T").append(QByteArray::number(next)).append(" M06\r\n");
+        else
+            changed.append("G80\r\n");
+        tool = next;
+        from = at + 5;
+    }
+    changed.append(program.constData() + from, program.size() - from);
+    return changed;
+}
+
+// The generated program of a million lines (G1 contours and pockets, G2/G3 arcs, G81/G83 holes, six tools) read from
+// its bytes
 // into segments, beside the least any reader does: decode the bytes and split the text into lines. Both in processor
 // time of this thread, the median of interleaved runs.
 void MeasureGCodeReading()
 {
     constexpr int kLines = 1000000;
-    const QByteArray bytes = MakeLargeProgram(kLines);
+    const QByteArray bytes = WithToolChanges(MakeLargeProgram(kLines));
     std::vector<double> reading;
     std::vector<double> floor;
     std::vector<double> decoding;
@@ -727,8 +754,10 @@ void MeasureToolpath()
 {
     constexpr int kLines = 1000 * 1000;
     const QSize size(397, 380);
-    const ProgramText program(QString::fromLatin1(MakeLargeProgram(kLines)));
+    const ProgramText program(QString::fromLatin1(WithToolChanges(MakeLargeProgram(kLines))));
     const auto path = std::make_shared<const Toolpath>(GCodeReader().read(program.text()));
+    if (path->tools().size() != 6)
+        qFatal("the large program's six tools were not read");
 
     ToolpathView view;
     view.setDrawStyle(Theme::ToolpathStyle());
@@ -753,8 +782,8 @@ void MeasureToolpath()
         filled.update();
         WaitFor([&filled] { return filled.painted; });
     });
-    Print({QStringLiteral("1,000,000-line toolpath: first picture shown after the reading"), firstMs, fillMs, "ms",
-           QStringLiteral("<= 100 ms; floor: a plain fill shown"), firstMs <= 100});
+    Print({QStringLiteral("1,000,000-line toolpath, six tools in their colours: first picture shown after the reading"),
+           firstMs, fillMs, "ms", QStringLiteral("<= 100 ms; floor: a plain fill shown"), firstMs <= 100});
     // Where that time goes, on this thread: the flattening for the view, and one drawing of the picture.
     std::unique_ptr<ProjectedPath> projected;
     const double flattenMs =

@@ -132,7 +132,7 @@ private:
         }
         output.line(QStringLiteral("Feed %1 mm, rapid %2 mm")
                         .arg(Millimetres(path.feedLength()), Millimetres(path.rapidLength())));
-        output.line(QStringLiteral("Estimated time %1 (rapids at %2 mm/min)")
+        output.line(QStringLiteral("Estimated time %1 (rapids at %2 mm/min; without acceleration or tool changes)")
                         .arg(Duration(path.estimatedSeconds()))
                         .arg(path.rapidRate()));
         if (path.isCutShort())

@@ -9,7 +9,7 @@
 // pen and the highlighted lines. The defaults suit a white page.
 struct DrawStyle {
     QColor background{0xff, 0xff, 0xff};
-    // Feed moves and arcs, solid.
+    // Feed moves and arcs, solid; a program of several tools draws each in its own colour (see ToolColours).
     QColor feed{0x00, 0x4e, 0xa8};
     // Rapids, dashed: dimmer than the feed moves so that the cut stands out.
     QColor rapid{0x9a, 0xa0, 0xa8};
@@ -21,6 +21,8 @@ struct DrawStyle {
     double holeRadius = 3;
     // Smooth edges cost about twice the time of plain ones; a picture of millions of moves is drawn without them.
     bool antialiased = true;
+    // The tool (a T number) whose moves alone are drawn; -1 for all of them.
+    int onlyTool = -1;
 };
 
 struct DrawOptions {
@@ -32,4 +34,7 @@ struct DrawOptions {
     quint32 highlightLast = 0;
     // Room left around the picture, in the painter's pixels.
     double margin = 12;
+    // The picture fits the cutting moves, the rapids running off its edge where they go further (to a tool change,
+    // say); or everything.
+    bool fitEverything = false;
 };

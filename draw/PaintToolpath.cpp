@@ -17,7 +17,8 @@ void PaintToolpath(QPainter& painter, const Toolpath& path, const DrawOptions& o
 void PaintToolpath(QPainter& painter, const Toolpath& path, const DrawOptions& options, const QRectF& area)
 {
     const ProjectedPath projected(path, options.view);
-    const ViewTransform transform = ViewTransform::Fit(projected.bounds(), area, options.margin);
+    const ViewTransform transform =
+        ViewTransform::Fit(options.fitEverything ? projected.bounds() : projected.cutBounds(), area, options.margin);
     const ToolpathPainter toolpathPainter(projected, transform, options.style);
     toolpathPainter.paint(painter, area);
     toolpathPainter.paintLines(painter, options.highlightFirst, options.highlightLast);

@@ -46,7 +46,7 @@ ProjectedPath::ProjectedPath(const Toolpath& path, ViewDirection direction, cons
 {
     const Projection project(direction, path.isLathe());
     const double tolerance = Tolerance(path.extents());
-    const std::vector<PathSegment>& segments = path.segments();
+    const SegmentList& segments = path.segments();
     m_ends.reserve(segments.size());
     // Room for a few chords per arc, so that the points are rarely moved while they grow.
     m_points.reserve(segments.size() * 3 + 1);
@@ -54,7 +54,7 @@ ProjectedPath::ProjectedPath(const Toolpath& path, ViewDirection direction, cons
     AdviseLargePages(m_ends.data(), qsizetype(m_ends.capacity() * sizeof(quint32)));
     AdviseLargePages(m_points.data(), qsizetype(m_points.capacity() * sizeof(Flat)));
     add(project(path.origin()));
-    grow(m_points.back());
+    m_all.grow(m_points.back());
     for (size_t i = 0; i < segments.size(); ++i) {
         if (i % kProjectStopCheckEvery == 0 && stop && stop->load(std::memory_order_relaxed)) {
             *this = ProjectedPath();
@@ -71,17 +71,32 @@ ProjectedPath::ProjectedPath(const Toolpath& path, ViewDirection direction, cons
         m_holes.push_back(project(hole.top));
     // The extents hold every point the tool passes through, arcs' curves included: the corners of their box,
     // flattened, bound the picture (exactly, in every view but the oblique one) without a look at each point.
+    // The cutting moves' box the same way, for a picture of the part.
     const Extents& extents = path.extents();
+    const Extents& cuts = path.cutExtents();
     for (int corner = 0; corner < 8; ++corner) {
         const Point3f point{corner & 1 ? extents.max.x : extents.min.x, corner & 2 ? extents.max.y : extents.min.y,
                             corner & 4 ? extents.max.z : extents.min.z};
-        grow(project(point));
+        m_all.grow(project(point));
+        const Point3f cut{corner & 1 ? cuts.max.x : cuts.min.x, corner & 2 ? cuts.max.y : cuts.min.y,
+                          corner & 4 ? cuts.max.z : cuts.min.z};
+        m_cuts.grow(project(cut));
     }
 }
 
 QRectF ProjectedPath::bounds() const
 {
-    return m_bounded ? QRectF(QPointF(m_least.u, m_least.v), QPointF(m_most.u, m_most.v)) : QRectF();
+    return m_all.rect();
+}
+
+QRectF ProjectedPath::cutBounds() const
+{
+    return m_cuts.bounded ? m_cuts.rect() : m_all.rect();
+}
+
+QRectF ProjectedPath::Box::rect() const
+{
+    return bounded ? QRectF(QPointF(least.u, least.v), QPointF(most.u, most.v)) : QRectF();
 }
 
 void ProjectedPath::add(const Flat& point)
@@ -89,15 +104,15 @@ void ProjectedPath::add(const Flat& point)
     m_points.push_back(point);
 }
 
-void ProjectedPath::grow(const Flat& point)
+void ProjectedPath::Box::grow(const Flat& point)
 {
-    if (!m_bounded) {
-        m_least = m_most = point;
-        m_bounded = true;
+    if (!bounded) {
+        least = most = point;
+        bounded = true;
         return;
     }
-    m_least = {std::min(m_least.u, point.u), std::min(m_least.v, point.v)};
-    m_most = {std::max(m_most.u, point.u), std::max(m_most.v, point.v)};
+    least = {std::min(least.u, point.u), std::min(least.v, point.v)};
+    most = {std::max(most.u, point.u), std::max(most.v, point.v)};
 }
 
 void ProjectedPath::addArc(const Toolpath& path, size_t segment, const Projection& project, double tolerance)

@@ -34,6 +34,9 @@ public:
     const std::vector<Flat>& holes() const { return m_holes; }
     // Around every point and hole; a null rectangle when there is nothing.
     QRectF bounds() const;
+    // Around the feed moves and arcs, the part as it is cut, without the rapids to and from a tool change; bounds()
+    // when nothing is cut.
+    QRectF cutBounds() const;
 
     // The segment passing nearest to the plane point, no further than the distance (mm); -1 when none does.
     qsizetype nearestSegment(const QPointF& point, double within) const;
@@ -41,15 +44,20 @@ public:
 private:
     void addArc(const Toolpath& path, size_t segment, const Projection& project, double tolerance);
     void add(const Flat& point);
-    // Widens the bounds to hold the point.
-    void grow(const Flat& point);
+    struct Box {
+        Flat least{0, 0};
+        Flat most{0, 0};
+        bool bounded = false;
+        // Widens the box to hold the point.
+        void grow(const Flat& point);
+        QRectF rect() const;
+    };
 
     const Toolpath* m_path = nullptr;
     ViewDirection m_direction = ViewDirection::Top;
     std::vector<Flat> m_points;
     std::vector<quint32> m_ends;
     std::vector<Flat> m_holes;
-    Flat m_least{0, 0};
-    Flat m_most{0, 0};
-    bool m_bounded = false;
+    Box m_all;
+    Box m_cuts;
 };

@@ -1,6 +1,7 @@
 #include "draw/ToolpathPainter.h"
 
 #include "draw/ImageLines.h"
+#include "draw/ToolColours.h"
 
 #include <QPen>
 
@@ -54,11 +55,28 @@ bool ToolpathPainter::paint(QPainter& painter, const QRectF& area, const std::at
 bool ToolpathPainter::paintPass(QPainter& painter, ImageLines* direct, const QRectF& area, Pass pass,
                                 const std::atomic<bool>* stop) const
 {
+    // Tool by tool, each in its colour (the rapids all in theirs), so that the pen changes once a tool however
+    // often the program changes tools.
     const bool rapids = pass == Pass::Rapids;
-    const QColor& colour = rapids ? m_style.rapid : m_style.feed;
+    const std::vector<ToolUse>& tools = m_path.toolpath()->tools();
+    const size_t count = std::max<size_t>(1, tools.size());
+    for (size_t index = 0; index < count; ++index) {
+        const int tool = tools.empty() ? -1 : tools[index].tool;
+        if (m_style.onlyTool >= 0 && tool != m_style.onlyTool)
+            continue;
+        const QColor colour = rapids ? m_style.rapid : ToolColours::of(m_style, index, tools.size());
+        if (!paintTool(painter, direct, area, rapids, tool, colour, stop))
+            return false;
+    }
+    return true;
+}
+
+bool ToolpathPainter::paintTool(QPainter& painter, ImageLines* direct, const QRectF& area, bool rapids, int tool,
+                                const QColor& colour, const std::atomic<bool>* stop) const
+{
     if (direct) {
         direct->setPen(colour, rapids);
-        return walkPass(rapids, stop, [direct](const QPointF& point, bool starts) {
+        return walkTool(rapids, tool, stop, [direct](const QPointF& point, bool starts) {
             if (starts)
                 direct->moveTo(point);
             else
@@ -84,7 +102,7 @@ bool ToolpathPainter::paintPass(QPainter& painter, ImageLines* direct, const QRe
         run.clear();
     };
     QPointF last;
-    const bool done = walkPass(rapids, stop, [&](const QPointF& p, bool starts) {
+    const bool done = walkTool(rapids, tool, stop, [&](const QPointF& p, bool starts) {
         if (starts) {
             flush();
             last = p;
@@ -113,25 +131,33 @@ bool ToolpathPainter::paintPass(QPainter& painter, ImageLines* direct, const QRe
 }
 
 template <typename Visit>
-bool ToolpathPainter::walkPass(bool rapids, const std::atomic<bool>* stop, Visit&& visit) const
+bool ToolpathPainter::walkTool(bool rapids, int tool, const std::atomic<bool>* stop, Visit&& visit) const
 {
-    const std::vector<PathSegment>& segments = m_path.toolpath()->segments();
+    const Toolpath& path = *m_path.toolpath();
+    const SegmentList& segments = path.segments();
+    const std::vector<ToolChange>& changes = path.toolChanges();
     const std::vector<ProjectedPath::Flat>& points = m_path.points();
-    bool chained = false;
-    for (size_t i = 0; i < segments.size(); ++i) {
-        if (i % kFrameStopCheckEvery == 0 && stop && stop->load(std::memory_order_relaxed))
-            return false;
-        if (!Included(segments[i].kind, rapids)) {
-            chained = false;
+    const size_t count = std::min(segments.size(), m_path.segmentCount());
+    for (size_t run = 0; run < changes.size(); ++run) {
+        if (tool >= 0 && changes[run].tool != tool)
             continue;
+        const size_t end = run + 1 < changes.size() ? changes[run + 1].firstSegment : count;
+        bool chained = false;
+        for (size_t i = changes[run].firstSegment; i < std::min(end, count); ++i) {
+            if (i % kFrameStopCheckEvery == 0 && stop && stop->load(std::memory_order_relaxed))
+                return false;
+            if (!Included(segments[i].kind, rapids)) {
+                chained = false;
+                continue;
+            }
+            const size_t first = m_path.first(i);
+            if (!chained) {
+                visit(m_transform.map(points[first].u, points[first].v), true);
+                chained = true;
+            }
+            for (size_t k = first + 1; k <= m_path.last(i); ++k)
+                visit(m_transform.map(points[k].u, points[k].v), false);
         }
-        const size_t first = m_path.first(i);
-        if (!chained) {
-            visit(m_transform.map(points[first].u, points[first].v), true);
-            chained = true;
-        }
-        for (size_t k = first + 1; k <= m_path.last(i); ++k)
-            visit(m_transform.map(points[k].u, points[k].v), false);
     }
     return true;
 }

@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     const Toolpath path = GCodeReader(options).read(text);
 
     Require(qsizetype(path.lineCount()) == ProgramText(text).lineCount(), "the lines are ProgramText's");
-    // A line makes at most a handful of segments and a hole; repeats add at most their budget.
-    Require(path.segments().size() <= 6 * size + 4 * 100000, "segments in proportion to the text");
+    // A line makes at most a handful of segments and a hole; repeats and a lathe's cycles add at most their budgets.
+    Require(path.segments().size() <= 6 * size + 4 * 100000 + 400000, "segments in proportion to the text");
     Require(path.holes().size() <= size + 100000, "holes in proportion to the text");
 
     const Extents& extents = path.extents();
@@ -75,6 +75,21 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
         Require(skipped.text.size() <= SkippedLine::kMaxText, "skipped text is cut short");
         line = skipped.line;
     }
+    // The tools share the path out between them, each within the path's extents.
+    double toolFeed = 0;
+    size_t toolSegments = 0;
+    for (const ToolUse& tool : path.tools()) {
+        Require(std::isfinite(tool.feedLength) && tool.feedLength >= 0 && std::isfinite(tool.rapidLength) &&
+                    tool.rapidLength >= 0 && std::isfinite(tool.estimatedSeconds(path.rapidRate())),
+                "finite tool figures");
+        Require(Inside(tool.extents.min, extents) && Inside(tool.extents.max, extents), "tools inside the extents");
+        toolFeed += tool.feedLength;
+        toolSegments += tool.segments;
+    }
+    Require(toolFeed <= path.feedLength() * (1 + 1e-9) + 1e-6, "the tools' feed is the path's at most");
+    Require(toolSegments <= path.segments().size(), "the tools' segments are the path's at most");
+    Require(path.segments().empty() || (!path.toolChanges().empty() && path.toolChanges().front().firstSegment == 0),
+            "the first tool change is at the first segment");
     Require(!QJsonDocument(ToolpathSummary(path)).toJson().isEmpty(), "the summary is JSON");
     return 0;
 }

@@ -22,12 +22,20 @@ struct Block {
     int mCodes[kMaxCodes] = {}; // -1 for one with decimals
     int mCount = 0;
     int toolDigits = 0; // of a T word, the digits before its point, leading zeros counted ("T0101" has 4)
+    int sequence = -1;  // the N number, -1 for none or one that is not a whole number a control takes
     bool blockDelete = false;
     bool tapeMark = false; // a "%" line
     bool unreadable = false;
     SkippedLine::Reason reason = SkippedLine::Reason::Unreadable;
 
     static constexpr quint32 bit(char letter) { return 1u << (letter - 'A'); }
+    static constexpr quint32 bits(const char* letters)
+    {
+        quint32 all = 0;
+        for (const char* letter = letters; *letter; ++letter)
+            all |= bit(*letter);
+        return all;
+    }
     bool has(char letter) const { return (letters & bit(letter)) != 0; }
     bool hasAny(quint32 bits) const { return (letters & bits) != 0; }
     double value(char letter) const { return values[letter - 'A']; }

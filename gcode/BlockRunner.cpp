@@ -18,20 +18,12 @@ constexpr int kMaxTurns = 256;
 // below this, where a clamp would have stopped the spindle long before.
 constexpr double kSmallestRadius = 1.0;
 
-constexpr quint32 Bits(const char* letters)
-{
-    quint32 bits = 0;
-    for (const char* letter = letters; *letter; ++letter)
-        bits |= Block::bit(*letter);
-    return bits;
-}
-
-constexpr quint32 kMillAxes = Bits("XYZ");
-constexpr quint32 kLatheAxes = Bits("XYZUW");
-constexpr quint32 kArcWords = Bits("IJKR");
-constexpr quint32 kOtherAxes = Bits("ABC");
-constexpr quint32 kMillOtherAxes = Bits("ABCUVW");
-constexpr quint32 kModeWords = Bits("XYZUVWIJKR");
+constexpr quint32 kMillAxes = Block::bits("XYZ");
+constexpr quint32 kLatheAxes = Block::bits("XYZUW");
+constexpr quint32 kArcWords = Block::bits("IJKR");
+constexpr quint32 kOtherAxes = Block::bits("ABC");
+constexpr quint32 kMillOtherAxes = Block::bits("ABCUVW");
+constexpr quint32 kModeWords = Block::bits("XYZUVWIJKR");
 constexpr char kAxisLetters[3] = {'X', 'Y', 'Z'};
 constexpr char kCentreLetters[3] = {'I', 'J', 'K'};
 
@@ -48,7 +40,8 @@ bool IsWholeNumber(double value)
 } // namespace
 
 BlockRunner::BlockRunner(ToolpathBuilder& builder, QStringView text, Mode mode, quint32 endAt)
-    : m_builder(builder), m_text(text), m_mode(Mode::Undecided), m_endAt(endAt)
+    : m_builder(builder), m_text(text), m_mode(Mode::Undecided), m_searchBudget(text.size() * 4 + 1000000),
+      m_endAt(endAt)
 {
     if (mode != Mode::Undecided)
         decide(mode);
@@ -59,6 +52,9 @@ void BlockRunner::decide(Mode mode)
     m_mode = mode;
     if (mode != Mode::Lathe)
         return;
+    // A T word read before the program showed its machine turned the turret.
+    if (m_state.toolNamed)
+        m_builder.changeTool(m_state.turretTool);
     // A lathe turns in the ZX plane and feeds per revolution unless told otherwise.
     if (!m_planeWritten)
         m_state.modes.plane = ArcPlane::ZX;
@@ -69,6 +65,12 @@ bool BlockRunner::run(const Block& block)
 {
     if (m_ended)
         return false;
+    if (block.line <= m_skipThrough) {
+        // A profile the control passes over once its cycle is done; its macro statements still open and close.
+        if (block.unreadable && block.reason == Reason::Macro)
+            m_macroBlocks.follow(m_text.sliced(block.begin, block.end - block.begin));
+        return true;
+    }
     if (block.tapeMark) {
         m_ended = m_started;
         return !m_ended;
@@ -132,13 +134,17 @@ bool BlockRunner::run(const Block& block)
     }
     const bool otherAction = actions.dataSetting || actions.cancelShift || actions.shift || actions.localShift ||
                              actions.reference || actions.machineCoordinates || actions.fromReference;
+    if (actions.latheCycle != 0 && (otherAction || actions.dwell)) {
+        skip(block, Reason::Unreadable);
+        return true;
+    }
     if (actions.dwell && !dwellFits(block, modes, otherAction)) {
         skip(block, Reason::Unreadable);
         return true;
     }
     // A dwell whose time is written in X (or U) moves nothing.
     const bool dwellInAxis = actions.dwell && !block.has('P');
-    const bool moves = !(otherAction || dwellInAxis);
+    const bool moves = !(otherAction || dwellInAxis) && actions.latheCycle == 0;
     if (moves && modes.cycle == 0 && modes.motion == kUnknownMotion &&
         block.hasAny((isLathe() ? kLatheAxes : kMillAxes) | kArcWords)) {
         skip(block, Reason::UnknownMotion);
@@ -151,14 +157,17 @@ bool BlockRunner::run(const Block& block)
         return true;
     }
     // An arc or a cycle may still turn out impossible; only then is the state kept to go back to.
-    if (moves && !straight)
+    if ((moves && !straight) || actions.latheCycle != 0)
         m_before = m_state;
     const bool entering = m_state.modes.cycle == 0 && modes.cycle != 0;
+    const bool enteringSingle = m_state.modes.motion != modes.motion;
     State& next = m_state;
     next.modes = modes;
     if (actions.cancelShift)
         std::fill(next.shift, next.shift + 3, 0.0);
     applyWords(block, actions, next);
+    if (block.has('T') || block.hasM(6))
+        takeTool(block, next);
 
     const quint8 flags = block.blockDelete ? PathSegment::BlockDelete : 0;
     if (next.modes.cycle == 0)
@@ -204,8 +213,12 @@ bool BlockRunner::run(const Block& block)
             }
             line(kind, moved.end, block.line, moveFlags, next);
         }
+    } else if (actions.latheCycle != 0) {
+        followed = runLatheCycle(block, actions.latheCycle, next, flags, reason);
     } else if (next.modes.cycle != 0) {
         followed = runCycle(block, next, entering, flags, reason);
+    } else if (next.modes.motion >= 90) {
+        followed = runSingleCycle(block, next, enteringSingle, flags, reason);
     } else {
         followed = runMotion(block, next, flags, reason);
     }
@@ -264,12 +277,6 @@ bool BlockRunner::setsUnknownMotion(const Block& block) const
             if (lathe)
                 return true;
             break;
-        case 900: // a lathe's single cycles stay in force for the lines after them
-        case 920:
-        case 940:
-            if (lathe && block.hasAny(Bits("XZUW")))
-                return true;
-            break;
         default:
             break;
         }
@@ -291,6 +298,26 @@ bool BlockRunner::dwellFits(const Block& block, const Modes& modes, bool otherAc
     return !block.hasAny(moving) || (modes.cycle == 0 && modes.motion < 2);
 }
 
+// Inlined: a move reads up to three axis words, and most lines are a move.
+Q_ALWAYS_INLINE double BlockRunner::axisWord(const Block& block, int axis, const State& state, bool& written,
+                                             bool& incremental) const
+{
+    const bool lathe = isLathe();
+    const double toRadius = lathe && axis == 0 && state.modes.diameter ? 0.5 : 1.0;
+    const char letter = kAxisLetters[axis];
+    written = true;
+    incremental = state.modes.incremental;
+    if (block.has(letter))
+        return block.value(letter) * state.modes.scale * toRadius;
+    const char incrementalLetter = axis == 0 ? 'U' : axis == 2 ? 'W' : 0;
+    if (lathe && incrementalLetter && block.has(incrementalLetter)) {
+        incremental = true;
+        return block.value(incrementalLetter) * state.modes.scale * toRadius;
+    }
+    written = false;
+    return 0;
+}
+
 void BlockRunner::passOverUnknownAxes(const Block& block, const State& state, Target& target) const
 {
     // An incremental word along an axis whose place is still unknown puts the intermediate point nowhere known:
@@ -310,23 +337,36 @@ void BlockRunner::passOverUnknownAxes(const Block& block, const State& state, Ta
 
 bool BlockRunner::runPlainMove(const Block& block)
 {
-    // Most lines of a large program are this: X, Y and Z words (U and W on a lathe) and an F, after a G0 or G1 or
-    // none, in the modes in force. They take the short way; anything more goes the whole way through run().
+    // Most lines of a large program are this: X, Y and Z words (U and W on a lathe) and an F, after a G0 to G3 or
+    // none, in the modes in force, with the arc's centre (I, J, K or R) for G2 and G3. They take the short way;
+    // anything more goes the whole way through run().
     if (m_mode == Mode::Undecided || block.mCount != 0 || block.blockDelete || m_state.modes.cycle != 0)
         return false;
-    const quint32 axes = isLathe() ? kLatheAxes : kMillAxes;
-    if ((block.letters & ~(axes | Block::bit('F'))) != 0 || (block.letters & axes) == 0)
-        return false;
     int motion = m_state.modes.motion;
-    if (block.gCount == 1 && (block.gCodes[0] == 0 || block.gCodes[0] == 10))
+    if (block.gCount == 1 && block.gCodes[0] >= 0 && block.gCodes[0] <= 30 && block.gCodes[0] % 10 == 0)
         motion = block.gCodes[0] / 10;
-    else if (block.gCount != 0 || motion < 0 || motion >= 2)
+    else if (block.gCount != 0 || motion < 0 || motion >= 4)
+        return false;
+    const quint32 axes = isLathe() ? kLatheAxes : kMillAxes;
+    const quint32 words = (motion >= 2 ? axes | kArcWords : axes) | Block::bit('F');
+    if ((block.letters & ~words) != 0 || (block.letters & axes) == 0)
         return false;
     if (isLathe() && ((block.has('X') && block.has('U')) || (block.has('Z') && block.has('W'))))
         return false;
+    const int motionBefore = m_state.modes.motion;
+    const double feedBefore = m_state.feed;
     m_state.modes.motion = motion;
     if (block.has('F'))
         m_state.feed = block.value('F') * m_state.modes.scale;
+    if (motion >= 2) {
+        // An arc that cannot be drawn changes nothing: run() then goes the whole way and lists it.
+        Reason reason = Reason::Unreadable;
+        if (runArc(block, m_state, 0, reason))
+            return true;
+        m_state.modes.motion = motionBefore;
+        m_state.feed = feedBefore;
+        return false;
+    }
     Target moved;
     target(block, m_state, false, moved);
     nameAxes(moved, m_state);
@@ -337,7 +377,7 @@ bool BlockRunner::runPlainMove(const Block& block)
 bool BlockRunner::applyCodes(const Block& block, Modes& modes, Actions& actions, Reason& reason) const
 {
     const bool lathe = isLathe();
-    const bool latheAxes = block.hasAny(Bits("XZUW"));
+    const bool latheAxes = block.hasAny(Block::bits("XZUW"));
     for (int i = 0; i < block.gCount; ++i) {
         const int code = block.gCodes[i];
         switch (code) {
@@ -435,8 +475,8 @@ bool BlockRunner::applyCodes(const Block& block, Modes& modes, Actions& actions,
         case 750:
         case 760:
             if (lathe) {
-                reason = Reason::LatheCycle;
-                return false;
+                actions.latheCycle = code / 10;
+                break;
             }
             if (code == 700 || code == 710 || code == 720 || code == 750) {
                 reason = Reason::UnknownCode;
@@ -463,8 +503,9 @@ bool BlockRunner::applyCodes(const Block& block, Modes& modes, Actions& actions,
         case 940:
             // A lathe's single cycles: turning, threading, facing.
             if (lathe && latheAxes) {
-                reason = Reason::LatheCycle;
-                return false;
+                modes.motion = code / 10;
+                modes.cycle = 0;
+                break;
             }
             if (code == 900)
                 modes.incremental = false;
@@ -520,45 +561,53 @@ void BlockRunner::applyWords(const Block& block, const Actions& actions, State& 
     }
 }
 
-double BlockRunner::axisWord(const Block& block, int axis, const State& state, bool& written, bool& incremental) const
+void BlockRunner::takeTool(const Block& block, State& next)
 {
-    const bool lathe = isLathe();
-    const double toRadius = lathe && axis == 0 && state.modes.diameter ? 0.5 : 1.0;
-    const char letter = kAxisLetters[axis];
-    written = true;
-    incremental = state.modes.incremental;
-    if (block.has(letter))
-        return block.value(letter) * state.modes.scale * toRadius;
-    const char incrementalLetter = axis == 0 ? 'U' : axis == 2 ? 'W' : 0;
-    if (lathe && incrementalLetter && block.has(incrementalLetter)) {
-        incremental = true;
-        return block.value(incrementalLetter) * state.modes.scale * toRadius;
+    if (block.has('T')) {
+        const int tool = int(std::clamp(block.value('T'), 0.0, 99999999.0));
+        next.selectedTool = tool;
+        // Four digits (or three, the leading zero left out): the tool, then its offset.
+        next.turretTool = block.toolDigits >= 3 ? tool / 100 : tool;
+        next.toolNamed = true;
+        if (isLathe())
+            m_builder.changeTool(next.turretTool);
     }
-    written = false;
-    return 0;
+    // M6 is a mill's, whatever is yet to tell the machine.
+    if (block.hasM(6) && m_mode != Mode::Lathe)
+        m_builder.changeTool(next.selectedTool);
+}
+
+// One axis of the target; inlined with the axis a constant, so that its letters and whether it is a lathe's
+// diameter are known where it is compiled.
+Q_ALWAYS_INLINE void BlockRunner::targetAxis(const Block& block, const State& state, bool machine, int axis,
+                                             Target& target) const
+{
+    bool incremental = false;
+    const double value = axisWord(block, axis, state, target.written[axis], incremental);
+    const double here = state.position[axis];
+    if (!target.written[axis]) {
+        target.end[axis] = target.start[axis] = here;
+        return;
+    }
+    if (machine)
+        incremental = false;
+    const double offset = machine ? 0.0 : state.shift[axis] + state.localShift[axis];
+    target.end[axis] = incremental ? here + value : value + offset;
+    // An axis named for the first time starts where its first absolute word puts it, or at 0.
+    target.start[axis] = m_builder.isNamed(axis) || incremental ? here : target.end[axis];
 }
 
 void BlockRunner::target(const Block& block, const State& state, bool machine, Target& target) const
 {
-    for (int axis = 0; axis < 3; ++axis) {
-        bool incremental = false;
-        const double value = axisWord(block, axis, state, target.written[axis], incremental);
-        const double here = state.position[axis];
-        if (!target.written[axis]) {
-            target.end[axis] = target.start[axis] = here;
-            continue;
-        }
-        if (machine)
-            incremental = false;
-        const double offset = machine ? 0.0 : state.shift[axis] + state.localShift[axis];
-        target.end[axis] = incremental ? here + value : value + offset;
-        // An axis named for the first time starts where its first absolute word puts it, or at 0.
-        target.start[axis] = m_builder.isNamed(axis) || incremental ? here : target.end[axis];
-    }
+    targetAxis(block, state, machine, 0, target);
+    targetAxis(block, state, machine, 1, target);
+    targetAxis(block, state, machine, 2, target);
 }
 
 void BlockRunner::nameAxes(const Target& target, State& state)
 {
+    if (m_builder.allNamed())
+        return;
     for (int axis = 0; axis < 3; ++axis) {
         if (!target.written[axis] || m_builder.isNamed(axis))
             continue;
@@ -651,7 +700,7 @@ bool BlockRunner::runCycle(const Block& block, State& next, bool entering, quint
     const bool lathe = isLathe();
     // A lathe drills along its spindle, Z; a mill along the axis square to its plane.
     const PlaneAxes axes = lathe ? PlaneAxes{0, 1, 2} : AxesOf(next.modes.plane);
-    const quint32 positionWords = lathe ? Bits("XUYZWR")
+    const quint32 positionWords = lathe ? Block::bits("XUYZWR")
                                         : Block::bit(kAxisLetters[axes.a]) | Block::bit(kAxisLetters[axes.b]) |
                                               Block::bit(kAxisLetters[axes.c]) | Block::bit('R');
     if (!block.hasAny(positionWords))

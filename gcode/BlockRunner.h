@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gcode/Block.h"
+#include "gcode/CycleMove.h"
+#include "gcode/CycleProfile.h"
 #include "gcode/MachineEvidence.h"
 #include "gcode/MacroBlocks.h"
 #include "gcode/ToolpathBuilder.h"
@@ -35,7 +37,7 @@ private:
     // The modes a block's G codes set, apart from the rest of the state so that a block is read into a copy of
     // them cheaply and they take effect only when the block can be followed.
     struct Modes {
-        int motion = 0; // G0-G3, or kUnknownMotion
+        int motion = 0; // G0-G3, a lathe's single cycle (90, 92, 94), or kUnknownMotion
         int cycle = 0;  // the drilling cycle in force, 0 for none
         ArcPlane plane = ArcPlane::XY;
         double scale = 1; // mm per program unit
@@ -46,8 +48,30 @@ private:
         bool diameter = true;
         bool returnToInitial = true;
     };
+    // What the first blocks of a lathe's cycles set (a control keeps them as parameters), and the words a single
+    // cycle keeps while it is in force.
+    struct LatheSettings {
+        double roughDepth = 0; // G71 U, G72 W
+        double roughRetract = 0;
+        double reliefX = 0; // G73 U W R
+        double reliefZ = 0;
+        int divisions = 0;
+        double peckRetract = 0;  // G74, G75 R
+        int finishingPasses = 0; // G76 P, Q, R
+        int chamfer = 0;         // tenths of the lead
+        int angle = 0;
+        double minimumDepth = 0;
+        double allowance = 0;
+        double singleX = 0; // G90, G92, G94: the end and the taper
+        double singleZ = 0;
+        double singleTaper = 0;
+        bool rough = false;
+        bool pattern = false;
+        bool thread = false;
+    };
     struct State {
         Modes modes;
+        LatheSettings lathe;
         double position[3] = {0, 0, 0};
         double shift[3] = {0, 0, 0};      // G92, or G50 with axes on a lathe
         double localShift[3] = {0, 0, 0}; // G52
@@ -62,6 +86,10 @@ private:
         double cycleDwell = 0;
         bool cycleHasR = false;
         bool cycleHasBottom = false;
+        // The last T word, as a mill's next tool and as a lathe's turret tool (T0101 is tool 1).
+        int selectedTool = 0;
+        int turretTool = 0;
+        bool toolNamed = false;
     };
     // What a block's G codes ask for beyond its modal changes.
     struct Actions {
@@ -76,6 +104,7 @@ private:
         bool machineCoordinates = false;
         bool compensation = false;
         bool workOffset = false;
+        int latheCycle = 0; // G70-G76 on a lathe
     };
     // A block's end point, and the value each axis it names for the first time is taken to start at.
     struct Target {
@@ -84,7 +113,7 @@ private:
         bool written[3] = {false, false, false};
     };
 
-    // A motion mode the reader does not follow (splines, threading, probing, a lathe's single cycles): the axis
+    // A motion mode the reader does not follow (splines, threading, probing): the axis
     // words of the lines after it cannot be drawn until a motion code it follows comes.
     static constexpr int kUnknownMotion = -1;
 
@@ -95,8 +124,11 @@ private:
     bool dwellFits(const Block& block, const Modes& modes, bool otherAction) const;
     bool applyCodes(const Block& block, Modes& modes, Actions& actions, SkippedLine::Reason& reason) const;
     void applyWords(const Block& block, const Actions& actions, State& next) const;
+    // A lathe's turret turns to the tool at its T word; a mill takes the tool named last at M6.
+    void takeTool(const Block& block, State& next);
     // The end point of the block's axis words; machine coordinates are absolute and unshifted.
     void target(const Block& block, const State& state, bool machine, Target& target) const;
+    void targetAxis(const Block& block, const State& state, bool machine, int axis, Target& target) const;
     double axisWord(const Block& block, int axis, const State& state, bool& written, bool& incremental) const;
     // Names the axes the target writes and moves the state's position onto their starts.
     void nameAxes(const Target& target, State& state);
@@ -110,6 +142,19 @@ private:
     bool runArc(const Block& block, State& next, quint8 flags, SkippedLine::Reason& reason);
     bool runCycle(const Block& block, State& next, bool entering, quint8 flags, SkippedLine::Reason& reason);
     void line(SegmentKind kind, const double end[3], quint32 line, quint8 flags, State& state);
+    // A lathe's cycles (BlockRunnerLathe.cpp).
+    bool runLatheCycle(const Block& block, int cycle, State& next, quint8 flags, SkippedLine::Reason& reason);
+    bool runProfileCycle(const Block& block, int cycle, State& next, quint8 flags, SkippedLine::Reason& reason);
+    bool runPeckCycle(const Block& block, int cycle, State& next, quint8 flags, SkippedLine::Reason& reason);
+    bool runThreadingCycle(const Block& block, State& next, quint8 flags, SkippedLine::Reason& reason);
+    bool runSingleCycle(const Block& block, State& next, bool entering, quint8 flags, SkippedLine::Reason& reason);
+    // Finds and reads the profile blocks P to Q that the cycle names.
+    CycleProfile::Outcome profileOf(const Block& block, const State& state, Profile& profile);
+    struct KnownProfile;
+    const KnownProfile* locateProfile(const Block& block, int p);
+    // The control goes on after block Q once a roughing cycle is done: the lines up to it are passed over.
+    void passOverProfile(const Block& block);
+    void runCycleMoves(const CycleMoves& moves, quint32 line, quint8 flags, State& next);
     double feedSeconds(const State& state, double length, double radius, quint32 line);
     static double dwellSeconds(const Block& block, char letter);
     void skip(const Block& block, SkippedLine::Reason reason);
@@ -127,6 +172,20 @@ private:
     qint64 m_repeatBudget = 100000;
     MachineEvidence m_evidence;
     MacroBlocks m_macroBlocks;
+    // Lathe cycles: where profiles were found, so that G70 finds its roughing cycle's at once; the characters left
+    // to look through for profiles and the moves left to draw for cycles, so that a program of many cycles cannot
+    // make the reading slow or the path huge; the last line of a profile the control passes over after its cycle.
+    struct KnownProfile {
+        int p = -1;
+        qsizetype begin = 0;
+        quint32 linesBefore = 0;
+    };
+    static constexpr int kKnownProfiles = 8;
+    KnownProfile m_profiles[kKnownProfiles];
+    int m_nextProfile = 0;
+    qint64 m_searchBudget;
+    size_t m_cycleMoveBudget = 400000;
+    quint32 m_skipThrough = 0;
     quint32 m_endAt = 0;
     quint32 m_unclosedEnd = 0;
     qsizetype m_unclosedDepth = 0; // the blocks around it

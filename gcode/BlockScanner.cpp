@@ -6,28 +6,62 @@ namespace {
 
 constexpr int kMaxIntegerDigits = 9; // beyond any length, feed or code a control takes
 constexpr int kMaxSignificantDigits = 19;
+// The least whole part with more than kMaxIntegerDigits digits.
+constexpr quint64 kIntegerLimit = 1000000000;
 
-// Blanks are spaces, tabs and the other control characters that punched tape and old transfers leave in a program.
-bool IsBlank(char16_t c)
-{
-    return c < 0x20 && c != u'\n' && c != u'\r' && c != 0;
-}
+// Blanks are spaces, tabs and the other control characters that punched tape and old transfers leave in a program:
+// a bit for each of them up to the space, all but NUL, LF and CR.
+constexpr quint64 kBlankBits = 0x1FFFFDBFEull;
 
-bool IsBlankOrSpace(char16_t c)
+constexpr bool IsBlankOrSpace(char16_t c)
 {
-    return c == u' ' || IsBlank(c);
+    return c <= 0x20 && ((kBlankBits >> c) & 1) != 0;
 }
 
 // The letter's index 0-25 for A-Z and a-z, or a value above 25.
-unsigned LetterIndex(char16_t c)
+constexpr unsigned LetterIndex(char16_t c)
 {
     return unsigned(c | 0x20) - unsigned(u'a');
 }
 
-bool IsAddressLetter(char16_t c)
+constexpr bool IsAddressLetter(char16_t c)
 {
     return c < 0x80 && LetterIndex(c) < 26;
 }
+
+// What a character starts in a line, for one jump per character: ASCII only, everything above is Other.
+enum class ScanClass : quint8 { Other, Letter, Blank, LineEnd, Comment, Remark, BlockDelete, TapeMark, Macro };
+
+struct ScanClasses {
+    ScanClass of[0x80] = {};
+
+    constexpr ScanClasses()
+    {
+        for (int c = 0; c < 0x80; ++c) {
+            if (IsAddressLetter(char16_t(c)))
+                of[c] = ScanClass::Letter;
+            else if (IsBlankOrSpace(char16_t(c)))
+                of[c] = ScanClass::Blank;
+        }
+        of[0] = of[int(u'\n')] = of[int(u'\r')] = ScanClass::LineEnd;
+        of[int(u'(')] = ScanClass::Comment;
+        of[int(u';')] = ScanClass::Remark;
+        of[int(u'/')] = ScanClass::BlockDelete;
+        of[int(u'%')] = ScanClass::TapeMark;
+        of[int(u'#')] = of[int(u'[')] = of[int(u']')] = of[int(u'=')] = ScanClass::Macro;
+    }
+};
+
+constexpr ScanClasses kScanClasses;
+
+ScanClass ClassOf(char16_t c)
+{
+    return c < 0x80 ? kScanClasses.of[c] : ScanClass::Other;
+}
+
+// Block numbers, program numbers and codes: the letters whose words are not kept as values.
+constexpr quint32 kNotValueLetters =
+    (1u << ('N' - 'A')) | (1u << ('O' - 'A')) | (1u << ('G' - 'A')) | (1u << ('M' - 'A'));
 
 // No G or M code a control knows goes this high; beyond it a code is just unknown.
 constexpr quint64 kLargestCode = 10000;
@@ -60,9 +94,66 @@ BlockScanner::BlockScanner(QStringView text)
         m_at += mark;
 }
 
-inline bool BlockScanner::readNumber(Number& number)
+BlockScanner::BlockScanner(QStringView text, qsizetype from, quint32 linesBefore)
+    : m_begin(reinterpret_cast<const char16_t*>(text.utf16())),
+      m_at(m_begin + std::clamp<qsizetype>(from, 0, text.size())), m_end(m_begin + text.size()), m_line(linesBefore)
 {
-    // The common shape first, "-12.345" with no blank inside, in two plain digit loops.
+}
+
+Q_ALWAYS_INLINE bool BlockScanner::readNumber(const char16_t*& at, Number& number)
+{
+    // The common shape first, "-12.345" with no blank inside and at most as many digits as the mantissa holds
+    // exactly, in two plain digit loops; anything else goes to the careful readings, which give the same for it.
+    const char16_t* p = at;
+    const char16_t* const end = m_end;
+    const bool negative = p < end && *p == u'-';
+    if (p < end && (*p == u'-' || *p == u'+'))
+        ++p;
+    const char16_t* const digits = p;
+    quint64 mantissa = 0;
+    unsigned digit = 0;
+    while (p < end && (digit = unsigned(*p) - unsigned(u'0')) < 10) {
+        mantissa = mantissa * 10 + digit;
+        ++p;
+    }
+    const quint64 integer = mantissa;
+    const int integerDigitsWritten = int(p - digits);
+    int fractionDigits = 0;
+    bool decimalPoint = false;
+    if (p < end && *p == u'.') {
+        decimalPoint = true;
+        const char16_t* const fraction = ++p;
+        while (p < end && (digit = unsigned(*p) - unsigned(u'0')) < 10) {
+            mantissa = mantissa * 10 + digit;
+            ++p;
+        }
+        fractionDigits = int(p - fraction);
+    }
+    // Blanks may go on inside the number ("X 1 0 ."): the careful reading takes those. Blanks before the next
+    // word are passed over here, once.
+    const char16_t* const last = p;
+    while (p < end && IsBlankOrSpace(*p))
+        ++p;
+    const bool blanksInside = p != last && p < end && (unsigned(*p) - unsigned(u'0') < 10 || *p == u'.');
+    if (blanksInside || integerDigitsWritten + fractionDigits > kMaxSignificantDigits) {
+        m_at = at;
+        const bool read = readLongNumber(number);
+        at = m_at;
+        return read;
+    }
+    at = p;
+    number.mantissa = mantissa;
+    number.fractionDigits = fractionDigits;
+    number.integerDigitsWritten = integerDigitsWritten;
+    number.negative = negative;
+    number.decimalPoint = decimalPoint;
+    // Leading zeros left out, the whole part has at most kMaxIntegerDigits digits when it is below the power of ten.
+    return integerDigitsWritten + fractionDigits > 0 && integer < kIntegerLimit;
+}
+
+bool BlockScanner::readLongNumber(Number& number)
+{
+    // Digits past what the mantissa holds are dropped, and blanks inside a number send it to the reading below.
     const char16_t* const start = m_at;
     const char16_t* p = start;
     const bool negative = p < m_end && *p == u'-';
@@ -185,18 +276,27 @@ int BlockScanner::Number::wholeCode() const
 
 void BlockScanner::skipToLineEnd()
 {
-    while (m_at < m_end && *m_at != u'\n' && *m_at != u'\r' && *m_at != 0)
-        ++m_at;
+    m_at = lineEnd(m_at);
+}
+
+const char16_t* BlockScanner::lineEnd(const char16_t* p) const
+{
+    while (p < m_end && *p != u'\n' && *p != u'\r' && *p != 0)
+        ++p;
+    return p;
 }
 
 bool BlockScanner::next(Block& block)
 {
-    if (m_at < m_end && *m_at == 0)
-        m_end = m_at;
-    if (m_at >= m_end)
+    // The scan goes on in a local pointer, kept in a register, and is stored back once at the line's end.
+    const char16_t* p = m_at;
+    if (p < m_end && *p == 0)
+        m_end = p;
+    const char16_t* const end = m_end;
+    if (p >= end)
         return false;
     block.line = ++m_line;
-    block.begin = position();
+    block.begin = qsizetype(p - m_begin);
     block.letters = 0;
     block.decimals = 0;
     block.gCount = 0;
@@ -204,49 +304,58 @@ bool BlockScanner::next(Block& block)
     block.blockDelete = false;
     block.tapeMark = false;
     block.unreadable = false;
+    block.sequence = -1;
 
     // Words other than N and O seen so far: a "/" or a "%" must come before them.
     bool words = false;
-    auto fail = [this, &block](SkippedLine::Reason reason) {
+    auto fail = [this, &block, &p](SkippedLine::Reason reason) {
         block.unreadable = true;
         block.reason = reason;
-        skipToLineEnd();
+        p = lineEnd(p);
     };
     bool lineEnded = false;
-    while (!lineEnded && m_at < m_end) {
-        const char16_t c = *m_at;
-        if (IsAddressLetter(c)) {
+    while (!lineEnded && p < end) {
+        const char16_t c = *p;
+        switch (ClassOf(c)) {
+        case ScanClass::Letter: {
             const unsigned index = LetterIndex(c);
-            ++m_at;
-            while (m_at < m_end && IsBlankOrSpace(*m_at))
-                ++m_at;
-            if (m_at < m_end && (IsAddressLetter(*m_at) || *m_at == u'#' || *m_at == u'[')) {
-                fail(SkippedLine::Reason::Macro);
-                continue;
-            }
+            ++p;
+            while (p < end && IsBlankOrSpace(*p))
+                ++p;
+            const char16_t* const word = p;
             Number number;
-            if (!readNumber(number)) {
-                fail(SkippedLine::Reason::Unreadable);
-                continue;
+            if (!readNumber(p, number)) {
+                // A letter after a letter (IF, GOTO) or a variable after it (X#1, X[#1+2]) is a macro statement.
+                const bool macro = word < end && (IsAddressLetter(*word) || *word == u'#' || *word == u'[');
+                fail(macro ? SkippedLine::Reason::Macro : SkippedLine::Reason::Unreadable);
+                break;
             }
             const char letter = char('A' + index);
-            if (letter == 'N' || letter == 'O')
-                continue;
-            words = true;
-            if (letter == 'G' || letter == 'M') {
+            const quint32 bit = 1u << index;
+            // One test tells the letters of values, nearly every word, from the four that are not.
+            if ((bit & kNotValueLetters) != 0) {
+                if (letter == 'N') {
+                    // Five digits at most, as a control numbers its blocks.
+                    block.sequence =
+                        number.decimalPoint || number.negative || number.mantissa > 99999 ? -1 : int(number.mantissa);
+                    break;
+                }
+                if (letter == 'O')
+                    break;
+                words = true;
                 int& count = letter == 'G' ? block.gCount : block.mCount;
                 if (count == Block::kMaxCodes) {
                     fail(SkippedLine::Reason::Unreadable);
-                    continue;
+                    break;
                 }
                 (letter == 'G' ? block.gCodes : block.mCodes)[count++] =
                     letter == 'G' ? number.codeTimesTen() : number.wholeCode();
-                continue;
+                break;
             }
-            const quint32 bit = 1u << index;
+            words = true;
             if (block.letters & bit) {
                 fail(SkippedLine::Reason::Unreadable); // the same word twice: which one the control takes varies
-                continue;
+                break;
             }
             block.letters |= bit;
             if (number.decimalPoint)
@@ -254,66 +363,58 @@ bool BlockScanner::next(Block& block)
             block.values[index] = number.value();
             if (letter == 'T')
                 block.toolDigits = number.integerDigitsWritten;
-            continue;
+            break;
         }
-        switch (c) {
-        case u'\n':
-        case u'\r':
-        case 0:
+        case ScanClass::Blank:
+            ++p;
+            break;
+        case ScanClass::LineEnd:
             lineEnded = true;
             break;
-        case u' ':
-            ++m_at;
+        case ScanClass::Comment:
+            while (p < end && *p != u')' && *p != u'\n' && *p != u'\r' && *p != 0)
+                ++p;
+            if (p < end && *p == u')')
+                ++p;
             break;
-        case u'(':
-            while (m_at < m_end && *m_at != u')' && *m_at != u'\n' && *m_at != u'\r' && *m_at != 0)
-                ++m_at;
-            if (m_at < m_end && *m_at == u')')
-                ++m_at;
+        case ScanClass::Remark:
+            p = lineEnd(p);
             break;
-        case u';':
-            skipToLineEnd();
-            break;
-        case u'/':
+        case ScanClass::BlockDelete:
             if (words || block.blockDelete) {
                 fail(SkippedLine::Reason::Unreadable);
             } else {
                 block.blockDelete = true;
-                ++m_at;
+                ++p;
             }
             break;
-        case u'%':
+        case ScanClass::TapeMark:
             if (words) {
                 fail(SkippedLine::Reason::Unreadable);
             } else {
                 block.tapeMark = true;
-                skipToLineEnd();
+                p = lineEnd(p);
             }
             break;
-        case u'#':
-        case u'[':
-        case u']':
-        case u'=':
+        case ScanClass::Macro:
             fail(SkippedLine::Reason::Macro);
             break;
-        default:
-            if (IsBlank(c))
-                ++m_at;
-            else
-                fail(SkippedLine::Reason::Unreadable);
+        case ScanClass::Other:
+            fail(SkippedLine::Reason::Unreadable);
             break;
         }
     }
-    block.end = position();
-    if (m_at < m_end) {
-        if (*m_at == 0) {
-            m_end = m_at;
+    block.end = qsizetype(p - m_begin);
+    if (p < end) {
+        if (*p == 0) {
+            m_end = p;
         } else {
-            if (*m_at == u'\r' && m_at + 1 < m_end && m_at[1] == u'\n')
-                ++m_at;
-            ++m_at;
+            if (*p == u'\r' && p + 1 < end && p[1] == u'\n')
+                ++p;
+            ++p;
         }
     }
+    m_at = p;
     return true;
 }
 

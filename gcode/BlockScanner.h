@@ -15,6 +15,9 @@ class BlockScanner
 {
 public:
     explicit BlockScanner(QStringView text);
+    // Starts at the character from, the first of a line, with linesBefore lines before it: a lathe cycle reads its
+    // profile blocks with this.
+    BlockScanner(QStringView text, qsizetype from, quint32 linesBefore);
 
     // Reads the next line into the block; false at the end of the text.
     bool next(Block& block);
@@ -51,9 +54,14 @@ private:
         int wholeCode() const;
     };
 
+    // Where the line from p ends: at its break, the first NUL or the text's end.
+    const char16_t* lineEnd(const char16_t* p) const;
     void skipToLineEnd();
-    // Reads a number after a letter; false when there is none or it is too large to be a length or a code.
-    bool readNumber(Number& number);
+    // Reads a number after a letter, from at on, and moves at past it; false when there is none or it is too large
+    // to be a length or a code.
+    bool readNumber(const char16_t*& at, Number& number);
+    // The same from m_at, for a number with more digits than a mantissa holds or with blanks inside.
+    bool readLongNumber(Number& number);
     bool readNumberWithBlanks(Number& number);
 
     const char16_t* m_begin;

@@ -19,12 +19,15 @@
 // leaves it unknown), G29, G40-G42, G52, G53, G54-G59, G80, G90/G91, G90.1/G91.1, G92/G92.1, G94/G95, drilling cycles
 // G73, G74, G76 and G81-G89 with G98/G99 and K or L repeats, F, S, T, M2/M30/M99; on a lathe G7/G8 diameter and
 // radius modes, U and W incremental words, G50 (speed clamp or coordinate shift), G96/G97 and G98/G99 as feed per
-// minute and per revolution. Codes that change nothing drawn (G9, G10, G15, G43/G44/G49, G61-G64, G67, G69) are
-// passed over.
-// Skips: macro expressions, M98/G65/G66 calls, a lathe's G70-G76 and G90/G92/G94 cycles, corner rounding on
-// straight moves, unknown G codes such as G16, G51 or G68 (see SkippedLine::Reason); after a motion mode it does not
-// follow (splines, threading, probing, a lathe's single cycles), the lines with axis words until G0-G3 or a drilling
-// cycle comes.
+// minute and per revolution, and a lathe's cycles as a Fanuc-style control runs them in G code system A: G90, G92
+// and G94 single cycles (their words kept for the lines after), the two-block G71/G72 (types I and II), G73, G74,
+// G75 and G76, and G70 (see TurningCycles, PeckCycles, ThreadingCycle, SingleCycles). The profile blocks P to Q are
+// drawn only as the cycles cut them: after G71-G73 the reading goes on past block Q. Codes that change nothing drawn
+// (G9, G10, G15, G43/G44/G49, G61-G64, G67, G69) are passed over.
+// Skips: macro expressions, M98/G65/G66 calls, one-block lathe cycles and other dialects' (and a cycle whose profile
+// is missing or holds what a profile cannot), corner rounding on straight moves, unknown G codes such as G16, G51 or
+// G68 (see SkippedLine::Reason); after a motion mode it does not follow (splines, threading, probing), the lines with
+// axis words until G0-G3 or a drilling cycle comes.
 // Stops at the program end: lines after M2, M30, M99 or a closing "%" are counted but not followed. An M2, M30 or M99
 // inside a macro block (o-word if, while, do, repeat or sub; WHILE ... DOn) may not run: it is skipped and the
 // reading goes on, unless the text never closes that block.

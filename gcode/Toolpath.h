@@ -4,7 +4,9 @@
 #include "gcode/Hole.h"
 #include "gcode/PathNote.h"
 #include "gcode/PathSegment.h"
+#include "gcode/SegmentList.h"
 #include "gcode/SkippedLine.h"
+#include "gcode/ToolUse.h"
 
 #include <utility>
 #include <vector>
@@ -24,7 +26,7 @@ public:
     static constexpr size_t kMaxListedSkips = 1000;
 
     // Segments in the order the program makes them; their lines never go down.
-    const std::vector<PathSegment>& segments() const { return m_segments; }
+    const SegmentList& segments() const { return m_segments; }
     Point3f origin() const { return m_origin; }
     Point3f start(size_t segment) const { return segment == 0 ? m_origin : m_segments[segment - 1].end; }
     // An arc's signed sweep in radians about its centre in its plane: negative when clockwise. 0 for other kinds.
@@ -34,6 +36,9 @@ public:
 
     const std::vector<Hole>& holes() const { return m_holes; }
     const Extents& extents() const { return m_extents; }
+    // The box of the cutting moves alone (feed moves and arcs, each with its start), so that a picture can fit the
+    // part without the rapids out to a tool change; the extents when nothing is cut.
+    const Extents& cutExtents() const { return m_cutExtents; }
 
     // Path lengths in mm: feed moves (G1, arcs along their curve, the cutting moves of drilling cycles, pecks
     // included) and rapids (G0, G28/G30, the positioning moves of drilling cycles).
@@ -46,6 +51,13 @@ public:
     double estimatedSeconds(double rapidRate) const;
     // The rapid rate the reader was given, mm/min.
     double rapidRate() const { return m_rapidRate; }
+
+    // The tools in the order the program first uses them, each with what it does; only tools that move. A mill
+    // changes tools at M6 (to the last T named), a lathe's turret at the T word, whose first two of four digits name
+    // the tool (T0101). Empty when nothing moves; a tool whose moves go nowhere is left out.
+    const std::vector<ToolUse>& tools() const { return m_tools; }
+    // The changes in segment order; the first at segment 0.
+    const std::vector<ToolChange>& toolChanges() const { return m_toolChanges; }
 
     // Lines not followed, in line order: the first kMaxListedSkips of them.
     const std::vector<SkippedLine>& skippedLines() const { return m_skipped; }
@@ -70,12 +82,15 @@ public:
 private:
     friend class ToolpathBuilder;
 
-    std::vector<PathSegment> m_segments;
+    SegmentList m_segments;
     std::vector<Hole> m_holes;
     std::vector<SkippedLine> m_skipped;
     std::vector<PathNote> m_notes;
+    std::vector<ToolUse> m_tools;
+    std::vector<ToolChange> m_toolChanges;
     Point3f m_origin;
     Extents m_extents;
+    Extents m_cutExtents;
     double m_feedLength = 0;
     double m_rapidLength = 0;
     // Time of the feed moves and dwells; rapids are added for the rate asked for.

@@ -17,6 +17,7 @@ public:
     ToolpathBuilder(double rapidRate, qsizetype textSize);
 
     bool isNamed(int axis) const { return m_named[axis]; }
+    bool allNamed() const { return m_allNamed; }
     // The program names the axis; on the first naming, the path so far moves onto the value.
     void nameAxis(int axis, double value);
     // Arcs and cycles need every axis: those not yet named are taken where they are held.
@@ -32,6 +33,8 @@ public:
     // Travel the picture does not show, such as a peck drill's ins and outs.
     void addUnseenLength(SegmentKind kind, double length);
     void addFeedSeconds(double seconds) { m_path.m_feedSeconds += seconds; }
+    // The moves from here on are the tool's.
+    void changeTool(int tool);
 
     void skip(quint32 line, SkippedLine::Reason reason, QStringView text);
     void note(PathNote::Kind kind, quint32 line);
@@ -47,13 +50,31 @@ public:
 
 private:
     void include(int axis, double value);
+    // Widens the cutting moves' box by the point, on the axes named so far.
+    void includeCut(const double point[3]);
+    // Widens it by a cut from the last end to this one.
+    void includeCutFromLast(const double end[3]);
     void includePoint(const double point[3]);
     void includeArcBounds(const Point3f& start, const Point3f& centre, PlaneAxes axes, double sweep);
+    // Adds what the path did since the last change to the tool that did it.
+    void closeToolRun();
+    void gatherTools();
 
     Toolpath m_path;
     double m_last[3] = {0, 0, 0};
     bool m_named[3] = {false, false, false};
+    bool m_allNamed = false;
     double m_min[3] = {0, 0, 0};
     double m_max[3] = {0, 0, 0};
-    quint32 m_notes = 0; // bit per PathNote::Kind already noted
+    double m_cutMin[3] = {0, 0, 0};
+    double m_cutMax[3] = {0, 0, 0};
+    bool m_cut = false;
+    bool m_lastInCut = false; // the last end is in the cutting moves' box
+    quint32 m_notes = 0;      // bit per PathNote::Kind already noted
+    int m_tool = 0;
+    // The totals when the tool last changed; what a tool did is the difference. Nothing is counted per move.
+    double m_feedAtChange = 0;
+    double m_rapidAtChange = 0;
+    double m_secondsAtChange = 0;
+    size_t m_segmentsAtChange = 0;
 };

@@ -21,24 +21,36 @@ QJsonArray Range(float min, float max)
     return {Millimetres(double(min)), Millimetres(double(max))};
 }
 
+QJsonObject ExtentsObject(const Extents& extents)
+{
+    return {{QStringLiteral("x"), Range(extents.min.x, extents.max.x)},
+            {QStringLiteral("y"), Range(extents.min.y, extents.max.y)},
+            {QStringLiteral("z"), Range(extents.min.z, extents.max.z)}};
+}
+
 } // namespace
 
 QJsonObject ToolpathSummary(const Toolpath& path)
 {
-    const Extents& extents = path.extents();
     QJsonArray skipped;
     for (const SkippedLine& line : path.skippedLines())
         skipped.append(QJsonObject{{QStringLiteral("line"), qint64(line.line)},
                                    {QStringLiteral("text"), line.text},
                                    {QStringLiteral("reason"), SkippedLine::describe(line.reason)}});
+    QJsonArray tools;
+    for (const ToolUse& tool : path.tools())
+        tools.append(
+            QJsonObject{{QStringLiteral("tool"), tool.tool},
+                        {QStringLiteral("feed_mm"), Millimetres(tool.feedLength)},
+                        {QStringLiteral("rapid_mm"), Millimetres(tool.rapidLength)},
+                        {QStringLiteral("estimated_s"), Rounded(tool.estimatedSeconds(path.rapidRate()), 0.01)},
+                        {QStringLiteral("extents"), ExtentsObject(tool.extents)}});
     QJsonArray notes;
     for (const PathNote& note : path.notes())
         notes.append(QJsonObject{{QStringLiteral("line"), qint64(note.line)},
                                  {QStringLiteral("note"), PathNote::describe(note.kind)}});
     return {
-        {QStringLiteral("extents"), QJsonObject{{QStringLiteral("x"), Range(extents.min.x, extents.max.x)},
-                                                {QStringLiteral("y"), Range(extents.min.y, extents.max.y)},
-                                                {QStringLiteral("z"), Range(extents.min.z, extents.max.z)}}},
+        {QStringLiteral("extents"), ExtentsObject(path.extents())},
         {QStringLiteral("feed_mm"), Millimetres(path.feedLength())},
         {QStringLiteral("rapid_mm"), Millimetres(path.rapidLength())},
         {QStringLiteral("estimated_s"), Rounded(path.estimatedSeconds(), 0.01)},
@@ -49,6 +61,7 @@ QJsonObject ToolpathSummary(const Toolpath& path)
         {QStringLiteral("skipped"), skipped},
         {QStringLiteral("skipped_count"), qint64(path.skippedCount())},
         {QStringLiteral("notes"), notes},
+        {QStringLiteral("tools"), tools},
         {QStringLiteral("segments"), qint64(path.segments().size())},
         {QStringLiteral("holes"), qint64(path.holes().size())},
     };

@@ -202,8 +202,12 @@ HelpLabels BuildHelpContent(QWidget* column)
                                   "there, and only its first 50000 characters are shown. Find, or Ctrl+F, looks for "
                                   "a word in it, such as a tool number: Next and Previous go from one place to the "
                                   "next, and Esc closes the find bar. Path draws the program: rapid moves dashed, "
-                                  "cuts solid, holes as circles, with the size of the moves, an estimated run time "
-                                  "and the lines that could not be drawn. Touch a move to find its line in the text."));
+                                  "cuts solid, each tool in its own colour, holes as circles, with the size of the "
+                                  "moves, an estimated run time and the lines that could not be drawn. It opens "
+                                  "fitted to the cuts; a double touch, or Fit all, shows every move. Touch a tool "
+                                  "under the picture to see only its moves. Press Measure, then touch two points to "
+                                  "measure between them; Esc clears the ruler. Touch a move to find its line in the "
+                                  "text."));
     help.section("SearchButton", "Title91", QStringLiteral("Filter"), 313);
     help.paragraph("Para10",
                    QStringLiteral("The file list follows the filter set in Brevant, but you can change the filter "

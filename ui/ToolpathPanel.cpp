@@ -1,6 +1,8 @@
 #include "ui/ToolpathPanel.h"
 
+#include "ui/PathNumbers.h"
 #include "ui/Theme.h"
+#include "ui/ToolLegend.h"
 #include "ui/ToolpathView.h"
 
 #include "draw/DrawOptions.h"
@@ -8,12 +10,9 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -21,6 +20,8 @@ namespace {
 constexpr int kButtonHeight = 35;
 constexpr int kDirectionWidth = 54;
 constexpr int kMachineWidth = 118;
+constexpr int kFitWidth = 84;
+constexpr int kRulerWidth = 84;
 constexpr int kCaptionPixels = 13;
 
 constexpr std::pair<ViewDirection, const char*> kDirections[] = {
@@ -29,29 +30,6 @@ constexpr std::pair<ViewDirection, const char*> kDirections[] = {
     {ViewDirection::Side, "Side"},
     {ViewDirection::Oblique, "Iso"},
 };
-
-QString Millimetres(double value)
-{
-    QString text = QLocale::c().toString(value, 'f', 3);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    return text == u"-0" ? QStringLiteral("0") : text;
-}
-
-QString Duration(double seconds)
-{
-    const qint64 whole = qint64(std::llround(seconds));
-    const qint64 hours = whole / 3600;
-    const qint64 minutes = whole / 60 % 60;
-    const qint64 rest = whole % 60;
-    if (hours > 0)
-        return QStringLiteral("%1 h %2 min").arg(hours).arg(minutes);
-    if (minutes > 0)
-        return QStringLiteral("%1 min %2 s").arg(minutes).arg(rest);
-    return QStringLiteral("%1 s").arg(rest);
-}
 
 QPushButton* MakePanelButton(QWidget* parent, const QString& name, const QString& text, int width)
 {
@@ -87,6 +65,16 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
         controls->addWidget(button);
     }
     controls->addStretch();
+    // Names the fit a press gives: the part (the cutting moves) or every move.
+    m_fitButton = MakePanelButton(this, QStringLiteral("PathFitButton"), QStringLiteral("Fit all"), kFitWidth);
+    m_fitButton->setAccessibleDescription(
+        QStringLiteral("Fits the picture to every move, or to the cutting moves only, the part"));
+
+    m_rulerButton = MakePanelButton(this, QStringLiteral("PathRulerButton"), QStringLiteral("Measure"), kRulerWidth);
+    m_rulerButton->setCheckable(true);
+    m_rulerButton->setAccessibleDescription(QStringLiteral(
+        "While pressed, two taps on the picture measure the distance between them; Esc clears the ruler"));
+
     m_machineButton = MakePanelButton(this, QStringLiteral("PathMachineButton"), QStringLiteral("Mill"), kMachineWidth);
     m_machineButton->setAccessibleDescription(QStringLiteral(
         "Shows whether the program is drawn as a mill or a lathe program; press to draw it as the other"));
@@ -97,7 +85,17 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
     m_view->setObjectName(QStringLiteral("PathView"));
     m_view->setAccessibleName(QStringLiteral("Toolpath picture"));
     m_view->setDrawStyle(Theme::ToolpathStyle());
+    m_legend = new ToolLegend(this);
     column->addWidget(m_view, 1);
+    // Below the picture, as the row above it has no room left on a narrow window: the fits, the ruler, the tools.
+    auto* measures = new QHBoxLayout;
+    measures->setContentsMargins(4, 1, 4, 1);
+    measures->setSpacing(4);
+    measures->addWidget(m_fitButton);
+    measures->addWidget(m_rulerButton);
+    measures->addStretch();
+    column->addLayout(measures);
+    column->addWidget(m_legend);
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("PathProgress"));
@@ -119,6 +117,16 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
 
     connect(m_directions, &QButtonGroup::idClicked, this, [this](int id) { chooseDirection(ViewDirection(id)); });
     connect(m_machineButton, &QPushButton::clicked, this, &ToolpathPanel::switchMachine);
+    connect(m_legend, &ToolLegend::toolChosen, m_view, &ToolpathView::showOnlyTool);
+    connect(m_rulerButton, &QPushButton::toggled, m_view, &ToolpathView::setMeasuring);
+    connect(m_view, &ToolpathView::rulerChanged, this, &ToolpathPanel::updateCaption);
+    connect(m_fitButton, &QPushButton::clicked, this, [this] {
+        m_view->setFit(m_view->fitMode() == ToolpathView::Fit::Cuts ? ToolpathView::Fit::Everything
+                                                                    : ToolpathView::Fit::Cuts);
+    });
+    connect(m_view, &ToolpathView::fitChanged, this, [this](ToolpathView::Fit fit) {
+        m_fitButton->setText(fit == ToolpathView::Fit::Cuts ? QStringLiteral("Fit all") : QStringLiteral("Fit part"));
+    });
     connect(m_view, &ToolpathView::lineTapped, this, [this](quint32 line) {
         chooseLine(line);
         emit lineTapped(line);
@@ -150,6 +158,7 @@ void ToolpathPanel::clear()
     m_path.reset();
     m_chosen = 0;
     m_view->setToolpath(nullptr, m_direction);
+    m_legend->setToolpath(nullptr, m_view->drawStyle());
     m_progress->hide();
     updateControls();
     updateCaption();
@@ -167,6 +176,7 @@ void ToolpathPanel::read()
     m_unread = false;
     m_path.reset();
     m_view->setToolpath(nullptr, m_direction);
+    m_legend->setToolpath(nullptr, m_view->drawStyle());
     const quint64 reading = ++m_reading;
     m_progress->setValue(0);
     m_progress->show();
@@ -207,6 +217,7 @@ void ToolpathPanel::readDone(quint64 reading, const std::shared_ptr<const Toolpa
     m_path = path;
     m_progress->hide();
     m_view->setToolpath(m_path, m_direction);
+    m_legend->setToolpath(m_path.get(), m_view->drawStyle());
     m_view->highlightLine(m_chosen);
     updateControls();
     updateCaption();
@@ -224,6 +235,7 @@ void ToolpathPanel::chooseDirection(ViewDirection direction)
 {
     m_direction = direction;
     m_view->setDirection(direction);
+    updateControls();
 }
 
 void ToolpathPanel::chooseLine(quint32 line)
@@ -243,6 +255,11 @@ void ToolpathPanel::updateControls()
         machine += QStringLiteral(" (guess)");
     m_machineButton->setText(machine);
     m_machineButton->setEnabled(m_path != nullptr);
+    // The oblique view has no plane to measure on.
+    const bool measures = PathRuler::measures(m_direction);
+    if (!measures)
+        m_rulerButton->setChecked(false);
+    m_rulerButton->setEnabled(measures);
 }
 
 void ToolpathPanel::updateCaption()
@@ -259,13 +276,15 @@ void ToolpathPanel::updateCaption()
         const QChar name = QLatin1Char("XYZ"[axis]);
         axes.append(QStringLiteral("%1 %2 to %3")
                         .arg(name)
-                        .arg(Millimetres(extents.min[axis]), Millimetres(extents.max[axis])));
+                        .arg(PathNumbers::millimetres(extents.min[axis]), PathNumbers::millimetres(extents.max[axis])));
     }
     lines.append(axes.join(QStringLiteral(", ")) +
                  (path.isLathe() ? QStringLiteral(" mm (X as a radius)") : QStringLiteral(" mm")));
     if (path.hasNote(PathNote::Kind::MachineUncertain))
         lines.append(PathNote::describe(PathNote::Kind::MachineUncertain));
-    QString summary = QStringLiteral("Estimated time: %1").arg(Duration(path.estimatedSeconds()));
+    // Every pass of every cycle is counted; what no program tells is left out, and the caption says so.
+    QString summary = QStringLiteral("Estimated time: %1, without acceleration or tool changes")
+                          .arg(PathNumbers::duration(path.estimatedSeconds()));
     if (path.skippedCount() > 0)
         summary += QStringLiteral("; %1 skipped (first: line %2)")
                        .arg(path.skippedCount() == 1 ? QStringLiteral("1 line")
@@ -277,6 +296,8 @@ void ToolpathPanel::updateCaption()
     if (path.isCutShort())
         lines.append(QStringLiteral("Cut short: the text has no program end; a view holds the first 50000 characters "
                                     "only"));
+    if (!m_view->rulerText().isEmpty())
+        lines.append(m_view->rulerText());
     if (m_chosen > 0 && m_chosen <= quint32(m_program.lineCount()))
         lines.append(QStringLiteral("Line %1: %2").arg(m_chosen).arg(m_program.line(m_chosen - 1).left(80)));
     m_caption->setText(lines.join(u'\n'));

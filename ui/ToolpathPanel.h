@@ -13,11 +13,13 @@ class QButtonGroup;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class ToolLegend;
 class ToolpathView;
 
-// The view page's picture of the program: the view's direction and the machine's kind above it, the picture, and a
-// caption below with what the picture does not tell (extents, estimated time, skipped lines, a text cut short).
-// Nothing is read until the panel is first shown; the reading runs off the window's thread, with its progress shown.
+// The view page's picture of the program: the view's direction and the machine's kind above it, the picture, the fit
+// and ruler buttons and the tools' legend (for a program of several tools) under it, and a caption below with what the
+// picture does not tell (extents, estimated time, skipped lines, a text cut short). Nothing is read until the panel is
+// first shown; the reading runs off the window's thread, with its progress shown.
 class ToolpathPanel : public QWidget
 {
     Q_OBJECT
@@ -32,9 +34,12 @@ public:
     void chooseLine(quint32 line);
 
     ToolpathView* view() const { return m_view; }
+    ToolLegend* legend() const { return m_legend; }
     QLabel* caption() const { return m_caption; }
     QProgressBar* progress() const { return m_progress; }
     QPushButton* machineButton() const { return m_machineButton; }
+    QPushButton* fitButton() const { return m_fitButton; }
+    QPushButton* rulerButton() const { return m_rulerButton; }
     QPushButton* directionButton(ViewDirection direction) const;
     // The toolpath read from the program; null while it is being read.
     const Toolpath* toolpath() const { return m_path.get(); }
@@ -56,9 +61,12 @@ private:
     void updateCaption();
 
     ToolpathView* m_view = nullptr;
+    ToolLegend* m_legend = nullptr;
     QLabel* m_caption = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_machineButton = nullptr;
+    QPushButton* m_fitButton = nullptr;
+    QPushButton* m_rulerButton = nullptr;
     QButtonGroup* m_directions = nullptr;
     ProgramText m_program;
     bool m_unread = false;

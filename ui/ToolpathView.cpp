@@ -3,6 +3,7 @@
 #include "draw/ToolpathPainter.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGestureEvent>
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
@@ -67,8 +68,22 @@ void ToolpathView::setDrawStyle(const DrawStyle& style)
     changed();
 }
 
+void ToolpathView::showOnlyTool(int tool)
+{
+    if (tool == m_style.onlyTool)
+        return;
+    m_style.onlyTool = m_drawnStyle.onlyTool = tool;
+    changed();
+}
+
 void ToolpathView::setToolpath(std::shared_ptr<const Toolpath> path, ViewDirection direction)
 {
+    m_style.onlyTool = -1;
+    // A new program's first picture fits its cuts.
+    if (m_fitMode != Fit::Cuts) {
+        m_fitMode = Fit::Cuts;
+        emit fitChanged(m_fitMode);
+    }
     m_path = std::move(path);
     m_direction = direction;
     m_highlight = 0;
@@ -91,6 +106,15 @@ void ToolpathView::highlightLine(quint32 line)
     update();
 }
 
+void ToolpathView::setFit(Fit fit)
+{
+    if (fit != m_fitMode) {
+        m_fitMode = fit;
+        emit fitChanged(fit);
+    }
+    this->fit();
+}
+
 void ToolpathView::fit()
 {
     m_fitted = true;
@@ -98,6 +122,58 @@ void ToolpathView::fit()
         return;
     m_transform = fitted();
     changed();
+}
+
+void ToolpathView::setMeasuring(bool measuring)
+{
+    m_measuring = measuring;
+    if (!measuring)
+        clearRuler();
+}
+
+QString ToolpathView::rulerText() const
+{
+    return m_ruler.text(m_direction, m_path && m_path->isLathe());
+}
+
+void ToolpathView::clearRuler()
+{
+    if (m_ruler.ends() == 0)
+        return;
+    m_ruler.clear();
+    update();
+    emit rulerChanged();
+}
+
+void ToolpathView::paintRuler(QPainter& painter) const
+{
+    if (m_ruler.ends() == 0)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF from = m_transform.map(m_ruler.from().x(), m_ruler.from().y());
+    QPen pen(m_style.highlight, 2);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(from, 4, 4);
+    if (m_ruler.ends() == 2) {
+        const QPointF to = m_transform.map(m_ruler.to().x(), m_ruler.to().y());
+        painter.drawLine(from, to);
+        painter.drawEllipse(to, 4, 4);
+        // The measure beside the ruler's middle, on the background so that the moves beneath do not hide it.
+        QString text = rulerText();
+        text.remove(0, text.indexOf(u' ') + 1);
+        text.replace(QStringLiteral("; "), QStringLiteral("   "));
+        const QFontMetricsF metrics(painter.font());
+        QRectF box = metrics.boundingRect(text).adjusted(-4, -2, 4, 2);
+        box.moveCenter((from + to) / 2 + QPointF(0, -box.height()));
+        box.moveLeft(std::clamp(box.left(), 2.0, std::max(2.0, width() - box.width() - 2)));
+        box.moveTop(std::clamp(box.top(), 2.0, std::max(2.0, height() - box.height() - 2)));
+        painter.setBrush(m_style.background);
+        painter.drawRect(box);
+        painter.drawText(box, Qt::AlignCenter, text);
+    }
+    painter.restore();
 }
 
 void ToolpathView::zoomAbout(const QPointF& point, double factor)
@@ -128,7 +204,10 @@ bool ToolpathView::isPictureCurrent() const
 
 ViewTransform ToolpathView::fitted() const
 {
-    return ViewTransform::Fit(m_projected ? m_projected->bounds() : QRectF(), rect(), kPictureMargin);
+    if (!m_projected)
+        return ViewTransform::Fit(QRectF(), rect(), kPictureMargin);
+    return ViewTransform::Fit(m_fitMode == Fit::Cuts ? m_projected->cutBounds() : m_projected->bounds(), rect(),
+                              kPictureMargin);
 }
 
 void ToolpathView::changed()
@@ -144,6 +223,8 @@ void ToolpathView::changed()
 void ToolpathView::project()
 {
     m_redrawTimer.stop();
+    // The ruler's ends lie on the plane of the view it was laid in.
+    clearRuler();
     m_projected.reset();
     m_picture = QImage();
     m_fitted = true;
@@ -161,11 +242,12 @@ void ToolpathView::project()
     m_drawnStyle = m_style;
     m_drawnStyle.antialiased = m_style.antialiased && m_path->segments().size() <= kMostSmoothSegments;
     m_job.start([this, path = m_path, direction = m_direction, style = m_drawnStyle, area = QRectF(rect()), ratio,
-                 pixels, generation, projection](const std::atomic<bool>& stop) {
+                 pixels, generation, projection, cuts = m_fitMode == Fit::Cuts](const std::atomic<bool>& stop) {
         auto projected = std::make_shared<const ProjectedPath>(*path, direction, &stop);
         if (stop)
             return;
-        const ViewTransform transform = ViewTransform::Fit(projected->bounds(), area, kPictureMargin);
+        const ViewTransform transform =
+            ViewTransform::Fit(cuts ? projected->cutBounds() : projected->bounds(), area, kPictureMargin);
         std::optional<QImage> image = DrawPicture(*projected, transform, style, ratio, pixels, stop);
         if (!image)
             return;
@@ -224,6 +306,7 @@ void ToolpathView::paintEvent(QPaintEvent*)
     }
     if (m_projected && m_highlight != 0)
         ToolpathPainter(*m_projected, m_transform, m_style).paintLines(painter, m_highlight, m_highlight);
+    paintRuler(painter);
     if (m_path && !m_projected) {
         painter.setPen(m_style.rapid);
         painter.drawText(rect(), Qt::AlignCenter, tr("Drawing the toolpath..."));
@@ -254,7 +337,7 @@ bool ToolpathView::event(QEvent* event)
             return true;
         }
         if (gesture->gestureType() == Qt::SmartZoomNativeGesture) {
-            fit();
+            setFit(Fit::Everything);
             return true;
         }
     }
@@ -315,6 +398,12 @@ void ToolpathView::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     if (m_dragging || !m_projected)
         return;
+    if (m_measuring && PathRuler::measures(m_direction)) {
+        m_ruler.add(PathRuler::snap(*m_projected, m_transform, m_pressAt));
+        update();
+        emit rulerChanged();
+        return;
+    }
     const qsizetype segment = m_projected->nearestSegment(m_transform.unmap(m_pressAt), kTapReach / m_transform.scale);
     if (segment < 0)
         return;
@@ -328,7 +417,7 @@ void ToolpathView::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseDoubleClickEvent(event);
     m_pressed = false;
-    fit();
+    setFit(Fit::Everything);
 }
 
 void ToolpathView::keyPressEvent(QKeyEvent* event)
@@ -357,6 +446,11 @@ void ToolpathView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Home:
     case Qt::Key_0:
         fit();
+        break;
+    case Qt::Key_Escape:
+        if (m_ruler.ends() == 0)
+            return QWidget::keyPressEvent(event);
+        clearRuler();
         break;
     default:
         QWidget::keyPressEvent(event);

@@ -169,8 +169,9 @@ void TestCliEndToEnd::commands_data()
                         << QStringList{"C:\\NC\\MILL\\*.NC", "FIXTURES\\", "O1000.NC", "O1001.NC", "O1002.NC"} << "";
     QTest::newRow("ls --mask") << QStringList{"ls", "--mask", ".TXT"} << 0
                                << QStringList{"C:\\NC\\MILL\\*.TXT", "FIXTURES\\", "SETUP.TXT"} << "";
-    QTest::newRow("other machine's home") << QStringList{"--machine", "LATHE-250", "home"} << 0
-                                          << QStringList{"C:\\NC\\LATHE\\*.MIN", "O2000.MIN", "O2001.MIN"} << "";
+    QTest::newRow("other machine's home")
+        << QStringList{"--machine", "LATHE-250", "home"} << 0
+        << QStringList{"C:\\NC\\LATHE\\*.MIN", "O2000.MIN", "O2001.MIN", "O2002.MIN"} << "";
     QTest::newRow("up") << QStringList{"up"} << 0
                         << QStringList{"C:\\NC\\*.NC", "ARCHIVE\\", "LATHE\\", "MILL\\", "ROUTER\\"} << "";
     QTest::newRow("cd") << QStringList{"cd", "FIXTURES"} << 0 << QStringList{"C:\\NC\\MILL\\FIXTURES\\*.NC", "O1100.NC"}

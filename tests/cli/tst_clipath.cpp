@@ -139,6 +139,16 @@ void TestCliPath::jsonOfALocalFile()
     QCOMPARE(summary.value(QLatin1String("lathe")).toBool(), lathe);
     QCOMPARE(summary.value(QLatin1String("cut_short")).toBool(), cutShort);
     QVERIFY(summary.value(QLatin1String("skipped")).toArray().isEmpty());
+    // The tools share the feed out between them.
+    const QJsonArray tools = summary.value(QLatin1String("tools")).toArray();
+    QVERIFY2(!tools.isEmpty(), qPrintable(result.out));
+    double toolFeed = 0;
+    for (const QJsonValue& tool : tools) {
+        QVERIFY(tool.toObject().value(QLatin1String("tool")).isDouble());
+        QVERIFY(tool.toObject().value(QLatin1String("extents")).isObject());
+        toolFeed += tool.toObject().value(QLatin1String("feed_mm")).toDouble();
+    }
+    QVERIFY2(qAbs(toolFeed - feed) < 1e-3, qPrintable(result.out));
 }
 
 void TestCliPath::skippedLinesAreListed()

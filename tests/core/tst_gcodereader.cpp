@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -72,6 +73,7 @@ template <typename Kind> QStringList Described(const Listed& listed, QString (*d
 } // namespace
 
 Q_DECLARE_METATYPE(Listed)
+Q_DECLARE_METATYPE(QList<QList<double>>)
 
 class TestGCodeReader : public QObject
 {
@@ -81,16 +83,26 @@ private slots:
     void geometry_data();
     void geometry();
     void arcSweep();
+    void numbers_data();
+    void numbers();
     void drillingCycles_data();
     void drillingCycles();
     void lathePrograms_data();
     void lathePrograms();
+    void latheCycles_data();
+    void latheCycles();
+    void cutExtents_data();
+    void cutExtents();
+    void tools_data();
+    void tools();
     void machineGuess_data();
     void machineGuess();
     void misleadingPrograms_data();
     void misleadingPrograms();
     void skippedLines_data();
     void skippedLines();
+    void impossibleArcChangesNothing_data();
+    void impossibleArcChangesNothing();
     void skippedListIsBounded();
     void repeatsAreBounded();
     void linesMatchProgramText_data();
@@ -105,6 +117,7 @@ private slots:
     void demoPrograms_data();
     void demoPrograms();
     void largeProgram();
+    void pathIsPlainValue();
 };
 
 void TestGCodeReader::geometry_data()
@@ -207,6 +220,57 @@ void TestGCodeReader::arcSweep()
     QCOMPARE(path.sweep(0), 0.0);
 }
 
+// A word's number as written, in every shape the scanner takes: plain digits, blanks inside, more digits than a
+// mantissa holds, leading zeros past the whole part's limit; -1 as the reason for a word that reads.
+void TestGCodeReader::numbers_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("reason");
+
+    const int read = -1;
+    QTest::newRow("whole") << "X10" << 10.0 << read;
+    QTest::newRow("point, no decimals") << "X10." << 10.0 << read;
+    QTest::newRow("point first") << "X.5" << 0.5 << read;
+    QTest::newRow("minus, point first") << "X-.5" << -0.5 << read;
+    QTest::newRow("plus") << "X+11" << 11.0 << read;
+    QTest::newRow("nine whole digits") << "X123456789.5" << 123456789.5 << read;
+    QTest::newRow("leading zeros") << "X0000000000123.25" << 123.25 << read;
+    QTest::newRow("more leading zeros than a mantissa") << "X00000000000000000000123.25" << 123.25 << read;
+    QTest::newRow("more decimals than a mantissa") << "X1.00000000000000000001" << 1.0 << read;
+    QTest::newRow("pi to 24 digits") << "X3.14159265358979323846264" << 3.14159265358979 << read;
+    QTest::newRow("19 digits after the point") << "X.1234567890123456789012" << 0.123456789012346 << read;
+    QTest::newRow("below the last decimal kept") << "X0.0000000000000000000000001" << 0.0 << read;
+    QTest::newRow("blanks inside") << "X1 2 . 5" << 12.5 << read;
+    QTest::newRow("blank before the point") << "X12 .5" << 12.5 << read;
+    QTest::newRow("blank after the point") << "X12. 5" << 12.5 << read;
+    QTest::newRow("tab inside") << "X1\t2" << 12.0 << read;
+    QTest::newRow("blank after the minus") << "X- 5" << -5.0 << read;
+    QTest::newRow("blank before the minus") << "X -5" << -5.0 << read;
+    QTest::newRow("point alone") << "X." << 0.0 << int(Reason::Unreadable);
+    QTest::newRow("minus alone") << "X-" << 0.0 << int(Reason::Unreadable);
+    QTest::newRow("minus and point") << "X-." << 0.0 << int(Reason::Unreadable);
+    QTest::newRow("minus before a letter") << "X-Y1" << 0.0 << int(Reason::Unreadable);
+    QTest::newRow("letter after a letter") << "XY1" << 0.0 << int(Reason::Macro);
+    QTest::newRow("ten whole digits after zeros") << "X00001234567890" << 0.0 << int(Reason::Unreadable);
+    QTest::newRow("twenty whole digits") << "X99999999999999999999.5" << 0.0 << int(Reason::Unreadable);
+}
+
+void TestGCodeReader::numbers()
+{
+    QFETCH(QString, word);
+    QFETCH(double, value);
+    QFETCH(int, reason);
+    const Toolpath path = Read("G0 X0 Y0 Z0\nG1 " + word + " F100\nM30");
+    if (reason >= 0) {
+        QCOMPARE(path.skippedCount(), 1);
+        QCOMPARE(int(path.skippedLines().front().reason), reason);
+        return;
+    }
+    QCOMPARE(path.skippedCount(), 0);
+    QCOMPARE(path.segments().back().end.x, float(value));
+}
+
 void TestGCodeReader::drillingCycles_data()
 {
     QTest::addColumn<QString>("program");
@@ -300,6 +364,217 @@ void TestGCodeReader::lathePrograms()
     CompareExtents(path, extents);
 }
 
+// Each cycle as a Fanuc-style control runs it, its answer worked by hand from a drawing of the passes. All run at
+// 500 rpm (G97), feeds per revolution, rapids at 10 m/min; X is a diameter, the working below is in radii (r).
+void TestGCodeReader::latheCycles_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<Box>("extents");
+    QTest::addColumn<double>("feed");
+    QTest::addColumn<double>("rapid");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("segments");
+
+    const QString start = "G18 G21 G97 S500 M3\n";
+    // From A (r26, Z2), each pass in, along, out, back: X46 is r23, then X42 r21. Feed 32 + 3 + 32 + 5, rapid
+    // 3 + 32 + 5 + 32; at 0.2 x 500 = 100 mm/min.
+    QTest::newRow("G90 turning, two passes") << start + "G0 X52 Z2\nG90 X46 Z-30 F0.2\nX42\nM30"
+                                             << Box{21, 26, 0, 0, -30, 2} << 72.0 << 72.0 << 72 * 0.6 + 72 * 0.006 << 8;
+    // R-2 starts the cut at r21 and tapers to r23 at Z-30: in 5, along hypot(2, 32), out 3, back 32.
+    QTest::newRow("G90 taper") << start + "G0 X52 Z2\nG90 X46 Z-30 R-2 F0.2\nM30" << Box{21, 26, 0, 0, -30, 2}
+                               << std::hypot(2.0, 32.0) + 3 << 37.0 << (std::hypot(2.0, 32.0) + 3) * 0.6 + 37 * 0.006
+                               << 4;
+    // From A (r26, Z2): to Z-2, across to r10, out to Z2, back to r26; then the same to Z-4, X20 kept. Feed 16 + 4 +
+    // 16 + 6, rapid 4 + 16 + 6 + 16.
+    QTest::newRow("G94 facing, two passes") << start + "G0 X52 Z2\nG94 X20 Z-2 F0.2\nZ-4\nM30"
+                                            << Box{10, 26, 0, 0, -4, 2} << 42.0 << 42.0 << 42 * 0.6 + 42 * 0.006 << 8;
+    // From A (r17, Z5): in to r14.7 (2.3), the thread to Z-40 (45), out (2.3) and back (45) at rapid; then r14.45
+    // (2.55). A lead of 1.5 at 500 rpm is 750 mm/min.
+    QTest::newRow("G92 threading, two passes")
+        << start + "G0 X34 Z5\nG92 X29.4 Z-40 F1.5\nX28.9\nM30" << Box{14.45, 17, 0, 0, -40, 5} << 90.0 << 99.7
+        << 90 / 750.0 * 60 + 99.7 * 0.006 << 8;
+    // A (r26, Z2), cuts of 2 with a retract of 0.5, no allowance. The profile: r8 at Z2, chamfer to r12 Z-2, r12 to
+    // Z-20, a quarter of radius 8 about (Z-20, r20) to r20 Z-28, out to r22, to Z-40, out to r26. Cuts at r24 ... r10
+    // end where each meets it: Z-40, -28, -28, -20-sqrt(60), -20-sqrt(48), -20-sqrt(28), -2 (the r12 land), 0; their
+    // lengths from Z2 sum to 193.9657. Each cut: in at rapid (2, then 2.5), along, a 45-degree retract of 0.5
+    // (0.7071 fed), back at rapid (length - 0.5). Then in to the profile's start (2.5), along it at feed (5.6569 + 18
+    // + 4 pi + 2 + 12 + 4 = 54.2232) and back to A (42). 8 x 4 + 1 + 6 + 1 segments.
+    QTest::newRow("G71 type I, chamfer and arc")
+        << start + "G0 X52 Z2\nG71 U2 R0.5\nG71 P10 Q70 U0 W0 F0.25\nN10 G0 X16\nN20 G1 X24 Z-2\nN30 Z-20\n"
+                   "N40 G2 X40 Z-28 R8\nN50 G1 X44\nN60 Z-40\nN70 X52\nM30"
+        << Box{8, 26, 0, 0, -40, 2} << 193.96567 + 8 * std::sqrt(0.5) + 54.22323 << 19.5 + 189.96567 + 2.5 + 42
+        << (193.96567 + 8 * std::sqrt(0.5) + 54.22323) / 125 * 60 + (19.5 + 189.96567 + 2.5 + 42) * 0.006 << 40;
+    // Type II (the first block names X and Z): r20 from Z2 to Z-10, down to r15 at Z-15, to Z-20, up to r20 at
+    // Z-25, to Z-30, out to r26. From A (r26, Z2), cuts of 2: r24 and r22 run the whole 32 mm; r20, r18 and r16 cut
+    // only the pocket (Z-10 to -25, Z-12 to -23, Z-14 to -21), reached over the r20 land 0.5 clear of it, each left by
+    // the 45-degree retract and a rapid up to the clearance and back. Feed 32 + 32 + 0.5 + 15 + 2.5 + 11 + 4.5 + 7 +
+    // five retracts + the profile (42.1421); rapid 33.5 + 34 + 40.5 + 40.5 + 42.5 + 0.5 + 32.
+    QTest::newRow("G71 type II pocket")
+        << start + "G0 X52 Z2\nG71 U2 R0.5\nG71 P10 Q70 U0 W0 F0.25\nN10 G0 X40 Z2\nN20 G1 Z-10\nN30 X30 Z-15\n"
+                   "N40 Z-20\nN50 X40 Z-25\nN60 Z-30\nN70 X52\nM30"
+        << Box{15, 26, 0, 0, -30, 2} << 104.5 + 5 * std::sqrt(0.5) + 42.14214 << 223.5
+        << (104.5 + 5 * std::sqrt(0.5) + 42.14214) / 125 * 60 + 223.5 * 0.006 << 34;
+    // Facing cuts along X, stepping 2 in Z from A (r26, Z2): the profile Z-6 at r26, to r15, to r5 Z-2, to Z2. Cuts
+    // at Z0, -2, -4 run 21, 21 and 16 (where Z-4 meets the slope, r10); in 2, 2.5, 2.5; retracts 0.7071; back 20.5,
+    // 20.5, 15.5. Then to the profile (2.5), along it (11 + hypot(10, 4) + 4) and back to A (21).
+    QTest::newRow("G72 facing")
+        << start + "G0 X52 Z2\nG72 W2 R0.5\nG72 P10 Q40 U0 W0 F0.2\nN10 G0 Z-6\nN20 G1 X30\nN30 X10 Z-2\n"
+                   "N40 Z2\nM30"
+        << Box{5, 26, 0, 0, -6, 2} << 58 + 3 * std::sqrt(0.5) + 15 + std::hypot(10.0, 4.0) << 87.0
+        << (58 + 3 * std::sqrt(0.5) + 15 + std::hypot(10.0, 4.0)) * 0.6 + 87 * 0.006 << 17;
+    // Three passes along the profile (r10 at Z2, to Z-20, out to r20) moved out by 4, 2 and 0 in r, each from A
+    // (r30, Z5) at rapid and back to it: feed 3 x (22 + 10); rapids hypot(16, 3) + hypot(6, 25), hypot(18, 3) +
+    // hypot(8, 25), hypot(20, 3) + hypot(10, 25).
+    QTest::newRow("G73 pattern repeating")
+        << start + "G0 X60 Z5\nG73 U4 W0 R3\nG73 P10 Q30 U0 W0 F0.2\nN10 G0 X20 Z2\nN20 G1 Z-20\nN30 X40\nM30"
+        << Box{10, 30, 0, 0, -20, 5} << 96.0 << 133.63541 << 96 * 0.6 + 133.63541 * 0.006 << 12;
+    // G71 leaves 0.5 on X (U1) and 0.5 on Z: one cut at r18 (3 in, 21.5 along, 1.4142 retract, 20.5 back), the
+    // moved profile from r19 Z2 (hypot(3.5, 0.5) in, 22 + 6 along, hypot(0.5, 21.5) back). G70 then follows the
+    // profile itself at its own F0.1: 6 in, 22 + 6 along, 22 back. Roughing at 150 mm/min, finishing at 50.
+    QTest::newRow("G70 after G71")
+        << start + "G0 X42 Z2\nG71 U3 R1\nG71 P10 Q30 U1 W0.5 F0.3\nN10 G0 X30\nN20 G1 Z-20 F0.1\nN30 X42\n"
+                   "G70 P10 Q30\nM30"
+        << Box{15, 21.5, 0, 0, -20, 2.5} << 50.914214 + 28 << 48.541347 + 28
+        << 50.914214 / 150 * 60 + 28 / 50.0 * 60 + 76.541347 * 0.006 << 12;
+    // Drilling from A (r0, Z2) to Z-10 in pecks of 3 backing off 1: feed 3 + 4 + 4 + 4, rapid 1 + 1 + 1 + 12.
+    QTest::newRow("G74 peck drilling") << start + "G0 X0 Z2\nG74 R1\nG74 Z-10 Q3000 F0.1\nM30"
+                                       << Box{0, 0, 0, 0, -10, 2} << 15.0 << 15.0 << 15 / 50.0 * 60 + 15 * 0.006 << 8;
+    // Grooving from A (r26, Z-10) to r15 in pecks of 3 backing off 0.5, at Z-10, -13 and -16: each place feeds 3 +
+    // 3.5 + 3.5 + 2.5 and backs off 1.5 and out 11; 3 between places twice and 6 back to A.
+    QTest::newRow("G75 grooving") << start + "G0 X52 Z-10\nG75 R0.5\nG75 X30 Z-16 P3000 Q3000 F0.05\nM30"
+                                  << Box{15, 26, 0, 0, -16, -10} << 37.5 << 49.5 << 37.5 / 25 * 60 + 49.5 * 0.006 << 27;
+    // From A (r17, Z5): height 0.92, first cut 0.4, least cut 0.1, allowance 0.05, one finishing pass, 60 degrees.
+    // Depths 0.4, 0.4 sqrt 2, 0.4 sqrt 3, 0.8, then 0.87 (the height less the allowance) and 0.92; each pass starts
+    // (0.92 - depth) tan 30 back along Z. Each threads 35 mm; rapids in and out 2 + depth each, and along Z 35 + the
+    // changes of the start, which add up to nothing: 6 x 35 + 2 x (12 + 4.248505).
+    QTest::newRow("G76 threading") << start + "G0 X34 Z5\nG76 P010060 Q100 R0.05\nG76 X28.16 Z-30 P920 Q400 F1.5\nM30"
+                                   << Box{14.08, 17, 0, 0, -30, 5 + 0.52 * std::tan(kPi / 6)} << 210.0 << 242.49701
+                                   << 210 / 750.0 * 60 + 242.49701 * 0.006 << 25;
+}
+
+void TestGCodeReader::latheCycles()
+{
+    QFETCH(QString, program);
+    QFETCH(Box, extents);
+    QFETCH(double, feed);
+    QFETCH(double, rapid);
+    QFETCH(double, seconds);
+    QFETCH(int, segments);
+    const Toolpath path = Read(program);
+    QVERIFY(path.isLathe());
+    QCOMPARE(path.skippedCount(), 0);
+    QVERIFY(path.notes().empty());
+    CompareExtents(path, extents);
+    QCOMPARE_NEAR(path.feedLength(), feed);
+    QCOMPARE_NEAR(path.rapidLength(), rapid);
+    QCOMPARE_NEAR(path.estimatedSeconds(), seconds);
+    // The cycles' segments, after the first G0's.
+    QCOMPARE(int(path.segments().size()) - 1, segments);
+    // Each cycle ends back at its start, where the first G0 put the tool.
+    const PathSegment& last = path.segments().back();
+    QCOMPARE(last.end.x, path.segments()[0].end.x);
+    QCOMPARE(last.end.z, path.segments()[0].end.z);
+}
+
+// What each tool does, worked by hand: the moves between one change and the next are the tool's.
+using ToolRows = QList<QList<double>>; // tool, feed, rapid, seconds, then the six extents
+
+void TestGCodeReader::cutExtents_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<Box>("cut");
+
+    QTest::newRow("rapids out and back left out")
+        << "G0 X-50 Y-50 Z50\nG0 X0 Y0 Z1\nG1 Z-1 F100\nX10\nG0 Z50\nX100 Y100\nM30" << Box{0, 10, 0, 0, -1, 1};
+    QTest::newRow("a cut after a rapid starts where the rapid ended")
+        << "G0 X0 Y0 Z0\nG1 X5 F100\nG0 X-20\nG1 X-15\nM30" << Box{-20, 5, 0, 0, 0, 0};
+    QTest::newRow("cuts after cuts") << "G0 X0 Y0 Z0\nG1 X5 F100\nY-3\nX-2\nY4\nM30" << Box{-2, 5, -3, 4, 0, 0};
+    QTest::newRow("an arc's quadrant point")
+        << "G0 X0 Y0 Z0\nG0 X10\nG2 X-10 I-10 F100\nM30" << Box{-10, 10, -10, 0, 0, 0};
+    QTest::newRow("an axis named after the first cuts")
+        << "G1 X10 F100\nG0 Z5\nG1 Z-2\nM30" << Box{10, 10, 0, 0, -2, 5};
+    QTest::newRow("nothing cut: the extents") << "G0 X1 Y2 Z3\nG0 X4\nM30" << Box{1, 4, 2, 2, 3, 3};
+}
+
+// The box the picture fits the part to: the feed moves and arcs with their starts, whatever rapid came before.
+void TestGCodeReader::cutExtents()
+{
+    QFETCH(QString, program);
+    QFETCH(Box, cut);
+    const Toolpath path = Read(program, Machine::Mill);
+    const Extents& extents = path.cutExtents();
+    const double actual[6] = {extents.min.x, extents.max.x, extents.min.y, extents.max.y, extents.min.z, extents.max.z};
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(Near(actual[i], cut[i]),
+                 qPrintable(QStringLiteral("cut extent %1 is %2, expected %3").arg(i).arg(actual[i]).arg(cut[i])));
+}
+
+void TestGCodeReader::tools_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<ToolRows>("tools");
+    QTest::addColumn<QList<int>>("changes"); // tool at each change, in order
+
+    // T1 feeds 6 down and 10 along at F100 (9.6 s), and 10 at F300 when it comes back (2 s). T2 goes up 6 and over
+    // 10 at rapid, feeds 7 down at F200 and 10 along Y (5.1 s): T3 is only named there, so those moves are T2's. T3,
+    // from M6, goes up 7 and cuts a half circle of radius 10 about (30, 10) through Y20 at F300 (6.2832 s).
+    QTest::newRow("mill, three tools, one used twice")
+        << "G17 G21 G90\nT1 M6\nG0 X0 Y0 Z5\nG1 Z-1 F100\nX10\nT2 M6\nG0 Z5\nX20 Y0\nG1 Z-2 F200\nT3\nY10\nM6\n"
+           "G0 Z5\nG2 X40 Y10 I10 J0 F300\nT1 M6\nG1 X50\nM30"
+        << ToolRows{{1, 26, 0, 11.6, 0, 50, 0, 10, -1, 5},
+                    {2, 17, 16, 5.1 + 16 * 0.006, 10, 20, 0, 10, -2, 5},
+                    {3, 10 * kPi, 7, 2 * kPi + 7 * 0.006, 20, 40, 10, 20, -2, 5}}
+        << QList<int>{1, 2, 3, 1};
+    // The turret turns at the T word, and T0202 is tool 2. At 500 rpm: T1 feeds 12 at 100 mm/min (7.2 s) and leaves
+    // by hypot(5, 60) at rapid; T2 comes in by hypot(10, 48) and feeds 7 at 50 mm/min (8.4 s).
+    QTest::newRow("lathe, turret tools")
+        << "G18 G21 G97 S500 M3\nT0101\nG0 X40 Z2\nG1 Z-10 F0.2\nG0 X50 Z50\nT0202\nG0 X30 Z2\nG1 Z-5 F0.1\nM30"
+        << ToolRows{{1, 12, std::hypot(5.0, 60.0), 7.2 + std::hypot(5.0, 60.0) * 0.006, 20, 25, 0, 0, -10, 50},
+                    {2, 7, std::hypot(10.0, 48.0), 8.4 + std::hypot(10.0, 48.0) * 0.006, 15, 25, 0, 0, -5, 50}}
+        << QList<int>{1, 2};
+    // T2 is named and T1 taken back before T2 moves: one run of T1, its 10 + 10 mm at F600 (2 s) counted once.
+    QTest::newRow("back to a tool before the next one moves")
+        << "G17 G21 G90\nT1 M6\nG0 X0 Y0 Z0\nG1 X10 F600\nT2 M6\nT1 M6\nG1 Y10\nM30"
+        << ToolRows{{1, 20, 0, 2, 0, 10, 0, 10, 0, 0}} << QList<int>{1};
+    // No tool named: every move is tool 0's, with the path's own extents.
+    QTest::newRow("no tool named") << "G17 G0 X0 Y0 Z0\nG1 X10 F600\nM30" << ToolRows{{0, 10, 0, 1, 0, 10, 0, 0, 0, 0}}
+                                   << QList<int>{0};
+}
+
+void TestGCodeReader::tools()
+{
+    QFETCH(QString, program);
+    QFETCH(ToolRows, tools);
+    QFETCH(QList<int>, changes);
+    const Toolpath path = Read(program);
+    QCOMPARE(path.skippedCount(), 0);
+    QCOMPARE(int(path.tools().size()), int(tools.size()));
+    double feed = 0;
+    size_t segments = 0;
+    for (int i = 0; i < tools.size(); ++i) {
+        const ToolUse& use = path.tools()[size_t(i)];
+        const QList<double>& expected = tools[i];
+        QCOMPARE(use.tool, int(expected[0]));
+        QCOMPARE_NEAR(use.feedLength, expected[1]);
+        QCOMPARE_NEAR(use.rapidLength, expected[2]);
+        QCOMPARE_NEAR(use.estimatedSeconds(path.rapidRate()), expected[3]);
+        const double box[6] = {use.extents.min.x, use.extents.max.x, use.extents.min.y,
+                               use.extents.max.y, use.extents.min.z, use.extents.max.z};
+        for (int k = 0; k < 6; ++k)
+            QVERIFY2(Near(box[k], expected[4 + k]),
+                     qPrintable(QStringLiteral("T%1 extent %2 is %3").arg(use.tool).arg(k).arg(box[k])));
+        feed += use.feedLength;
+        segments += use.segments;
+    }
+    QCOMPARE(segments, path.segments().size());
+    QCOMPARE_NEAR(feed, path.feedLength());
+    QList<int> changed;
+    for (const ToolChange& change : path.toolChanges())
+        changed.append(change.tool);
+    QCOMPARE(changed, changes);
+    QCOMPARE(path.toolChanges().front().firstSegment, size_t(0));
+}
+
 void TestGCodeReader::machineGuess_data()
 {
     QTest::addColumn<QString>("program");
@@ -360,12 +635,54 @@ void TestGCodeReader::misleadingPrograms_data()
         << Box{0, 10, 0, 0, 0, 0} << 10.0 << 0.0 << 6.0
         << At(Reason::UnknownCode, {3}) + At(Reason::UnknownMotion, {4, 5, 6, 7}) + At(Reason::UnknownCode, {8})
         << Listed{};
-    // A lathe's threading cycle stays in force for the bare X lines after it: all three are listed. The G0 of
-    // line 6 goes from radius 17 at Z5 to radius 50 at Z50: hypot(33, 45) = 55.803 mm, 0.335 s.
-    QTest::newRow("lathe cycle left in force")
-        << "G18 G7 G21\nG0 X34 Z5\nG92 X29.4 Z-40 F1.5\nX28.9\nX28.5\nG0 X100 Z50\nM30" << true
-        << Box{17, 50, 0, 0, 5, 50} << 0.0 << std::hypot(33.0, 45.0) << std::hypot(33.0, 45.0) * 60 / 10000
-        << At(Reason::LatheCycle, {3}) + At(Reason::UnknownMotion, {4, 5}) << Listed{};
+    // A one-block G71 (D, no first block) is not followed: it is listed, and its profile, lines 4 and 5, is
+    // passed over as the control passes it rather than drawn as moves. Then radius 26 to 20 at Z2: 6 mm.
+    QTest::newRow("one-block G71")
+        << "G18 G21 G97 S500 M3\nG0 X52 Z2\nG71 P10 Q20 U0.4 W0.1 D2000 F0.3\nN10 G0 X20\nN20 G1 Z-20\n"
+           "G1 X40 F0.2\nM30"
+        << true << Box{20, 26, 0, 0, 2, 2} << 6.0 << 0.0 << 6 / 100.0 * 60 << At(Reason::LatheCycle, {3}) << Listed{};
+    // LinuxCNC's G71 names its profile by a subprogram (Q) and no P: listed, and the G1 after it drawn.
+    QTest::newRow("another dialect's G71")
+        << "G18 G21 G97 S500 M3\nG0 X52 Z2\nG71 Q1 D1. X52 Z2\nG1 X40 F0.2\nM30" << true << Box{20, 26, 0, 0, 2, 2}
+        << 6.0 << 0.0 << 6 / 100.0 * 60 << At(Reason::LatheCycle, {3}) << Listed{};
+    // The second block without the first: the depth of cut is unknown, so nothing of the cycle is drawn, and its
+    // profile (lines 4-6) is passed over.
+    QTest::newRow("G71 without its first block")
+        << "G18 G21 G97 S500 M3\nG0 X52 Z2\nG71 P10 Q30 U0 W0 F0.3\nN10 G0 X20\nN20 G1 Z-20\nN30 X52\n"
+           "G1 X40 F0.2\nM30"
+        << true << Box{20, 26, 0, 0, 2, 2} << 6.0 << 0.0 << 6 / 100.0 * 60 << At(Reason::IncompleteCycle, {3})
+        << Listed{};
+    QTest::newRow("G71 whose P block is missing")
+        << "G18 G21 G97 S500 M3\nG0 X52 Z2\nG71 U2 R0.5\nG71 P10 Q30 U0 W0 F0.3\nG1 X40 F0.2\nM30" << true
+        << Box{20, 26, 0, 0, 2, 2} << 6.0 << 0.0 << 6 / 100.0 * 60 << At(Reason::ProfileNotFound, {4}) << Listed{};
+    // Type I takes a profile that only comes out: N30 goes back in. The profile is passed over, not drawn.
+    QTest::newRow("type I profile going back in")
+        << "G18 G21 G97 S500 M3\nG0 X52 Z2\nG71 U2 R0.5\nG71 P10 Q40 U0 W0 F0.3\nN10 G0 X20\nN20 G1 Z-10\n"
+           "N30 X10\nN40 X52\nG1 X40 F0.2\nM30"
+        << true << Box{20, 26, 0, 0, 2, 2} << 6.0 << 0.0 << 6 / 100.0 * 60 << At(Reason::ProfileNotFollowed, {4})
+        << Listed{};
+    // A macro statement inside the profile: the cycle is listed and nothing of it is drawn; the statement, passed
+    // over with the profile, is not listed apart.
+    QTest::newRow("macro inside the profile")
+        << "G18 G21 G97 S500 M3\nG0 X52 Z2\nG71 U2 R0.5\nG71 P10 Q30 U0 W0 F0.3\nN10 G0 X20\n#1=5\nN30 X52\n"
+           "G1 X40 F0.2\nM30"
+        << true << Box{20, 26, 0, 0, 2, 2} << 6.0 << 0.0 << 6 / 100.0 * 60 << At(Reason::ProfileNotFollowed, {4})
+        << Listed{};
+    // A depth of cut of 0.1 um over 500 mm would be five million passes.
+    QTest::newRow("roughing of too many passes")
+        << "G18 G21 G97 S500 M3\nG0 X1000 Z2\nG71 U0.0001 R0\nG71 P10 Q30 U0 W0 F0.3\nN10 G0 X0\nN20 G1 Z-10\n"
+           "N30 X1000\nG1 X988 F0.2\nM30"
+        << true << Box{494, 500, 0, 0, 2, 2} << 6.0 << 0.0 << 6 / 100.0 * 60 << At(Reason::TooManyPasses, {4})
+        << Listed{};
+    // A cycle before any X or Z: it starts at X0 Z0, where the tool is taken to be, and its moves count in the
+    // extents. One pass of G73: in to r2 at rapid, 10 along and 2 out at 125 mm/min, back by hypot(4, 10).
+    QTest::newRow("lathe cycle before any X or Z")
+        << "G18 G21 G97 S500 M3\nG73 U0 W0 R1\nG73 P10 Q30 U0 W0 F0.25\nN10 G0 X4\nN20 G1 Z-10\nN30 X8\nM30" << true
+        << Box{0, 4, 0, 0, -10, 0} << 12.0 << 2 + std::hypot(4.0, 10.0)
+        << 12 / 125.0 * 60 + (2 + std::hypot(4.0, 10.0)) * 0.006 << Listed{} << Listed{};
+    QTest::newRow("G76 without its first block")
+        << "G18 G21 G97 S500 M3\nG0 X52 Z2\nG76 X28.16 Z-30 P920 Q400 F1.5\nG1 X40 F0.2\nM30" << true
+        << Box{20, 26, 0, 0, 2, 2} << 6.0 << 0.0 << 6 / 100.0 * 60 << At(Reason::IncompleteCycle, {3}) << Listed{};
     // The dwell of 1 s, then the rapid of hypot(10, 10) = 14.142 mm, 0.085 s.
     QTest::newRow("dwell and move in one block")
         << "G17 G0 X0 Y0 Z0\nG4 P1. G0 X10 Y10\nM30" << false << Box{0, 10, 0, 10, 0, 0} << 0.0
@@ -455,16 +772,14 @@ void TestGCodeReader::skippedLines_data()
     QTest::newRow("M98") << mill << "M98 P1000" << int(Reason::SubprogramCall);
     QTest::newRow("G65") << mill << "G65 P9000 A1. B2." << int(Reason::SubprogramCall);
     QTest::newRow("G66") << mill << "G66 P9000" << int(Reason::SubprogramCall);
-    QTest::newRow("G70") << lathe << "G70 P10 Q20" << int(Reason::LatheCycle);
-    QTest::newRow("G71") << lathe << "G71 U2. R0.5" << int(Reason::LatheCycle);
-    QTest::newRow("G72") << lathe << "G72 W2. R0.5" << int(Reason::LatheCycle);
-    QTest::newRow("G73") << lathe << "G73 U1. W1. R3" << int(Reason::LatheCycle);
-    QTest::newRow("G74") << lathe << "G74 R1." << int(Reason::LatheCycle);
-    QTest::newRow("G75") << lathe << "G75 R1." << int(Reason::LatheCycle);
-    QTest::newRow("G76") << lathe << "G76 P010060 Q100 R0.05" << int(Reason::LatheCycle);
-    QTest::newRow("G90 turning cycle") << lathe << "G90 X40. Z-20. F0.2" << int(Reason::LatheCycle);
-    QTest::newRow("G92 threading cycle") << lathe << "G92 X29.4 Z-40. F1.5" << int(Reason::LatheCycle);
-    QTest::newRow("G94 facing cycle") << lathe << "G94 X20. Z-2. F0.2" << int(Reason::LatheCycle);
+    QTest::newRow("G70 of a profile not in the text") << lathe << "G70 P10 Q20" << int(Reason::ProfileNotFound);
+    QTest::newRow("G72 in one block") << lathe << "G72 P10 Q20 U0.4 W0.1 D2000 F0.3" << int(Reason::LatheCycle);
+    QTest::newRow("G73 in one block") << lathe << "G73 P10 Q20 I3. K3. U0.4 W0.1 D3 F0.3" << int(Reason::LatheCycle);
+    QTest::newRow("G74 in one block") << lathe << "G74 X20. Z-10. I2. K3. D0 F0.1" << int(Reason::LatheCycle);
+    QTest::newRow("G75 in one block") << lathe << "G75 X20. Z-10. I2. K3. D0 F0.1" << int(Reason::LatheCycle);
+    QTest::newRow("G76 in one block") << lathe << "G76 X28. Z-30. I0 K0.9 D300 F1.5 A60" << int(Reason::LatheCycle);
+    QTest::newRow("G73 without its first block") << lathe << "G73 P10 Q20 U0 W0 F0.2" << int(Reason::IncompleteCycle);
+    QTest::newRow("G90 without its Z") << lathe << "G90 X40. F0.2" << int(Reason::IncompleteCycle);
     QTest::newRow("G16 polar") << mill << "G16" << int(Reason::UnknownCode);
     QTest::newRow("G68 rotation") << mill << "G68 X0 Y0 R45." << int(Reason::UnknownCode);
     QTest::newRow("G51 scaling") << mill << "G51 I1.5" << int(Reason::UnknownCode);
@@ -511,6 +826,32 @@ void TestGCodeReader::skippedLines()
     QCOMPARE(path.start(path.segments().size() - 1).x, 0.0f);
     QCOMPARE(last.end.x, header.startsWith("G18") ? 5.0f : 10.0f);
     QCOMPARE_NEAR(path.feedLength(), header.startsWith("G18") ? 5.0 : 10.0);
+}
+
+void TestGCodeReader::impossibleArcChangesNothing_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<double>("seconds");
+
+    // 1 + 4 mm at F100 either side of the arc: 3 s.
+    QTest::newRow("R too short, after G1") << "G17 G0 X0 Y0 Z0\nG1 X1 F100\nG2 X10 Y0 R2 F1\nX5\nM30" << 3.0;
+    QTest::newRow("no centre, after G1") << "G17 G0 X0 Y0 Z0\nG1 X1 F100\nG2 X10 F1\nX5\nM30" << 3.0;
+    // A half circle of radius 5 at F100 (3 pi s), then 5 mm at F100.
+    QTest::newRow("G2 in force, R too short")
+        << "G17 G0 X0 Y0 Z0\nG2 X0 Y10 R5 F100\nX0 Y0 R2 F1\nG1 X5\nM30" << 3 * kPi + 3;
+}
+
+// An arc that cannot be drawn is listed and leaves the motion and the feed as they were for the lines after it.
+void TestGCodeReader::impossibleArcChangesNothing()
+{
+    QFETCH(QString, program);
+    QFETCH(double, seconds);
+    const Toolpath path = Read(program, Machine::Mill);
+    QCOMPARE(path.skippedCount(), 1);
+    QCOMPARE(int(path.skippedLines().front().reason), int(Reason::ImpossibleArc));
+    QCOMPARE(path.segments().back().kind, SegmentKind::Feed);
+    QCOMPARE(path.segments().back().line, quint32(4));
+    QCOMPARE_NEAR(path.estimatedSeconds(), seconds);
 }
 
 void TestGCodeReader::skippedListIsBounded()
@@ -707,7 +1048,7 @@ void TestGCodeReader::summary()
 {
     const Toolpath path = Read("G18 G50 S2000 G99\n"
                                "G0 X50. Z5.\n"
-                               "G71 U2. R0.5\n"
+                               "G72 P10 Q20 D2000\n"
                                "G1 X40. F0.2\n"
                                "Z-30.\n"
                                "G0 X60.\n");
@@ -739,10 +1080,20 @@ void TestGCodeReader::summary()
     const QJsonArray skipped = summary.value("skipped").toArray();
     QCOMPARE(skipped.size(), 1);
     QCOMPARE(skipped.at(0).toObject().value("line").toInt(), 3);
-    QCOMPARE(skipped.at(0).toObject().value("text").toString(), QStringLiteral("G71 U2. R0.5"));
+    QCOMPARE(skipped.at(0).toObject().value("text").toString(), QStringLiteral("G72 P10 Q20 D2000"));
     QCOMPARE(summary.value("skipped_count").toInt(), 1);
     QCOMPARE(summary.value("segments").toInt(), 4);
     QCOMPARE(summary.value("notes").toArray().size(), 1);
+    // No T word: one tool, 0, doing all of it.
+    const QJsonArray tools = summary.value("tools").toArray();
+    QCOMPARE(tools.size(), 1);
+    const QJsonObject tool = tools.at(0).toObject();
+    QCOMPARE(tool.keys(), (QStringList{"estimated_s", "extents", "feed_mm", "rapid_mm", "tool"}));
+    QCOMPARE(tool.value("tool").toInt(), 0);
+    QCOMPARE(tool.value("feed_mm").toDouble(), 40.0);
+    QCOMPARE(tool.value("rapid_mm").toDouble(), 10.0);
+    QCOMPARE(tool.value("estimated_s").toDouble(), 0.06);
+    QCOMPARE(tool.value("extents").toObject(), summary.value("extents").toObject());
 }
 
 void TestGCodeReader::demoPrograms_data()
@@ -762,10 +1113,12 @@ void TestGCodeReader::demoPrograms_data()
         << "ARCHIVE/2023/O0999.NC" << false << 5 << 0 << Box{15, 105, 15, 65, -10, 25};
     QTest::newRow("O0998 spacer, drilling only")
         << "ARCHIVE/2023/O0998.NC" << false << 6 << 0 << Box{34.019, 90, 40, 70, -8, 25};
-    // Lathes: X200 is radius 100; the finishing pass goes in to diameter 30 (radius 15) and 20 (radius 10). The
-    // five G92 threading passes are a lathe cycle and skipped.
-    QTest::newRow("O2000 shaft") << "LATHE/O2000.MIN" << true << 0 << 5 << Box{15, 100, 0, 0, -64, 200};
-    QTest::newRow("O2001 pin") << "LATHE/O2001.MIN" << true << 0 << 5 << Box{10, 100, 0, 0, -36, 200};
+    // Lathes: X200 is radius 100; the last of the five G92 threading passes goes in to diameter 28.06 (radius
+    // 14.03) and 18.06 (radius 9.03).
+    QTest::newRow("O2000 shaft") << "LATHE/O2000.MIN" << true << 0 << 0 << Box{14.03, 100, 0, 0, -64, 200};
+    QTest::newRow("O2001 pin") << "LATHE/O2001.MIN" << true << 0 << 0 << Box{9.03, 100, 0, 0, -36, 200};
+    // In cycles: the profile's least diameter is 24 (r12) at Z2, its end Z-58; the groove and the thread go no deeper.
+    QTest::newRow("O2002 shaft in cycles") << "LATHE/O2002.MIN" << true << 0 << 0 << Box{12, 100, 0, 0, -58, 200};
     QTest::newRow("PANEL01") << "ROUTER/PANEL01.TAP" << false << 0 << 0 << Box{0, 560, 0, 770, -18.5, 25};
     QTest::newRow("SHELF") << "ROUTER/SHELF.TAP" << false << 0 << 0 << Box{0, 540, 0, 350, -18.5, 25};
 }
@@ -804,6 +1157,39 @@ void TestGCodeReader::largeProgram()
                                     [](const PathSegment& segment) { return segment.isArc(); });
     QCOMPARE(int(arcs), 238 * 24);
     CompareExtents(path, {0, 995, 0, 595, -3.5, 25});
+}
+
+// A path is handed from the reading thread to the picture and copied into the view's state: a copy or a move holds
+// the same segments, byte for byte, whatever the path it replaces held.
+void TestGCodeReader::pathIsPlainValue()
+{
+    const Toolpath read = Read(QString::fromLatin1(MakeLargeProgram(2000)));
+    const SegmentList& segments = read.segments();
+    QVERIFY(segments.size() > 100);
+    auto sameSegments = [&segments](const Toolpath& other) {
+        const SegmentList& copied = other.segments();
+        return copied.size() == segments.size() &&
+               std::memcmp(static_cast<const void*>(copied.data()), static_cast<const void*>(segments.data()),
+                           segments.size() * sizeof(PathSegment)) == 0;
+    };
+    Toolpath copy(read);
+    QVERIFY(sameSegments(copy));
+    QVERIFY(copy.segments().data() != segments.data());
+    Toolpath smaller = Read(QStringLiteral("G0 X1\nG1 X2 F100\n"));
+    smaller = copy;
+    QVERIFY(sameSegments(smaller));
+    Toolpath larger = Read(QString::fromLatin1(MakeLargeProgram(4000)));
+    larger = copy;
+    QVERIFY(sameSegments(larger));
+    const Toolpath moved(std::move(copy));
+    QVERIFY(sameSegments(moved));
+    Toolpath movedOnto = Read(QStringLiteral("G0 X1\n"));
+    movedOnto = std::move(larger);
+    QVERIFY(sameSegments(movedOnto));
+    Toolpath empty = Read(QString());
+    QVERIFY(empty.segments().empty());
+    empty = smaller;
+    QVERIFY(sameSegments(empty));
 }
 
 QTEST_APPLESS_MAIN(TestGCodeReader)

@@ -4,6 +4,7 @@
 #include "draw/ImageLines.h"
 #include "draw/PaintToolpath.h"
 #include "draw/ProjectedPath.h"
+#include "draw/ToolColours.h"
 #include "draw/ToolpathPainter.h"
 #include "gcode/GCodeReader.h"
 
@@ -101,6 +102,9 @@ private slots:
     void arcsAreCurves();
     void rapidsAreDashedAndHolesAreCircles();
     void highlightedLineIsDrawnOver();
+    void picturesFitTheCuts();
+    void eachToolInItsColour_data();
+    void eachToolInItsColour();
     void imagePixelsMatchThePainter_data();
     void imagePixelsMatchThePainter();
     void imagePixelsOnlyWhereThePainterAllows_data();
@@ -201,6 +205,64 @@ void TestToolpathDrawing::highlightedLineIsDrawnOver()
     QVERIFY(ColourNear(image, QPoint(180, 100), options.style.highlight));
     QVERIFY(!ColourNear(image, QPoint(20, 100), options.style.highlight));
     QVERIFY(ColourNear(image, QPoint(20, 100), options.style.feed));
+}
+
+// A lathe part, r20 from Z2 to Z-30 and out to r25, between rapids to X200 Z200: the picture fits the 32 mm of the
+// cut across its 160 pixels (5 px/mm), the cut at r20 on row 112; fitted to everything (230 x 80 mm at 0.696 px/mm,
+// centred), the cut is 22 pixels long on row 128 at the left.
+void TestToolpathDrawing::picturesFitTheCuts()
+{
+    const Toolpath path =
+        Read(QStringLiteral("G18 G21\nG0 X200 Z200\nG0 X40 Z2\nG1 Z-30 F0.2\nX50\nG0 X200 Z200\nM30\n"));
+    DrawOptions options = Plain(ViewDirection::Top);
+    QImage image = Draw(path, options);
+    for (const int x : {22, 100, 178})
+        QVERIFY2(ColourNear(image, QPoint(x, 112), options.style.feed), qPrintable(QString::number(x)));
+    options.fitEverything = true;
+    image = Draw(path, options);
+    QVERIFY(!ColourNear(image, QPoint(100, 112), options.style.feed));
+    QVERIFY(ColourNear(image, QPoint(30, 128), options.style.feed));
+}
+
+void TestToolpathDrawing::eachToolInItsColour_data()
+{
+    QTest::addColumn<bool>("smooth");
+    QTest::addColumn<int>("onlyTool");
+    QTest::newRow("into the pixels, every tool") << false << -1;
+    QTest::newRow("through the painter, every tool") << true << -1;
+    QTest::newRow("into the pixels, tool 2 alone") << false << 2;
+}
+
+// Three tools cut a line each across a 100 mm square, at Y0 (row 180), Y50 (row 100) and Y100 (row 20): each in its
+// own colour, the first in the feed colour; with one tool chosen, only its line.
+void TestToolpathDrawing::eachToolInItsColour()
+{
+    QFETCH(bool, smooth);
+    QFETCH(int, onlyTool);
+    DrawOptions options = Plain(ViewDirection::Top);
+    options.style.antialiased = smooth;
+    options.style.onlyTool = onlyTool;
+    const QImage image = Draw(Read(QStringLiteral("G17 G90 G21\nT1 M6\nG0 X0 Y0 Z0\nG1 X100 F100\nT2 M6\nG0 X0 Y50\n"
+                                                  "G1 X100\nT3 M6\nG0 X0 Y100\nG1 X100\nM30\n")),
+                              options);
+    const QColor colours[3] = {ToolColours::of(options.style, 0, 3), ToolColours::of(options.style, 1, 3),
+                               ToolColours::of(options.style, 2, 3)};
+    QCOMPARE(colours[0], options.style.feed);
+    QVERIFY(colours[0] != colours[1] && colours[1] != colours[2] && colours[0] != colours[2]);
+    const int rows[3] = {180, 100, 20};
+    for (int tool = 1; tool <= 3; ++tool) {
+        const bool shown = onlyTool < 0 || onlyTool == tool;
+        int lit = 0;
+        for (int x = 40; x <= 160; ++x) {
+            const QColor pixel = image.pixelColor(x, rows[tool - 1]);
+            // A smooth line straddles two rows: the nearer one is at least half the colour.
+            lit += pixel == colours[tool - 1] ||
+                           (smooth && std::abs(pixel.hue() - colours[tool - 1].hue()) < 8 && pixel.value() > 100)
+                       ? 1
+                       : 0;
+        }
+        QVERIFY2(shown ? lit > 100 : lit == 0, qPrintable(QStringLiteral("tool %1: %2 pixels").arg(tool).arg(lit)));
+    }
 }
 
 // Thin plain lines are written straight into an image's pixels; they light the pixels the painter's own lines do,

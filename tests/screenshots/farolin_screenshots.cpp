@@ -105,6 +105,32 @@ void ShootPath(Shooter& shooter, TMainForm& form, const QByteArray& program, con
     shooter.page(4, QStringLiteral("path-") + name.section(u'.', 0, 0).toLower());
 }
 
+// A plate faced, drilled and contoured: three tools, for the legend beside the picture.
+const QByteArray kThreeTools =
+    "%\r\nO1003 (PLATE - FACE, DRILL, CONTOUR)\r\nG21 G17 G40 G49 G80 G90\r\nT1 M06 (D50 FACE MILL)\r\nS1200 M03\r\n"
+    "G00 X-30. Y10.\r\nG43 H01 Z5.\r\nG01 Z0. F300.\r\nX150.\r\nY50.\r\nX-30.\r\nY90.\r\nX150.\r\nG00 Z25.\r\n"
+    "T2 M06 (D8.5 DRILL)\r\nS1500 M03\r\nG43 H02 Z25.\r\nG81 X20. Y20. Z-10. R2. F120.\r\nX100.\r\nY80.\r\nX20.\r\n"
+    "G80\r\nG00 Z25.\r\nT3 M06 (D10 END MILL)\r\nS3200 M03\r\nG00 X-8. Y-8.\r\nG43 H03 Z5.\r\nG01 Z-5. F150.\r\n"
+    "G41 D03 X0. Y0. F600.\r\nX120.\r\nY100.\r\nX0.\r\nY0.\r\nG40 X-8. Y-8.\r\nG00 Z25.\r\nM30\r\n%\r\n";
+
+// The ruler laid across the pocket of O1100, corner to corner (X10 Y10 to X70 Y32), by two taps.
+void ShootRuler(Shooter& shooter, TMainForm& form, const QByteArray& program)
+{
+    ShootPath(shooter, form, program, QStringLiteral("O1100.NC"));
+    auto* panel = form.findChild<ToolpathPanel*>(QStringLiteral("ToolpathPanel"));
+    if (!panel)
+        return;
+    ToolpathView* view = panel->view();
+    QPushButton* measure = panel->rulerButton();
+    measure->click();
+    for (const QPointF& corner : {QPointF(10, 10), QPointF(70, 32)})
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
+                          view->transform().map(corner.x(), corner.y()).toPoint());
+    shooter.expect(!view->rulerText().isEmpty(), "the ruler was laid");
+    shooter.page(4, QStringLiteral("path-ruler"));
+    measure->click();
+}
+
 QByteArray DemoProgram(const QString& name)
 {
     QFile file(QStringLiteral(FAROLIN_DEMO_WORKSHOP "/") + name);
@@ -186,6 +212,9 @@ int main(int argc, char* argv[])
     // The toolpath of a mill program, a lathe program and the simulator's large generated program.
     ShootPath(shooter, form, DemoProgram(QStringLiteral("MILL/O1001.NC")), QStringLiteral("O1001.NC"));
     ShootPath(shooter, form, DemoProgram(QStringLiteral("LATHE/O2000.MIN")), QStringLiteral("O2000.MIN"));
+    ShootPath(shooter, form, DemoProgram(QStringLiteral("LATHE/O2002.MIN")), QStringLiteral("O2002.MIN"));
+    ShootPath(shooter, form, kThreeTools, QStringLiteral("O1003.NC"));
+    ShootRuler(shooter, form, DemoProgram(QStringLiteral("MILL/FIXTURES/O1100.NC")));
     ShootPath(shooter, form, MakeLargeProgram(1000 * 1000), QStringLiteral("O9000.NC"));
     Child<QPushButton>(form, "ViewPathButton")->click();
     form.setPageIndex(0);

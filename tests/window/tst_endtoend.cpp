@@ -180,7 +180,7 @@ void TestEndToEnd::operatorSession()
     QLabel* pathLabel = Child<QLabel>(form, "PathLabel");
     QCOMPARE(pathLabel->text(), QStringLiteral("C:\\ NC\\ LATHE\\ *.MIN"));
     FileListModel* rows = Child<FileListModel>(form, "FileListRows");
-    QCOMPARE(RowTexts(*rows), (QStringList{"No Subfolders", "O2000.MIN", "O2001.MIN"}));
+    QCOMPARE(RowTexts(*rows), (QStringList{"No Subfolders", "O2000.MIN", "O2001.MIN", "O2002.MIN"}));
 
     QTest::mouseClick(Child<QPushButton>(form, "UpLevelButton"), Qt::LeftButton);
     QCOMPARE(pathLabel->text(), QStringLiteral("C:\\ NC\\ *.MIN"));

@@ -2,8 +2,10 @@
 // panning and fitting with real input events, and the link between the picture and the text.
 #include "draw/DrawOptions.h"
 #include "draw/ProjectedPath.h"
+#include "draw/ToolColours.h"
 #include "session/ViewReply.h"
 #include "support/Child.h"
+#include "support/Contrast.h"
 #include "support/WindowFixture.h"
 #include "ui/FindBar.h"
 #include "ui/ProgramView.h"
@@ -46,6 +48,33 @@ double FeedShare(const QColor& pixel)
     for (int i = 0; i < 3; ++i)
         aside += (off[i] - share * way[i]) * (off[i] - share * way[i]);
     return std::sqrt(aside) < 30 ? share : 0;
+}
+
+// How much of the way from the background to the colour a pixel is, as FeedShare for any colour.
+double ShareOf(const QColor& pixel, const QColor& colour)
+{
+    const QColor background = Theme::ToolpathStyle().background;
+    const double way[3] = {double(colour.red() - background.red()), double(colour.green() - background.green()),
+                           double(colour.blue() - background.blue())};
+    const double off[3] = {double(pixel.red() - background.red()), double(pixel.green() - background.green()),
+                           double(pixel.blue() - background.blue())};
+    const double length = way[0] * way[0] + way[1] * way[1] + way[2] * way[2];
+    const double share = (off[0] * way[0] + off[1] * way[1] + off[2] * way[2]) / length;
+    double aside = 0;
+    for (int i = 0; i < 3; ++i)
+        aside += (off[i] - share * way[i]) * (off[i] - share * way[i]);
+    return std::sqrt(aside) < 30 ? share : 0;
+}
+
+bool ShadeNear(const QImage& image, QPointF point, const QColor& colour)
+{
+    for (int y = int(point.y()) - 2; y <= int(point.y()) + 2; ++y) {
+        for (int x = int(point.x()) - 2; x <= int(point.x()) + 2; ++x) {
+            if (image.rect().contains(x, y) && ShareOf(image.pixelColor(x, y), colour) > 0.45)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool FeedNear(const QImage& image, QPointF point)
@@ -95,8 +124,13 @@ private slots:
     void captionTellsCutShort();
     void captionTellsAnUncertainGuess_data();
     void captionTellsAnUncertainGuess();
+    void captionTimesTheCyclePasses();
     void byteOrderMarkBeforeTheProgram();
     void machineGuessOverridden();
+    void toolLegendShowsOneTool();
+    void fitsTheCutsFirst();
+    void rulerMeasuresBetweenTwoTaps_data();
+    void rulerMeasuresBetweenTwoTaps();
     void sideBySideWhereWide();
 
 private:
@@ -317,6 +351,21 @@ void TestToolpathView::captionTellsCutShort()
         cutShort);
 }
 
+// A lathe's G71, each roughing pass timed: 253.846 mm fed at 0.25 mm/rev and 500 rpm (121.846 s) and 253.966 mm of
+// rapids at 10 m/min (1.524 s), as the reader test works it out, make 2 min 3 s; the caption says what is left out.
+void TestToolpathView::captionTimesTheCyclePasses()
+{
+    QVERIFY(showPicture("%\r\nO2\r\nG18 G21 G97 S500 M3\r\nG0 X52 Z2\r\nG71 U2 R0.5\r\nG71 P10 Q70 U0 W0 F0.25\r\n"
+                        "N10 G0 X16\r\nN20 G1 X24 Z-2\r\nN30 Z-20\r\nN40 G2 X40 Z-28 R8\r\nN50 G1 X44\r\nN60 Z-40\r\n"
+                        "N70 X52\r\nM30\r\n%\r\n"));
+    const QString caption = Child<ToolpathPanel>(*m_window->form, "ToolpathPanel")->caption()->text();
+    QVERIFY2(caption.contains(QStringLiteral("X 8 to 26, Y 0 to 0, Z -40 to 2 mm (X as a radius)")),
+             qPrintable(caption));
+    QVERIFY2(caption.contains(
+                 QStringLiteral("Estimated time: 2 min 3 s, without acceleration or tool changes; no line skipped")),
+             qPrintable(caption));
+}
+
 void TestToolpathView::captionTellsAnUncertainGuess_data()
 {
     QTest::addColumn<QByteArray>("program");
@@ -364,6 +413,152 @@ void TestToolpathView::machineGuessOverridden()
     QVERIFY(!panel.toolpath()->isLathe());
     QCOMPARE(panel.machineButton()->text(), QStringLiteral("Mill"));
     QVERIFY(!panel.caption()->text().contains(QStringLiteral("X as a radius")));
+}
+
+// Three tools cut a line each across a 100 mm square (T1 at Y0, T2 at Y50, T3 at Y100): each in its colour, all
+// readable on the dark page, with a legend row each; a tap on T2's row leaves only its line, a second tap all three.
+void TestToolpathView::toolLegendShowsOneTool()
+{
+    ToolpathView* view = showPicture("G17 G90 G21\r\nT1 M6\r\nG0 X0 Y0 Z0\r\nG1 X100 F100\r\nT2 M6\r\nG0 X0 Y50\r\n"
+                                     "G1 X100\r\nT3 M6\r\nG0 X0 Y100\r\nG1 X100\r\nM30\r\n");
+    QVERIFY(view);
+    ToolpathPanel& panel = *Child<ToolpathPanel>(*m_window->form, "ToolpathPanel");
+    auto* legend = panel.findChild<QWidget*>(QStringLiteral("PathToolLegend"));
+    QVERIFY(legend && legend->isVisible());
+    const DrawStyle style = Theme::ToolpathStyle();
+    QColor colours[3];
+    for (int tool = 1; tool <= 3; ++tool) {
+        auto* row = legend->findChild<QPushButton*>(QStringLiteral("PathTool%1").arg(tool));
+        QVERIFY(row && row->isVisible());
+        QVERIFY2(row->text().startsWith(QStringLiteral("T%1 100 mm\n").arg(tool)), qPrintable(row->text()));
+        colours[tool - 1] = ToolColours::of(style, size_t(tool - 1), 3);
+        QVERIFY2(Contrast(colours[tool - 1].rgb(), style.background.rgb()) >= 3, qPrintable(colours[tool - 1].name()));
+        QVERIFY(row->height() >= 35);
+    }
+    const auto lines = [view] {
+        return std::array<QPointF, 3>{view->transform().map(50, 0), view->transform().map(50, 50),
+                                      view->transform().map(50, 100)};
+    };
+    QImage image = view->grab().toImage();
+    for (int tool = 0; tool < 3; ++tool)
+        QVERIFY2(ShadeNear(image, lines()[size_t(tool)], colours[tool]), qPrintable(QString::number(tool + 1)));
+
+    auto* second = legend->findChild<QPushButton*>(QStringLiteral("PathTool2"));
+    QTest::mouseClick(second, Qt::LeftButton);
+    QVERIFY(second->isChecked());
+    QTRY_VERIFY(view->isPictureCurrent());
+    image = view->grab().toImage();
+    QVERIFY(!ShadeNear(image, lines()[0], colours[0]));
+    QVERIFY(ShadeNear(image, lines()[1], colours[1]));
+    QVERIFY(!ShadeNear(image, lines()[2], colours[2]));
+
+    QTest::mouseClick(second, Qt::LeftButton);
+    QVERIFY(!second->isChecked());
+    QTRY_VERIFY(view->isPictureCurrent());
+    image = view->grab().toImage();
+    QVERIFY(ShadeNear(image, lines()[0], colours[0]));
+    QVERIFY(ShadeNear(image, lines()[2], colours[2]));
+
+    // A program of one tool needs no legend.
+    QTest::mouseClick(Child<QPushButton>(*m_window->form, "ViewPathButton"), Qt::LeftButton);
+    QVERIFY(showPicture(kOutline));
+    QTRY_VERIFY(panel.toolpath() && panel.toolpath()->tools().size() == 1);
+    QVERIFY(view->isVisible());
+    QVERIFY(legend->isHidden());
+}
+
+// A lathe part 32 mm long (r20 from Z2 to Z-30, out to r25) between rapids to the tool change at X200 Z200: the
+// first picture fits the part, the tool change off the edge; a double click fits everything; the fit button goes
+// back to the part.
+void TestToolpathView::fitsTheCutsFirst()
+{
+    ToolpathView* view = showPicture("G18 G21 G97 S500 M3\r\nG0 X200 Z200\r\nG0 X40 Z2\r\nG1 Z-30 F0.2\r\nX50\r\n"
+                                     "G0 X200 Z200\r\nM30\r\n");
+    QVERIFY(view);
+    auto* fitButton = Child<QPushButton>(*m_window->form, "PathFitButton");
+    QVERIFY(fitButton->isVisible());
+    QCOMPARE(fitButton->text(), QStringLiteral("Fit all"));
+    // The lathe's working plane: Z across, X (a radius) up.
+    const auto partShare = [view] {
+        const QRectF part(view->transform().map(-30, 25), view->transform().map(2, 20));
+        return std::max(part.width() / view->width(), part.height() / view->height());
+    };
+    const auto toolChangeShown = [view] { return view->rect().contains(view->transform().map(200, 100).toPoint()); };
+    QVERIFY2(partShare() > 0.8, qPrintable(QString::number(partShare())));
+    QVERIFY(!toolChangeShown());
+
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, view->rect().center());
+    QTRY_VERIFY(view->isPictureCurrent());
+    QVERIFY(toolChangeShown());
+    QVERIFY(partShare() < 0.3);
+    QCOMPARE(fitButton->text(), QStringLiteral("Fit part"));
+
+    QTest::mouseClick(fitButton, Qt::LeftButton);
+    QTRY_VERIFY(view->isPictureCurrent());
+    QVERIFY(partShare() > 0.8);
+    QVERIFY(!toolChangeShown());
+    QCOMPARE(fitButton->text(), QStringLiteral("Fit all"));
+}
+
+void TestToolpathView::rulerMeasuresBetweenTwoTaps_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QPointF>("first"); // on the view's plane, mm
+    QTest::addColumn<QPointF>("second");
+    QTest::addColumn<QString>("text");
+    // Across the plate's outline from corner to corner: hypot(100, 50).
+    QTest::newRow("mill, corner to corner")
+        << kOutline << QPointF(0, 0) << QPointF(100, 50) << QStringLiteral("Ruler: 111.803 mm; X 100, Y 50");
+    // From the centre of a half circle of radius 10 about (10, 0) to its end: no move ends at the centre.
+    QTest::newRow("mill, arc centre to its end")
+        << QByteArray("G17 G90 G21\r\nG0 X0 Y0 Z0\r\nG2 X20 Y0 I10 J0 F100\r\nM30\r\n") << QPointF(10, 0)
+        << QPointF(20, 0) << QStringLiteral("Ruler: 10 mm; X 10, Y 0");
+    // The lathe's plane: Z across, X (a radius) up. From r20 at Z2 to r25 at Z-30: hypot(32, 5) on the picture, and
+    // X read as a diameter, 10.
+    QTest::newRow("lathe, X on the diameter")
+        << QByteArray("G18 G21 G97 S500 M3\r\nG0 X40 Z2\r\nG1 Z-30 F0.2\r\nX50\r\nM30\r\n") << QPointF(2, 20)
+        << QPointF(-30, 25) << QStringLiteral("Ruler: 32.388 mm; Z 32, X 10 (X on the diameter)");
+}
+
+// With Measure pressed, two taps a few pixels off a move's end (or an arc's centre) lay the ruler between those
+// points: the caption tells its length and parts, the picture shows it, Esc clears it. The oblique view has no plane
+// to measure on.
+void TestToolpathView::rulerMeasuresBetweenTwoTaps()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(QPointF, first);
+    QFETCH(QPointF, second);
+    QFETCH(QString, text);
+    ToolpathView* view = showPicture(program);
+    QVERIFY(view);
+    ToolpathPanel& panel = *Child<ToolpathPanel>(*m_window->form, "ToolpathPanel");
+    auto* measure = panel.findChild<QPushButton*>(QStringLiteral("PathRulerButton"));
+    QVERIFY(measure && measure->isEnabled());
+    QTest::mouseClick(measure, Qt::LeftButton);
+    QVERIFY(measure->isChecked());
+    QSignalSpy lineTaps(view, &ToolpathView::lineTapped);
+    const QPoint off(3, -3);
+    const QPoint a = view->transform().map(first.x(), first.y()).toPoint() + off;
+    const QPoint b = view->transform().map(second.x(), second.y()).toPoint() - off;
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, a);
+    QVERIFY(!panel.caption()->text().contains(QStringLiteral("Ruler")));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, b);
+    QVERIFY2(panel.caption()->text().contains(text), qPrintable(panel.caption()->text()));
+    // The taps chose no line.
+    QCOMPARE(lineTaps.count(), 0);
+    // The ruler on the picture, a quarter of the way along.
+    const QPointF quarter =
+        view->transform().map(first.x() + (second.x() - first.x()) / 4, first.y() + (second.y() - first.y()) / 4);
+    QVERIFY(ShadeNear(view->grab().toImage(), quarter, Theme::ToolpathStyle().highlight));
+
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!panel.caption()->text().contains(QStringLiteral("Ruler")));
+    QVERIFY(!ShadeNear(view->grab().toImage(), quarter, Theme::ToolpathStyle().highlight));
+
+    QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("PathIsoButton")), Qt::LeftButton);
+    QVERIFY(!measure->isEnabled());
+    QVERIFY(!measure->isChecked());
+    QVERIFY(!view->isMeasuring());
 }
 
 void TestToolpathView::sideBySideWhereWide()

@@ -1,0 +1,92 @@
+#include "ui/ToolLegend.h"
+
+#include "draw/ToolColours.h"
+#include "ui/PathNumbers.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+// Touch-sized, as the window's other buttons; four to a row fit the narrowest window.
+constexpr int kRowHeight = 40;
+constexpr int kColumns = 4;
+constexpr int kSwatch = 14;
+
+QIcon Swatch(const QColor& colour)
+{
+    QPixmap pixmap(kSwatch, kSwatch);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(1, 1, kSwatch - 2, kSwatch - 2));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+ToolLegend::ToolLegend(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PathToolLegend"));
+    m_rows = new QGridLayout(this);
+    m_rows->setContentsMargins(4, 0, 4, 2);
+    m_rows->setSpacing(3);
+    m_buttons = new QButtonGroup(this);
+    m_buttons->setExclusive(false);
+    connect(m_buttons, &QButtonGroup::idClicked, this, [this](int tool) { choose(tool == m_chosen ? -1 : tool); });
+    hide();
+}
+
+QPushButton* ToolLegend::button(int tool) const
+{
+    return qobject_cast<QPushButton*>(m_buttons->button(tool));
+}
+
+void ToolLegend::setToolpath(const Toolpath* path, const DrawStyle& style)
+{
+    m_chosen = -1;
+    for (QAbstractButton* button : m_buttons->buttons()) {
+        m_buttons->removeButton(button);
+        delete button;
+    }
+    const std::vector<ToolUse> none;
+    const std::vector<ToolUse>& tools = path ? path->tools() : none;
+    setVisible(tools.size() > 1);
+    if (tools.size() <= 1)
+        return;
+    for (size_t index = 0; index < tools.size(); ++index) {
+        const ToolUse& tool = tools[index];
+        auto* button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("PathTool%1").arg(tool.tool));
+        button->setCheckable(true);
+        button->setAutoDefault(false);
+        button->setFixedHeight(kRowHeight);
+        button->setIcon(Swatch(ToolColours::of(style, index, tools.size())));
+        button->setStyleSheet(QStringLiteral("text-align: left; padding-left: 4px;"));
+        button->setMinimumWidth(0);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        button->setText(tr("T%1 %2 mm\n%3")
+                            .arg(tool.tool)
+                            .arg(PathNumbers::millimetres(std::round(tool.feedLength)),
+                                 PathNumbers::duration(tool.estimatedSeconds(path->rapidRate()))));
+        button->setAccessibleName(tr("Tool %1").arg(tool.tool));
+        button->setAccessibleDescription(tr("Feeds %1 mm in about %2; press to show only its moves")
+                                             .arg(PathNumbers::millimetres(std::round(tool.feedLength)),
+                                                  PathNumbers::duration(tool.estimatedSeconds(path->rapidRate()))));
+        m_buttons->addButton(button, tool.tool);
+        m_rows->addWidget(button, int(index) / kColumns, int(index) % kColumns);
+    }
+}
+
+void ToolLegend::choose(int tool)
+{
+    m_chosen = tool;
+    for (QAbstractButton* button : m_buttons->buttons())
+        button->setChecked(m_buttons->id(button) == tool);
+    emit toolChosen(tool);
+}
