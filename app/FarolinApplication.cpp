@@ -1,6 +1,6 @@
 #include "app/FarolinApplication.h"
 
-#include "link/FailureReport.h"
+#include "link/FarolinError.h"
 #include "ui/Theme.h"
 
 #include <QMessageBox>

@@ -3,15 +3,16 @@
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
 #include "app/MainWindowShell.h"
+#include "base/LargePages.h"
 #include "draw/DrawOptions.h"
 #include "draw/ToolpathPainter.h"
 #include "gcode/GCodeReader.h"
 #include "gcode/LargeProgram.h"
 #include "link/HttpClient.h"
-#include "link/LargePages.h"
 #include "link/ReplyDocument.h"
 #include "link/ReplyText.h"
 #include "session/Listings.h"
+#include "session/ViewReply.h"
 #include "state/ProgramText.h"
 #include "state/ViewText.h"
 #include "support/Child.h"
@@ -492,7 +493,7 @@ void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name
     Settle();
     QWidget* textArea = Child<ProgramView>(form, "ViewMemo")->viewport();
     const double shown = MedianMs(7, [&form, &body, textArea] {
-        SessionProbe::showViewReply(form.session(), body);
+        ShowViewReply(form, body);
         textArea->repaint();
     });
     const double split = MedianMs(7, [&body] { ViewText::FromText(DecodeAnsi(body)); });
@@ -511,7 +512,7 @@ void MeasureFind(SilentPrompt& prompt, const QString& query)
     TMainForm& form = shell.form();
     form.setPageIndex(4);
     ShowAndWait(&form);
-    SessionProbe::showViewReply(form.session(), ToolChangeProgram(5 * 1000 * 1000));
+    ShowViewReply(form, ToolChangeProgram(5 * 1000 * 1000));
     FindBar& bar = *Child<FindBar>(form, "FindBar");
     bar.open();
     Settle();
@@ -562,7 +563,7 @@ void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
         ResetPeakResident(highestKiB);
         QElapsedTimer clock;
         clock.start();
-        SessionProbe::showViewReply(form.session(), body);
+        ShowViewReply(form, body);
         view->viewport()->repaint();
         shownMs = double(clock.nsecsElapsed()) / 1e6;
         peakMiB = double(ResidentKiB("VmHWM:") - idleKiB) / 1024;
@@ -586,7 +587,7 @@ void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
     TMainForm& form = shell.form();
     form.setPageIndex(4);
     ShowAndWait(&form);
-    SessionProbe::showViewReply(form.session(), body);
+    ShowViewReply(form, body);
     FindBar& bar = *Child<FindBar>(form, "FindBar");
     bar.open();
     Settle();

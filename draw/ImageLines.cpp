@@ -1,6 +1,6 @@
 #include "draw/ImageLines.h"
 
-#include "link/LargePages.h"
+#include "base/LargePages.h"
 
 #include <QImage>
 #include <QPainter>

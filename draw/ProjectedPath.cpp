@@ -1,7 +1,7 @@
 #include "draw/ProjectedPath.h"
 
+#include "base/LargePages.h"
 #include "gcode/ArcGeometry.h"
-#include "link/LargePages.h"
 
 #include <algorithm>
 #include <cmath>

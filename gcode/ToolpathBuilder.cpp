@@ -1,6 +1,6 @@
 #include "gcode/ToolpathBuilder.h"
 
-#include "link/LargePages.h"
+#include "base/LargePages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <stdexcept>
 
 // A failure with the message the program shows, and the kind that tells the program what happened.
@@ -34,3 +35,11 @@ private:
     Kind m_kind;
     int m_httpStatus;
 };
+
+// The message of any error that reached a handler: a FarolinError's own, or what any other error says of itself.
+inline QString ErrorMessage(const std::exception& error)
+{
+    if (const auto* known = dynamic_cast<const FarolinError*>(&error))
+        return known->message();
+    return QString::fromLocal8Bit(error.what());
+}

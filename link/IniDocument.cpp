@@ -1,6 +1,6 @@
 #include "link/IniDocument.h"
 
-#include "link/LargePages.h"
+#include "base/LargePages.h"
 
 #include <algorithm>
 #include <limits>

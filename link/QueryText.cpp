@@ -1,5 +1,7 @@
 #include "link/QueryText.h"
 
+#include "link/CommandWords.h"
+
 namespace {
 
 bool IsUnreserved(char16_t c)
@@ -58,10 +60,24 @@ QString UrlEncode(const QString& text)
     return out;
 }
 
+QString BuildQuery(std::initializer_list<QueryItem> items)
+{
+    QString query;
+    for (const QueryItem& item : items) {
+        if (!query.isEmpty())
+            query += u'&';
+        query += item.key + u'=' + UrlEncode(item.value);
+    }
+    return query;
+}
+
 QString BuildQuerySuffix(const QString& command, const QString& machine, const QString& mask, const QString& fileName)
 {
-    return command + QStringLiteral("&version=") + kProtocolVersion + QStringLiteral("&machine=") + UrlEncode(machine) +
-           QStringLiteral("&mask=") + UrlEncode(mask) + QStringLiteral("&filename=") + UrlEncode(fileName);
+    return command + u'&' +
+           BuildQuery({{QueryKey::Version, kProtocolVersion},
+                       {QueryKey::Machine, machine},
+                       {QueryKey::Mask, mask},
+                       {QueryKey::FileName, fileName}});
 }
 
 bool AddressNamesServerWord(const QString& address)

@@ -1,6 +1,6 @@
 #include "link/ReplyDocument.h"
 
-#include "link/LargePages.h"
+#include "base/LargePages.h"
 #include "link/ReplyText.h"
 
 #include <algorithm>

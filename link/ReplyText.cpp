@@ -1,7 +1,7 @@
 #include "link/ReplyText.h"
 
+#include "base/LargePages.h"
 #include "link/FarolinError.h"
-#include "link/LargePages.h"
 
 #include <QStringDecoder>
 

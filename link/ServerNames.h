@@ -1,7 +1,5 @@
 #pragma once
 
-#include "link/CommandWords.h"
-
 #include <QString>
 
 // The public demonstration server, reached over TLS whenever the address names the server word.
@@ -10,7 +8,3 @@ inline const QString kDemonstrationPath = QStringLiteral("/remote2.php");
 
 inline const QString kUserAgent =
     QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64; rv:57.0) Gecko/20100101 Firefox/57.0");
-
-// The one command whose reply is the text of a file rather than a reply document.
-inline const QString kViewFileCommand = QStringLiteral("command=") + CommandWord::ViewFile;
-inline const QString kNotifyCommand = QStringLiteral("command=") + CommandWord::Notify;

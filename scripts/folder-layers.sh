@@ -25,15 +25,16 @@ check() {
     fi
 }
 
-check link
-check state link
-check gcode link
-check settings link
-check session state gcode settings link
-check draw gcode link
-check ui session draw state gcode settings link
-check cli session draw state gcode settings link
-check app ui session draw state gcode settings link
+check base
+check link base
+check state link base
+check gcode link base
+check settings link base
+check session state gcode settings link base
+check draw gcode link base
+check ui session draw state gcode settings link base
+check cli session draw state gcode settings link base
+check app ui session draw state gcode settings link base
 
 # The window's pages, and the parts they are built from, are the window's own: everything outside ui/, the tests and
 # the bench among them, reaches a page's controls through the window, by the names the controls carry.

@@ -1,7 +1,22 @@
 #include "session/Failure.h"
 
-#include "link/FailureReport.h"
 #include "link/FarolinError.h"
+
+namespace {
+
+FarolinError::Kind ErrorKind(const std::exception& error)
+{
+    const auto* known = dynamic_cast<const FarolinError*>(&error);
+    return known ? known->kind() : FarolinError::Kind::Other;
+}
+
+bool MeansServerNotFound(const std::exception& error)
+{
+    return ErrorKind(error) == FarolinError::Kind::ConnectTimedOut ||
+           ErrorMessage(error).contains(QLatin1String("not implemented"), Qt::CaseSensitive);
+}
+
+} // namespace
 
 Failure FailureOf(const std::exception& error)
 {
@@ -26,4 +41,12 @@ Failure FailureOf(const std::exception& error)
         return {FailureKind::Cancelled, 0, message};
     }
     return {FailureKind::NotSent, 0, message};
+}
+
+QString FailureReport(const std::exception& error)
+{
+    if (ErrorKind(error) == FarolinError::Kind::Cancelled)
+        return ErrorMessage(error);
+    return MeansServerNotFound(error) ? QStringLiteral("Server Not Found")
+                                      : QStringLiteral("Error: ") + ErrorMessage(error);
 }

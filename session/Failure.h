@@ -29,5 +29,11 @@ struct Failure {
     bool ok() const { return kind == FailureKind::None; }
 };
 
-// The failure an exchange's error stands for.
+// The failure an exchange's error stands for. A connect time-out, or a message that says "not implemented" (in exactly
+// that letter case, as a server that does not know the request words it), means there is no Brevant at the address:
+// "Server Not Found".
 Failure FailureOf(const std::exception& error);
+
+// What the status and path labels show for a failed exchange: the cancel's own message, "Server Not Found", or
+// "Error: " and the message.
+QString FailureReport(const std::exception& error);

@@ -1,6 +1,6 @@
 #include "session/ListRows.h"
 
-#include "link/LargePages.h"
+#include "base/LargePages.h"
 #include "session/Listings.h"
 
 void ListRows::clear()

@@ -1,46 +1,28 @@
 #include "session/Session.h"
 
-#include "link/FailureReport.h"
-#include "link/HttpClient.h"
-#include "link/RequestThread.h"
+#include "link/FarolinError.h"
 #include "link/ServerNames.h"
 #include "session/SessionView.h"
 
 Session::Session(SessionView& view, const SessionTimings& timings)
-    : m_view(view), m_timings(timings), m_port(QStringLiteral("80")), m_addressHistory{kDemonstrationHost},
+    : m_view(view), m_timings(timings),
+      m_exchange(m_timings.http, [this](bool waiting) { m_view.waitingChanged(waiting); }), m_settings(view),
+      m_watch(
+          m_timings.notifyIntervalMs, m_timings.notifyPollLimit,
+          [this] {
+              // An error escaping a tick is shown, and the program goes on.
+              try {
+                  NotificationTimerTimer();
+              } catch (const std::exception& error) {
+                  m_view.ShowMessage(ErrorMessage(error));
+              }
+          },
+          [this](TransferEnd end) { m_view.transferEnded(end, m_lastStatus); }),
       m_lastStatus(QStringLiteral("---"))
 {
-    m_notificationTimer.setObjectName(QStringLiteral("NotificationTimer"));
-    m_notificationTimer.setInterval(m_timings.notifyIntervalMs);
-    QObject::connect(&m_notificationTimer, &QTimer::timeout, [this] {
-        // An error escaping a tick is shown, and the program goes on.
-        try {
-            NotificationTimerTimer();
-        } catch (const std::exception& error) {
-            m_view.ShowMessage(ErrorMessage(error));
-        }
-    });
-    CreateHttpClient();
 }
 
 Session::~Session() = default;
-
-QString Session::GetSelectedMachine() const
-{
-    return m_selectedMachine >= 0 && m_selectedMachine < m_machines.size() ? m_machines.at(m_selectedMachine)
-                                                                           : QString();
-}
-
-void Session::setMachines(const QStringList& machines, int selected)
-{
-    // Held busy, so that the view's own change events send no machine command.
-    const bool busy = m_state.Busy;
-    m_state.Busy = true;
-    m_machines = machines;
-    m_selectedMachine = selected;
-    m_view.machinesChanged(m_machines, selected);
-    m_state.Busy = busy;
-}
 
 void Session::disable_buttons()
 {

@@ -2,7 +2,9 @@
 
 #include "session/CommandType.h"
 #include "session/Failure.h"
-#include "session/ListRows.h"
+#include "session/Listing.h"
+#include "session/ServerExchange.h"
+#include "session/ServerSettings.h"
 #include "session/SessionTimings.h"
 #include "session/TransferWatch.h"
 #include "state/WorkingState.h"
@@ -15,10 +17,10 @@
 #include <memory>
 #include <optional>
 
-class HttpClient;
-class RequestThread;
 class SessionView;
+struct CommandRequest;
 struct CommandRow;
+enum class ReplyKind;
 
 // The outcome of the settings page's connection check.
 struct ConnectionCheck {
@@ -51,6 +53,10 @@ public:
     bool TakeCommandClick();
     // Runs the command of a click that was taken.
     void MyCommand(CommandType command);
+    // The request of a command and its reply alone, as the command sends and takes them, without its before- and
+    // after-steps and without a lock of its own: a failure is shown, and unlocks, as in the command. False when the
+    // request failed or its reply was empty.
+    bool SendRequest(CommandType command);
     // Both: a click, and its command when it was taken.
     void CommandClick(CommandType command);
     // A button of the folder page (Refresh, Up, Home): runs its command even while another holds the session, and
@@ -65,6 +71,8 @@ public:
     void ChooseFileName(const QString& name);
     // A file named by its whole path on the server PC.
     void ChooseFilePath(const QString& path);
+    // The folder the DownLevel command goes into, named as a listing row names it.
+    void ChooseFolder(const QString& name) { m_state.DownFolder = name; }
     // A tap on a list row. A folder row's command is left to the caller to run a moment later (OpenTappedFolder), so
     // that the list is not rebuilt inside its own tap; a file row becomes the chosen file.
     enum class TappedRow { None, Folder, File };
@@ -82,13 +90,13 @@ public:
     // The settings page: the address text as it stands at every change, the address committed (kept in the
     // history), an item of the history picked, the port edited, and the page left (the settings file is written when
     // something changed).
-    void AddressEdited(const QString& text) { m_address = text; }
-    void AddressCommitted(const QString& text);
-    void AddressPicked(int index);
-    void PortEdited(const QString& port);
+    void AddressEdited(const QString& text) { m_settings.addressEdited(text); }
+    void AddressCommitted(const QString& text) { m_settings.addressCommitted(text); }
+    void AddressPicked(int index) { m_settings.addressPicked(index); }
+    void PortEdited(const QString& port) { m_settings.portEdited(port); }
     void LeaveSettings();
     // Sets the address and port without the settings page's history rules, for a driver without one.
-    void setServer(const QString& address, const QString& port);
+    void setServer(const QString& address, const QString& port) { m_settings.setServer(address, port); }
     ConnectionCheck CheckConnection();
 
     // Follows the transfer the server runs now, as a send or receive command does after starting one.
@@ -99,10 +107,12 @@ public:
     void CancelRequest();
 
     // The folder of the user's files, where the settings file lives; the settings file itself.
-    void setUserFilesPath(const QString& path) { m_state.UserFilesPath = path; }
-    QString SettingsFileName() const;
+    void setUserFilesPath(const QString& path) { m_settings.setUserFilesPath(path); }
+    QString SettingsFileName() const { return m_settings.fileName(); }
     void LoadSettings();
     void SaveSettings();
+    // Writes the address history again, as a new address does.
+    void SaveAddressHistory() { m_settings.saveHistory(); }
     // Forgets the last reply, as a freshly started program has none.
     void ClearReply() { m_state.ReplyDocument.clear(); }
     // The application ends: the connection to the server is closed.
@@ -114,24 +124,24 @@ public:
     // A command holds the session: the command controls do nothing.
     bool busy() const { return m_state.Busy; }
     // The transfer watch's timer; it runs while a watch goes on.
-    const QTimer& notificationTimer() const { return m_notificationTimer; }
-    bool watching() const { return m_watchRunning; }
+    const QTimer& notificationTimer() const { return m_watch.timer(); }
+    bool watching() const { return m_watch.running(); }
     // How the last watch ended; Running while one goes on, or before the first.
-    TransferEnd transferEnd() const { return m_transferEnd; }
+    TransferEnd transferEnd() const { return m_watch.end(); }
 
     // The status text last told, and the mode of the reply it came with.
     const QString& lastStatus() const { return m_lastStatus; }
     int serverMode() const { return m_state.ServerMode; }
     // What went wrong in the last exchange that failed since the last successful one; None after a success.
-    const Failure& lastFailure() const { return m_lastFailure; }
+    const Failure& lastFailure() const { return m_exchange.lastFailure(); }
 
-    const QString& address() const { return m_address; }
-    const QString& port() const { return m_port; }
-    const QStringList& addressHistory() const { return m_addressHistory; }
-    const QStringList& machines() const { return m_machines; }
-    int selectedMachineIndex() const { return m_selectedMachine; }
-    QString GetSelectedMachine() const;
-    const ListRows& rows() const { return m_rows; }
+    const QString& address() const { return m_settings.address(); }
+    const QString& port() const { return m_settings.port(); }
+    const QStringList& addressHistory() const { return m_settings.history(); }
+    const QStringList& machines() const { return m_listing.machines(); }
+    int selectedMachineIndex() const { return m_listing.selectedMachineIndex(); }
+    QString GetSelectedMachine() const { return m_listing.selectedMachine(); }
+    const ListRows& rows() const { return m_listing.rows(); }
     // The folder on the server PC, with its trailing backslash; the chosen file's whole path; the file mask.
     const QString& currentPath() const { return m_state.GetCurrentPath(); }
     const QString& fileName() const { return m_state.GetFileName(); }
@@ -143,9 +153,8 @@ private:
 
     // What the operator waits for: a command, or the first poll of the watch a command starts. A poll may be given up
     // for another request, since the watch polls again. The polls of the watch's timer are not waited for.
-    enum class RequestKind { Command, Poll };
+    using RequestKind = ServerExchange::Waiter;
     enum class Exchange { Done, Failed, Abandoned };
-    struct InFlight;
 
     // Button lock and the labels.
     void disable_buttons();
@@ -154,83 +163,50 @@ private:
     void SetPathLabel(const QString& text);
     void SetViewLabel(const QString& text);
 
-    // The exchange: one request and its reply, true when the reply arrived and holds something.
-    bool http_get(const QString& command);
-    // http_get for a request of this kind; a poll given up for another request is Abandoned and has shown nothing.
-    Exchange exchange(const QString& command, RequestKind kind);
-    // The whole URL of a command; nothing, with the failure shown, when there is no address to send to.
-    std::optional<QString> RequestUrl(const QString& command);
-    // Runs one request while this thread's events go on; nothing when the request was given up for another one.
-    std::optional<QByteArray> fetch(const QString& url, RequestKind kind);
+    // The exchange: one request and its reply, Done when the reply arrived and holds something; a poll given up for
+    // another request is Abandoned and has shown nothing.
+    Exchange exchange(const CommandRequest& request, RequestKind kind);
+    // The whole URL of a request; nothing, with the failure shown, when there is no address to send to.
+    std::optional<QString> RequestUrl(const CommandRequest& request);
+    // The value a request sends under the key of its own.
+    QString QueryValue(QLatin1String key) const;
     // What an exchange does with the reply that came, or with the failure of its request.
-    Exchange TakeReply(const QString& command, const QByteArray& body);
+    Exchange TakeReply(ReplyKind kind, const QByteArray& body);
     Exchange TakeFailure(const std::exception& error);
-    void CreateHttpClient();
-    // The start of every request URL: the demonstration host over TLS when the address names the server word (the
-    // host is then written back into the address), else the address and port.
-    QString BaseUrl();
-    void SetFailure(Failure failure) { m_lastFailure = std::move(failure); }
-    void SetFailure(FailureKind kind) { m_lastFailure = Failure{kind, 0, QString()}; }
+    void SetFailure(Failure failure) { m_exchange.setFailure(std::move(failure)); }
+    void SetFailure(FailureKind kind) { m_exchange.setFailure(Failure{kind, 0, QString()}); }
 
     // The command's before-step; false when the command is not to be sent.
-    bool RunBeforeStep(const CommandRow& row, QString& command);
+    bool RunBeforeStep(const CommandRow& row);
     void RunAfterStep(const CommandRow& row);
-    bool RunServerCommand(const CommandRow& row, const QString& command);
+    bool RunServerCommand(const CommandRow& row);
 
     // Listings and the machine list.
     void ClearFileList();
     void LoadFolderList();
     void LoadFileList();
     void RefreshPathLabel();
-    // Replaces the machine list and its selection (-1 for none).
-    void setMachines(const QStringList& machines, int selected);
     void LoadMachineList();
 
     // The transfer watch. WatchTransfer polls once at once and then on every tick of the notification timer, until a
     // status holds an end word, the poll limit is passed, or the timer is stopped; the timer is inactive once the
     // watch has ended.
-    void StartNotifyPolling();
     // One poll step on the reply the document holds; Running while the watch goes on, else what ends it.
     TransferEnd PollNotification();
     // A tick starts a poll; the poll step runs when its reply (or failure) is taken up, and decides whether the watch
     // goes on.
     void NotificationTimerTimer();
     void FinishPollStep(const std::function<Exchange()>& reply);
-    // The watch has ended, for this reason: told to the view once a watch.
-    void EndWatch(TransferEnd end);
-
-    // The view command's reply is shown; what it was comes back as a failure, none for a program.
-    Failure ShowViewReply(QByteArrayView body);
-    Failure ShowFileText(QString text);
-
-    void SaveAddressHistory();
-    int IndexOfAddress(const QString& address) const;
 
     SessionView& m_view;
     WorkingState m_state;
     SessionTimings m_timings;
-    std::unique_ptr<HttpClient> m_httpClient;
-    // The watch's poll under way; it goes before the client it uses.
-    std::unique_ptr<RequestThread> m_backgroundPoll;
-    QTimer m_notificationTimer;
+    ServerExchange m_exchange;
+    ServerSettings m_settings;
+    TransferWatch m_watch;
 
-    QString m_address;
-    QString m_port;
-    QStringList m_addressHistory;
-    QStringList m_machines;
-    int m_selectedMachine = -1;
-    // The position of the machine the server named last.
-    int m_serverMachine = -1;
-    ListRows m_rows;
+    Listing m_listing;
     // Commands running now: one, or more while a command's steps let another start.
     int m_commandsRunning = 0;
-    TransferEnd m_transferEnd = TransferEnd::Running;
-    // From the start of a watch to its end, told once.
-    bool m_watchRunning = false;
-    // Poll steps under way (one, or more when a step's painting let another run).
-    int m_pollSteps = 0;
-    // The request the operator waits for, on the stack of the call that waits.
-    InFlight* m_inFlight = nullptr;
     QString m_lastStatus;
-    Failure m_lastFailure;
 };

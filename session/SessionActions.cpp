@@ -49,7 +49,7 @@ void Session::PrepareReset()
     // own status, or the failure of the last exchange.
     if (m_lastStatus.contains(QLatin1String("Error #65"), Qt::CaseSensitive) ||
         m_lastStatus.contains(QLatin1String("400 Bad Request"), Qt::CaseSensitive))
-        CreateHttpClient();
+        m_exchange.renewClient();
 }
 
 void Session::ResetClick()
@@ -70,10 +70,10 @@ void Session::ChooseFilePath(const QString& path)
 
 Session::TappedRow Session::RowTapped(int row)
 {
-    if (row < 0 || row >= m_rows.size())
+    if (row < 0 || row >= m_listing.rows().size())
         return TappedRow::None;
-    m_state.DownFolder = m_rows.text(row);
-    if (m_rows.isFolder(row))
+    m_state.DownFolder = m_listing.rows().text(row);
+    if (m_listing.rows().isFolder(row))
         return TappedRow::Folder;
     m_state.SetFileName(m_state.GetCurrentPath() + m_state.DownFolder);
     return TappedRow::File;
@@ -88,69 +88,28 @@ void Session::OpenTappedFolder()
 
 void Session::MachinePicked(int index)
 {
-    m_selectedMachine = index >= 0 && index < m_machines.size() ? index : -1;
+    m_listing.pickMachine(index);
 }
 
 int Session::RevertMachinePick()
 {
-    m_selectedMachine = m_serverMachine;
-    return m_serverMachine;
-}
-
-int Session::IndexOfAddress(const QString& address) const
-{
-    for (int i = 0; i < m_addressHistory.size(); ++i) {
-        if (m_addressHistory.at(i).compare(address, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
-void Session::AddressCommitted(const QString& text)
-{
-    m_address = text;
-    if (m_state.LoadingSettings)
-        return;
-    m_state.AddressChanged = true;
-    if (!text.isEmpty()) {
-        if (IndexOfAddress(text) >= 0)
-            return;
-        m_addressHistory.append(text);
-        m_view.addressHistoryChanged(m_addressHistory);
-        SaveAddressHistory();
-        m_view.addressChanged(text);
-        return;
-    }
-    const int picked = m_state.PickedAddressIndex;
-    if (picked < 0 || picked >= m_addressHistory.size())
-        return;
-    m_addressHistory.removeAt(picked);
-    m_view.addressHistoryChanged(m_addressHistory);
-    SaveAddressHistory();
-    m_view.addressPickChanged(-1);
-    m_state.PickedAddressIndex = -1;
-    m_view.addressChanged(QString());
-}
-
-void Session::AddressPicked(int index)
-{
-    m_state.PickedAddressIndex = index;
-}
-
-void Session::PortEdited(const QString& port)
-{
-    m_port = port;
-    m_state.PortChanged = true;
+    return m_listing.revertMachinePick();
 }
 
 void Session::LeaveSettings()
 {
-    if (m_state.AddressChanged || m_state.PortChanged || m_state.MaskChanged)
+    if (m_settings.addressChanged() || m_settings.portChanged() || m_state.MaskChanged)
         SaveSettings();
 }
 
-void Session::setServer(const QString& address, const QString& port)
+void Session::LoadSettings()
 {
-    m_address = address;
-    m_port = port;
+    if (const std::optional<QString> fileMask = m_settings.load())
+        m_state.SetFileMask(*fileMask);
+}
+
+void Session::SaveSettings()
+{
+    m_settings.save(m_state.FileMask);
+    m_state.MaskChanged = false;
 }

@@ -1,8 +1,6 @@
 // The command dispatcher: the server commands, their before- and after-steps, and the runner.
 #include "session/Session.h"
 
-#include "link/FailureReport.h"
-#include "link/QueryText.h"
 #include "link/ReplyDocument.h"
 #include "session/CommandTable.h"
 #include "session/SessionView.h"
@@ -19,25 +17,31 @@ void Session::MyCommand(CommandType command_type)
     }
     ++m_commandsRunning;
     const auto ended = qScopeGuard([this] { --m_commandsRunning; });
-    QString command = QStringLiteral("command=") + row->word;
-    if (!RunBeforeStep(*row, command))
+    if (!RunBeforeStep(*row))
         return;
-    if (!RunServerCommand(*row, command))
+    if (!RunServerCommand(*row))
         return;
     SetStatus(ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode));
     RunAfterStep(*row);
     // A watch's first poll that the operator gave up leaves the word of that on show.
-    if (m_lastFailure.kind != FailureKind::Cancelled)
+    if (m_exchange.lastFailure().kind != FailureKind::Cancelled)
         SetStatus(ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode));
 }
 
-bool Session::RunBeforeStep(const CommandRow& row, QString& command)
+bool Session::SendRequest(CommandType command_type)
+{
+    const CommandRow* row = FindCommand(command_type);
+    Q_ASSERT_X(row, "Session::SendRequest", "a command without a row in the command table");
+    return row && exchange(row->request, RequestKind::Command) == Exchange::Done;
+}
+
+bool Session::RunBeforeStep(const CommandRow& row)
 {
     switch (row.before) {
     case BeforeStep::None:
         return true;
     case BeforeStep::NeedFileAndMachine:
-        if (m_state.GetFileName().isEmpty() || m_selectedMachine < 0) {
+        if (m_state.GetFileName().isEmpty() || m_listing.selectedMachineIndex() < 0) {
             SetStatus(QStringLiteral("---"));
             m_view.ShowMessage(QStringLiteral("Need Machine and Filename"));
             enable_buttons();
@@ -53,15 +57,6 @@ bool Session::RunBeforeStep(const CommandRow& row, QString& command)
     case BeforeStep::ClearListAndLock:
         ClearFileList();
         disable_buttons();
-        return true;
-    case BeforeStep::DownFolder:
-        ClearFileList();
-        disable_buttons();
-        // The folder name is encoded like every other value, so that "A&B" or "#1" can be entered and no name
-        // can add parameters of its own. No folder name sends no command word at all.
-        command = m_state.DownFolder.isEmpty()
-                      ? QString()
-                      : command + QStringLiteral("&downfolder=") + UrlEncode(m_state.DownFolder);
         return true;
     case BeforeStep::ViewConnecting:
         SetViewLabel(QStringLiteral("Connecting..."));
@@ -83,12 +78,9 @@ void Session::RunAfterStep(const CommandRow& row)
 {
     switch (row.after) {
     case AfterStep::LoadMachines:
-        // Held busy, so that the selection it makes sends no machine command.
-        m_state.Busy = true;
         LoadMachineList();
-        m_serverMachine = m_selectedMachine;
+        m_listing.takeSelectedAsServers();
         SetPathLabel(PathForDisplay(m_state.GetCurrentPath()) + m_state.GetFileMask());
-        m_state.Busy = false;
         return;
     case AfterStep::WatchTransfer:
         WatchTransfer();
@@ -99,7 +91,7 @@ void Session::RunAfterStep(const CommandRow& row)
     case AfterStep::LoadListing:
         // A command that ran while this one let events run (Home pressed during a Refresh) has listed its own reply,
         // which the document now holds: the list shows that reply once.
-        if (!m_rows.isEmpty())
+        if (!m_listing.rows().isEmpty())
             ClearFileList();
         LoadFolderList();
         LoadFileList();
@@ -108,25 +100,14 @@ void Session::RunAfterStep(const CommandRow& row)
     }
 }
 
-bool Session::RunServerCommand(const CommandRow& row, const QString& command)
+bool Session::RunServerCommand(const CommandRow& row)
 {
     if (row.folderList)
         SetPathLabel(QStringLiteral("Connecting..."));
     disable_buttons();
     SetStatus(QStringLiteral("Connecting..."));
-    bool succeeded = false;
-    try {
-        succeeded = http_get(command);
-    } catch (const std::exception& error) {
-        SetFailure(FailureOf(error));
-        const QString report = RunnerFailureReport(error);
-        enable_buttons();
-        SetStatus(u'*' + report);
-        SetPathLabel(u'*' + report);
-        enable_buttons();
-        return false;
-    }
-    if (!succeeded) {
+    // The exchange shows its own failure: whatever its request throws is taken up there.
+    if (exchange(row.request, RequestKind::Command) != Exchange::Done) {
         enable_buttons();
         return false;
     }

@@ -2,14 +2,15 @@
 #include "session/Session.h"
 
 #include "link/CommandWords.h"
-#include "link/FailureReport.h"
 #include "link/FarolinError.h"
 #include "link/HttpClient.h"
 #include "link/QueryText.h"
 #include "link/ReplyDocument.h"
 #include "link/RequestThread.h"
 #include "link/ServerNames.h"
+#include "session/CommandTable.h"
 #include "session/SessionView.h"
+#include "session/ViewReply.h"
 
 #include <QScopeGuard>
 
@@ -28,110 +29,61 @@ Failure ReplyDocumentFailure(const IniDocument& reply, QByteArrayView body)
 
 } // namespace
 
-struct Session::InFlight {
-    RequestThread& request;
-    RequestKind kind;
-    bool abandoned = false;
-};
-
-std::optional<QByteArray> Session::fetch(const QString& url, RequestKind kind)
-{
-    // Events run while a request waits, so a second request can be asked for; only a poll gives way to it.
-    if (m_inFlight && m_inFlight->kind == RequestKind::Command)
-        throw FarolinError(QStringLiteral("A request to the server is already under way"));
-    if (m_inFlight) {
-        m_inFlight->abandoned = true;
-        m_inFlight->request.cancel();
-    }
-    m_backgroundPoll.reset();
-    m_httpClient->setUserAgent(kUserAgent);
-    RequestThread request(*m_httpClient, url);
-    InFlight inFlight{request, kind};
-    m_inFlight = &inFlight;
-    m_view.waitingChanged(true);
-    const auto ended = qScopeGuard([this] {
-        m_inFlight = nullptr;
-        m_view.waitingChanged(false);
-    });
-    try {
-        return request.wait();
-    } catch (const FarolinError& error) {
-        if (inFlight.abandoned && error.kind() == FarolinError::Kind::Cancelled)
-            return std::nullopt;
-        throw;
-    }
-}
-
 void Session::CancelRequest()
 {
-    if (m_inFlight)
-        m_inFlight->request.cancel();
-}
-
-QString Session::BaseUrl()
-{
-    if (AddressNamesServerWord(m_address)) {
-        m_address = kDemonstrationHost;
-        m_view.addressChanged(m_address);
-        return QStringLiteral("https://") + m_address + kDemonstrationPath;
-    }
-    return QStringLiteral("http://") + m_address + u':' + m_port + u'/';
-}
-
-void Session::CreateHttpClient()
-{
-    m_httpClient.reset();
-    m_httpClient = std::make_unique<HttpClient>(m_timings.http);
+    m_exchange.cancel();
 }
 
 void Session::DisconnectHttpClient()
 {
-    if (m_httpClient && m_httpClient->isConnected())
-        m_httpClient->disconnect();
+    m_exchange.disconnect();
 }
 
-bool Session::http_get(const QString& command)
+QString Session::QueryValue(QLatin1String key) const
 {
-    return exchange(command, command == kNotifyCommand ? RequestKind::Poll : RequestKind::Command) == Exchange::Done;
+    Q_ASSERT_X(key == QueryKey::DownFolder, "Session::QueryValue", "a request key without a value");
+    return key == QueryKey::DownFolder ? m_state.DownFolder : QString();
 }
 
-std::optional<QString> Session::RequestUrl(const QString& command)
+std::optional<QString> Session::RequestUrl(const CommandRequest& request)
 {
-    if (m_address.isEmpty()) {
+    if (m_settings.address().isEmpty()) {
         SetFailure({FailureKind::NoAddress, 0, QStringLiteral("Need IP Address in Settings")});
         SetStatus(QStringLiteral("Need IP Address in Settings"));
         SetPathLabel(QStringLiteral("Need IP Address in Settings"));
         return std::nullopt;
     }
-    if (m_port.isEmpty()) {
-        m_port = QStringLiteral("80");
-        m_view.portChanged(m_port);
-    }
-    return BaseUrl() + u'?' +
+    m_settings.useDefaultPortWhenEmpty();
+    // The command's own value is encoded like every other, so that a folder named "A&B" or "#1" stays one value.
+    QString command;
+    if (request.key.isEmpty())
+        command = BuildQuery({{QueryKey::Command, request.word}});
+    else if (const QString value = QueryValue(request.key); !value.isEmpty())
+        command = BuildQuery({{QueryKey::Command, request.word}, {request.key, value}});
+    return m_settings.baseUrl() + u'?' +
            BuildQuerySuffix(command, GetSelectedMachine(), m_state.GetFileMask(), m_state.GetFileName());
 }
 
-Session::Exchange Session::exchange(const QString& command, RequestKind kind)
+Session::Exchange Session::exchange(const CommandRequest& request, RequestKind kind)
 {
-    const std::optional<QString> url = RequestUrl(command);
+    const std::optional<QString> url = RequestUrl(request);
     if (!url)
         return Exchange::Failed;
     try {
-        const std::optional<QByteArray> body = fetch(*url, kind);
+        const std::optional<QByteArray> body = m_exchange.fetch(*url, kind);
         if (!body)
             return Exchange::Abandoned;
-        return TakeReply(command, *body);
+        return TakeReply(request.reply, *body);
     } catch (const std::exception& error) {
         return TakeFailure(error);
     }
 }
 
-Session::Exchange Session::TakeReply(const QString& command, const QByteArray& body)
+Session::Exchange Session::TakeReply(ReplyKind kind, const QByteArray& body)
 {
-    // Routed by the command itself: a folder or file name may hold the same letters.
     Failure failure;
-    if (command == kViewFileCommand) {
-        failure = ShowViewReply(body);
+    if (kind == ReplyKind::Program) {
+        failure = ShowViewReply(m_view, body);
     } else {
         LoadReplyDocument(m_state.ReplyDocument, body);
         // Shown as the server's reply all the same; a driver that must not take it for one learns it here.
@@ -146,7 +98,7 @@ Session::Exchange Session::TakeReply(const QString& command, const QByteArray& b
 Session::Exchange Session::TakeFailure(const std::exception& error)
 {
     SetFailure(FailureOf(error));
-    const QString report = u'*' + ExchangeFailureReport(error);
+    const QString report = u'*' + FailureReport(error);
     enable_buttons();
     SetStatus(report);
     SetPathLabel(report);
@@ -156,18 +108,18 @@ Session::Exchange Session::TakeFailure(const std::exception& error)
 ConnectionCheck Session::CheckConnection()
 {
     ConnectionCheck check;
-    if (m_address.isEmpty() || m_port.isEmpty()) {
+    if (m_settings.address().isEmpty() || m_settings.port().isEmpty()) {
         m_view.ShowMessage(QStringLiteral("Need Address and Port Number"));
         check.failure = {FailureKind::NoAddress, 0, QStringLiteral("Need Address and Port Number")};
         return check;
     }
     disable_buttons();
 
-    const QString url = BaseUrl() + QStringLiteral("?command=") + CommandWord::Status;
+    const QString url = m_settings.baseUrl() + u'?' + BuildQuery({{QueryKey::Command, CommandWord::Status}});
 
     try {
         // Only a poll is ever given up for another request, so a check always has its body or its failure.
-        const QByteArray body = fetch(url, RequestKind::Command).value_or(QByteArray());
+        const QByteArray body = m_exchange.fetch(url, RequestKind::Command).value_or(QByteArray());
         LoadReplyDocument(m_state.ReplyDocument, body);
         // The settings page counts any answer as a connection; a driver that must not take a web page for Brevant
         // learns it here, as after a command.
@@ -175,7 +127,7 @@ ConnectionCheck Session::CheckConnection()
         check.status = ReadServerStatus(m_state.ReplyDocument, m_state.ServerMode);
     } catch (const std::exception& error) {
         SetFailure(FailureOf(error));
-        check.failure = m_lastFailure;
+        check.failure = m_exchange.lastFailure();
     }
     enable_buttons();
     return check;

@@ -42,7 +42,8 @@ public:
     // Rows from first to the end of rows are new; rows is the session's own list and outlives the view's use of it.
     virtual void rowsAppended(const ListRows& rows, int first) = 0;
     virtual void listingDone() = 0;
-    // The machines the server offers and the selected one (-1 for none).
+    // The machines the server offers and the selected one (-1 for none). Showing them is no pick of the operator's: a
+    // view whose control reports its changes keeps this one to itself.
     virtual void machinesChanged(const QStringList& machines, int selected) = 0;
 
     // The server address, the list of earlier addresses, the picked list item, the port.

@@ -1,6 +1,6 @@
 #include "state/ProgramText.h"
 
-#include "link/LargePages.h"
+#include "base/LargePages.h"
 
 #include <algorithm>
 #include <limits>

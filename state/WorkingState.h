@@ -24,15 +24,10 @@ struct WorkingState {
     QString FileMask;
     QString DefaultExt;
     QString DownFolder;
-    int NotifyPollCount = 0;
-    QString UserFilesPath;
 
+    // A command holds the session: the command controls do nothing.
     bool Busy = false;
     bool MaskChanged = false;
-    bool AddressChanged = false;
-    bool PortChanged = false;
-    bool LoadingSettings = false;
-    int PickedAddressIndex = -1;
 
     const QString& GetCurrentPath() const { return CurrentPath; }
     void SetCurrentPath(const QString& path) { CurrentPath = AddTrailingBackslash(path); }
@@ -40,5 +35,4 @@ struct WorkingState {
     void SetFileName(const QString& fullPath) { CurrentFileName = fullPath; }
     const QString& GetFileMask() const { return FileMask; }
     void SetFileMask(const QString& mask);
-    const QString& GetUserFilesPath() const { return UserFilesPath; }
 };

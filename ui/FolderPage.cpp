@@ -12,20 +12,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <tuple>
-
 FolderPage::FolderPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FolderTab"));
     build();
-    const std::pair<QObject*, CommandType> tags[] = {
-        {m_refreshButton, CommandType::Folders},
-        {m_upLevelButton, CommandType::UpLevel},
-        {m_filterButton, CommandType::Search},
-        {m_homeButton, CommandType::HomeFolder},
-    };
-    for (const auto& [control, command] : tags)
-        SetCommandTag(control, command);
+    TagCommandControls(this);
     connectControls();
     setKeyboardOrder();
     setAccessibleNames();
@@ -100,26 +91,20 @@ void FolderPage::connectControls()
 
 void FolderPage::setKeyboardOrder()
 {
-    const QList<QWidget*> order{m_backButton, m_filterButton, m_list, m_upLevelButton, m_homeButton, m_refreshButton};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    SetKeyboardOrder({m_backButton, m_filterButton, m_list, m_upLevelButton, m_homeButton, m_refreshButton});
 }
 
 void FolderPage::setAccessibleNames()
 {
-    const QList<std::tuple<QWidget*, const char*, const char*>> controls{
+    SetAccessibleWords({
         {m_backButton, "Back", "Back to the main page"},
         {m_filterButton, "Filter", "Set the file mask"},
         {m_list, "Current Folder", "Folders and files of the current folder"},
         {m_upLevelButton, "Up Level", "Go to the parent folder"},
         {m_homeButton, "Home", "Go to the machine's home folder"},
         {m_refreshButton, "Refresh", "List the current folder again"},
-    };
-    for (const auto& [control, name, description] : controls) {
-        control->setAccessibleName(QString::fromUtf8(name));
-        control->setAccessibleDescription(QString::fromUtf8(description));
-    }
-    m_path->setAccessibleDescription(QStringLiteral("Current folder and mask"));
+        {m_path, nullptr, "Current folder and mask"},
+    });
 }
 
 void FolderPage::setPath(const QString& text)

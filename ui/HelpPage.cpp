@@ -28,11 +28,11 @@ HelpPage::HelpPage(QWidget* parent) : QWidget(parent)
     column->addWidget(m_scrollBox, 1);
 
     connect(m_backButton, &QPushButton::clicked, this, &HelpPage::backClicked);
-    QWidget::setTabOrder(m_backButton, m_scrollBox);
-    m_backButton->setAccessibleName(QStringLiteral("Back"));
-    m_backButton->setAccessibleDescription(QStringLiteral("Back to the main page"));
-    m_scrollBox->setAccessibleName(QStringLiteral("Instructions"));
-    m_scrollBox->setAccessibleDescription(QStringLiteral("Operating instructions"));
+    SetKeyboardOrder({m_backButton, m_scrollBox});
+    SetAccessibleWords({
+        {m_backButton, "Back", "Back to the main page"},
+        {m_scrollBox, "Instructions", "Operating instructions"},
+    });
 }
 
 void HelpPage::buildContent()

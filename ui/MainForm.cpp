@@ -1,6 +1,7 @@
 #include "ui/MainForm.h"
 
 #include "link/FarolinError.h"
+#include "session/CommandTable.h"
 #include "state/WorkingState.h"
 #include "ui/CommandInputGuard.h"
 #include "ui/CommandTag.h"
@@ -30,15 +31,11 @@ constexpr int kClientHeight = 596;
 // The size of every text whose size is not given by its control.
 constexpr int kPlainFontSize = 15;
 
-// The buttons a running command locks. The Back buttons of the help, folder and view pages, Home, the machine
-// drop-down and Check Connection stay usable.
+// The buttons a running command locks besides the command buttons, which their tags name. The Back buttons of the
+// help, folder and view pages, Home, the machine drop-down and Check Connection stay usable.
 const char* const kCommandLockedButtons[] = {
-    "StatusButton",   "SendButton",           "ReceiveButton",      "ResetButton",  "SettingsButton",
-    "HelpButton",     "RefreshFoldersButton", "UpLevelButton",      "FolderButton", "FileNameButton",
-    "ViewFileButton", "FolderSearchButton",   "SettingsBackButton",
+    "SettingsButton", "HelpButton", "FolderButton", "FileNameButton", "SettingsBackButton",
 };
-// The folder page's buttons, which a folder command locks before it starts.
-const char* const kFileButtons[] = {"RefreshFoldersButton", "UpLevelButton", "HomeFolderButton"};
 
 // The connection label's text for a check's outcome.
 QString ConnectionReport(const ConnectionCheck& check, const QString& address)
@@ -205,12 +202,21 @@ void TMainForm::findLockedButtons()
         Q_ASSERT_X(found, "TMainForm", name);
         return found;
     };
-    for (const char* name : kCommandLockedButtons)
-        m_lockSet.append(button(name));
-    for (const char* name : kFileButtons)
-        m_fileButtons.append(button(name));
     m_homeButton = button("HomeFolderButton");
     m_connectionButton = button("ConnectionButton");
+    // Every command button is locked while a command runs, but Home: it takes the operator out of a listing that
+    // hangs, so it is judged when it comes.
+    for (QPushButton* control : findChildren<QPushButton*>()) {
+        if (TagOf(control) != 0 && control != m_homeButton)
+            m_lockSet.append(control);
+    }
+    for (const char* name : kCommandLockedButtons)
+        m_lockSet.append(button(name));
+    // The folder page's command buttons, which a folder command locks before it starts.
+    for (const CommandRow& row : kCommandTable) {
+        if (row.folderPageButton)
+            m_fileButtons.append(button(row.control.data()));
+    }
 }
 
 void TMainForm::runGuarded(const std::function<void()>& handler)

@@ -10,19 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <tuple>
-
 MainPage::MainPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MainTab"));
     build();
-    const std::pair<QObject*, CommandType> tags[] = {
-        {m_resetButton, CommandType::Reset}, {m_receiveButton, CommandType::Receive},
-        {m_sendButton, CommandType::Send},   {m_statusButton, CommandType::Status},
-        {m_machines, CommandType::Machine},  {m_viewFileButton, CommandType::ViewFile},
-    };
-    for (const auto& [control, command] : tags)
-        SetCommandTag(control, command);
+    TagCommandControls(this);
     connectControls();
     setKeyboardOrder();
     setAccessibleNames();
@@ -138,17 +130,13 @@ void MainPage::connectControls()
 
 void MainPage::setKeyboardOrder()
 {
-    const QList<QWidget*> order{m_statusButton,   m_sendButton,     m_receiveButton, m_machines,       m_folderButton,
-                                m_viewFileButton, m_fileNameButton, m_resetButton,   m_settingsButton, m_helpButton};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    SetKeyboardOrder({m_statusButton, m_sendButton, m_receiveButton, m_machines, m_folderButton, m_viewFileButton,
+                      m_fileNameButton, m_resetButton, m_settingsButton, m_helpButton});
 }
 
 void MainPage::setAccessibleNames()
 {
-    // Voice control and screen readers match a control by its name, so the name is the caption the operator sees
-    // (or, for a box, the caption of its label); what the control does goes into the description.
-    const QList<std::tuple<QWidget*, const char*, const char*>> controls{
+    SetAccessibleWords({
         {m_statusButton, "Status", "Ask Brevant for its status and machines"},
         {m_sendButton, "Send", "Send the chosen file to the machine"},
         {m_receiveButton, "Receive", "Receive a file from the machine"},
@@ -159,11 +147,7 @@ void MainPage::setAccessibleNames()
         {m_resetButton, "Reset", "Cancel what Brevant is doing"},
         {m_settingsButton, "Settings", "Server address and port"},
         {m_helpButton, "Help", "Operating instructions"},
-    };
-    for (const auto& [control, name, description] : controls) {
-        control->setAccessibleName(QString::fromUtf8(name));
-        control->setAccessibleDescription(QString::fromUtf8(description));
-    }
+    });
     // On Linux a reader names an entry box by the label that labels it and reads the box's own name as its text.
     m_machineCaption->setBuddy(m_machines);
     // Labels that show server or operator text keep that text as their name; the description says what it is.
@@ -189,6 +173,8 @@ void MainPage::setFileName(const QString& text)
 
 void MainPage::setMachines(const QStringList& machines, int selected)
 {
+    // The session's own list: filling the box is no pick of the operator's.
+    const QSignalBlocker quiet(m_machines);
     m_machines->clear();
     m_machines->addItems(machines);
     m_machines->setCurrentIndex(selected);

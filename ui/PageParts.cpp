@@ -71,3 +71,22 @@ QWidget* MakePageToolBar(QWidget* parent, QPushButton* left, QLabel* title, QWid
         box->addSpacing(left->width());
     return bar;
 }
+
+void SetKeyboardOrder(std::initializer_list<QWidget*> order)
+{
+    QWidget* before = nullptr;
+    for (QWidget* control : order) {
+        if (before)
+            QWidget::setTabOrder(before, control);
+        before = control;
+    }
+}
+
+void SetAccessibleWords(std::initializer_list<ControlWords> controls)
+{
+    for (const ControlWords& words : controls) {
+        if (words.name)
+            words.control->setAccessibleName(QString::fromUtf8(words.name));
+        words.control->setAccessibleDescription(QString::fromUtf8(words.description));
+    }
+}

@@ -2,6 +2,8 @@
 
 #include <QMargins>
 
+#include <initializer_list>
+
 class QBoxLayout;
 class QFont;
 class QLabel;
@@ -30,3 +32,15 @@ QLabel* MakePageLabel(QWidget* parent, const QString& name, const QString& text,
 QWidget* MakePageRow(QWidget* parent, int height, QBoxLayout** layout, QWidget* background = nullptr);
 // A page's tool bar: the left button, the title in the middle, and the right control or room as wide as the left.
 QWidget* MakePageToolBar(QWidget* parent, QPushButton* left, QLabel* title, QWidget* right);
+
+// The keyboard's way through a page: Tab goes from each control to the next.
+void SetKeyboardOrder(std::initializer_list<QWidget*> order);
+
+// What a screen reader and voice control call a control, which is the caption the operator sees (or, for a box, the
+// caption of its label), and what they say it does. A control without a name of its own gets no name.
+struct ControlWords {
+    QWidget* control;
+    const char* name;
+    const char* description;
+};
+void SetAccessibleWords(std::initializer_list<ControlWords> controls);

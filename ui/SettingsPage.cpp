@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <tuple>
-
 SettingsPage::SettingsPage(const QStringList& addressHistory, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SettingsTab"));
@@ -94,27 +92,21 @@ void SettingsPage::connectControls()
 
 void SettingsPage::setKeyboardOrder()
 {
-    QWidget::setTabOrder(m_backButton, m_address);
-    QWidget::setTabOrder(m_address, m_port);
-    QWidget::setTabOrder(m_port, m_connectionButton);
+    SetKeyboardOrder({m_backButton, m_address, m_port, m_connectionButton});
 }
 
 void SettingsPage::setAccessibleNames()
 {
-    const QList<std::tuple<QWidget*, const char*, const char*>> controls{
+    SetAccessibleWords({
         {m_backButton, "Back", "Back to the main page, saving changed settings"},
         {m_address, "Brevant IP Address", "Address of the PC that runs Brevant"},
         {m_port, "Port Number", "Port of Brevant's remote control"},
         {m_connectionButton, "Check Connection", "Check the connection to Brevant"},
-    };
-    for (const auto& [control, name, description] : controls) {
-        control->setAccessibleName(QString::fromUtf8(name));
-        control->setAccessibleDescription(QString::fromUtf8(description));
-    }
+        {m_connection, nullptr, "Connection check result"},
+    });
     // On Linux a reader names an entry box by the label that labels it and reads the box's own name as its text.
     m_addressCaption->setBuddy(m_address);
     m_portCaption->setBuddy(m_port);
-    m_connection->setAccessibleDescription(QStringLiteral("Connection check result"));
 }
 
 void SettingsPage::setAddress(const QString& text)

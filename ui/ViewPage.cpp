@@ -92,23 +92,19 @@ void ViewPage::connectControls()
 
 void ViewPage::setKeyboardOrder()
 {
-    const QList<QWidget*> order{
-        m_backButton,           m_pathButton, m_findButton, m_findBar->field(), m_findBar->previousButton(),
-        m_findBar->nextButton()};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    SetKeyboardOrder({m_backButton, m_pathButton, m_findButton, m_findBar->field(), m_findBar->previousButton(),
+                      m_findBar->nextButton()});
 }
 
 void ViewPage::setAccessibleNames()
 {
-    m_backButton->setAccessibleName(QStringLiteral("Back"));
-    m_backButton->setAccessibleDescription(QStringLiteral("Back to the main page"));
-    m_pathButton->setAccessibleName(QStringLiteral("Path"));
-    m_pathButton->setAccessibleDescription(QStringLiteral("Shows the program's toolpath as a picture"));
-    m_findButton->setAccessibleName(QStringLiteral("Find"));
-    m_findButton->setAccessibleDescription(QStringLiteral("Find text in the program"));
+    SetAccessibleWords({
+        {m_backButton, "Back", "Back to the main page"},
+        {m_pathButton, "Path", "Shows the program's toolpath as a picture"},
+        {m_findButton, "Find", "Find text in the program"},
+        {m_caption, nullptr, "File shown"},
+    });
     m_text->setAccessibleName(QStringLiteral("Program text"));
-    m_caption->setAccessibleDescription(QStringLiteral("File shown"));
 }
 
 void ViewPage::setCaption(const QString& text)

@@ -8,7 +8,6 @@
 #include "sim/FolderCopy.h"
 #include "sim/Machine.h"
 #include "support/Child.h"
-#include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
 #include "support/WorkshopServer.h"
@@ -117,7 +116,7 @@ void TestCliSameRequests::windowStep(WindowFixture& window, const FakeServer& se
         const int before = server.requestCount();
         form.FileListViewItemClick(row);
         if (folder)
-            QTRY_VERIFY(server.requestCount() > before && !SessionProbe::state(form.session()).Busy);
+            QTRY_VERIFY(server.requestCount() > before && !form.session().busy());
         else
             QTRY_COMPARE(form.pageIndex(), 0);
     } else if (step.startsWith(QStringLiteral("File Name "))) {

@@ -2,6 +2,7 @@
 // a row, every word is one the server side knows, and a value without a row is caught rather than run as something.
 
 #include "link/CommandWords.h"
+#include "link/QueryText.h"
 #include "session/CommandTable.h"
 #include "session/Session.h"
 #include "sim/SimRequest.h"
@@ -50,9 +51,18 @@ void TestCommandTable::everyCommandHasARow()
     const CommandRow* row = FindCommand(command);
     QVERIFY(row);
     QCOMPARE(row->type, command);
-    QCOMPARE(QString(row->word), QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(QString(row->request.word), QString::fromLatin1(QTest::currentDataTag()));
     // The folder page's list is refilled exactly by the commands that load a listing.
     QCOMPARE(row->folderList, row->after == AfterStep::LoadListing);
+    // What the after-step reads is what the reply is.
+    const std::pair<AfterStep, ReplyKind> fits[] = {{AfterStep::LoadMachines, ReplyKind::Machines},
+                                                    {AfterStep::WatchTransfer, ReplyKind::Status},
+                                                    {AfterStep::ShowView, ReplyKind::Program},
+                                                    {AfterStep::LoadListing, ReplyKind::Listing}};
+    for (const auto& [after, reply] : fits) {
+        if (row->after == after)
+            QCOMPARE(row->request.reply, reply);
+    }
 
     // The simulator answers the word as a command of its own, not as an unknown one.
     QTemporaryDir root;
@@ -60,9 +70,10 @@ void TestCommandTable::everyCommandHasARow()
     sim::Workshop::Settings settings;
     settings.rootDir = root.path();
     sim::Workshop workshop(settings);
-    sim::SimRequest request;
-    request.hasCommand = true;
-    request.command = row->word;
+    // The query as the client spells it, read as the simulator reads it.
+    const QString query = QStringLiteral("/?") + BuildQuery({{QueryKey::Command, row->request.word}});
+    const sim::SimRequest request = sim::ParseRequestTarget(query.toUtf8());
+    QCOMPARE(request.command, QString(row->request.word));
     const sim::SimReply reply = workshop.handle(request);
     QVERIFY2(!reply.status.startsWith(QLatin1String("unknown command")), qPrintable(reply.status));
 }
@@ -71,7 +82,7 @@ void TestCommandTable::wordsAreDistinct()
 {
     QSet<QString> words;
     for (const CommandRow& row : kCommandTable)
-        words.insert(row.word);
+        words.insert(row.request.word);
     words.insert(CommandWord::Notify);
     QCOMPARE(words.size(), int(std::size(kCommandTable)) + 1);
 }

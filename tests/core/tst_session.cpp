@@ -66,7 +66,6 @@ private slots:
     void statusFillsMachines();
     void refusedMachinePickGoesBackToTheServersMachine();
     void browseDownAndUp();
-    void rowsReadTheTextTheyCameFrom();
     void viewShowsProgram_data();
     void viewShowsProgram();
     void sendWatchedToTheEnd();
@@ -87,10 +86,13 @@ void TestSession::initTestCase()
 void TestSession::statusFillsMachines()
 {
     FakeServer server;
+    // The folder and mask come from an earlier listing, whose reply has no mode.
+    server.enqueueBody(CrLf("[Brevant]\nStatus=Ready\nPath=C:\\NC\nMask=*.NC\n"));
     server.enqueueBody(kMachines);
     Headless headless(server);
-    SessionProbe::state(headless.session).SetCurrentPath(QStringLiteral("C:\\NC"));
-    SessionProbe::state(headless.session).FileMask = QStringLiteral("*.NC");
+    headless.session.CommandClick(CommandType::Folders);
+    server.clearRequests();
+    headless.view.take();
 
     headless.session.CommandClick(CommandType::Status);
 
@@ -117,7 +119,7 @@ void TestSession::statusFillsMachines()
     QCOMPARE(SessionProbe::state(headless.session).DefaultExt, QStringLiteral(".NC"));
     QCOMPARE(headless.session.lastStatus(), QStringLiteral("Ready"));
     QCOMPARE(headless.session.lastFailure().kind, FailureKind::None);
-    QVERIFY(!SessionProbe::state(headless.session).Busy);
+    QVERIFY(!headless.session.busy());
 }
 
 void TestSession::refusedMachinePickGoesBackToTheServersMachine()
@@ -141,12 +143,22 @@ void TestSession::refusedMachinePickGoesBackToTheServersMachine()
 
     // While a command holds the session a pick is refused, and the selection goes back to the server's machine,
     // not to the last pick.
-    SessionProbe::state(session).Busy = true;
-    session.MachinePicked(0);
-    session.CommandClick(CommandType::Machine);
-    QCOMPARE(server.requestCount(), 2);
-    QCOMPARE(session.RevertMachinePick(), 1);
-    QCOMPARE(session.GetSelectedMachine(), QStringLiteral("MILL1"));
+    // The command that holds it is a Status, whose request is under way when the pick comes.
+    server.enqueueBody(kMachines);
+    int reverted = -1;
+    QString selected;
+    headless.view.onceWaiting = [&] {
+        QVERIFY(session.busy());
+        session.MachinePicked(0);
+        session.CommandClick(CommandType::Machine);
+        reverted = session.RevertMachinePick();
+        selected = session.GetSelectedMachine();
+    };
+    session.CommandClick(CommandType::Status);
+    QCOMPARE(server.requestCount(), 3);
+    QVERIFY(server.lastRequestLine().startsWith(QStringLiteral("GET /?command=status&")));
+    QCOMPARE(reverted, 1);
+    QCOMPARE(selected, QStringLiteral("MILL1"));
 }
 
 void TestSession::browseDownAndUp()
@@ -181,7 +193,7 @@ void TestSession::browseDownAndUp()
 
     // A file row becomes the chosen file; a folder row's command is left to the caller.
     QCOMPARE(session.RowTapped(1), Session::TappedRow::File);
-    QCOMPARE(SessionProbe::state(session).GetFileName(), QStringLiteral("C:\\NC\\O1000.NC"));
+    QCOMPARE(session.fileName(), QStringLiteral("C:\\NC\\O1000.NC"));
     QCOMPARE(session.RowTapped(0), Session::TappedRow::Folder);
     QCOMPARE(server.requestCount(), 1);
     QCOMPARE(session.RowTapped(3), Session::TappedRow::None);
@@ -190,33 +202,13 @@ void TestSession::browseDownAndUp()
              QStringLiteral("GET /?command=downlevel&downfolder=JOBS&version=1&machine=&mask=*.NC&filename="
                             "C%3A%5CNC%5CO1000.NC"));
     QCOMPARE(Texts(session.rows()), QStringList{kNoSubfolders});
-    QCOMPARE(SessionProbe::state(session).GetCurrentPath(), QStringLiteral("C:\\NC\\JOBS\\"));
+    QCOMPARE(session.currentPath(), QStringLiteral("C:\\NC\\JOBS\\"));
 
     // The placeholder row of a folder without subfolders goes up instead.
     QCOMPARE(session.RowTapped(0), Session::TappedRow::Folder);
     session.OpenTappedFolder();
     QVERIFY(server.lastRequestLine().startsWith(QStringLiteral("GET /?command=uplevel&")));
     QCOMPARE(Texts(session.rows()), (QStringList{"JOBS", "O1000.NC", "O2000.NC"}));
-}
-
-void TestSession::rowsReadTheTextTheyCameFrom()
-{
-    // Rows are positions in the text they came from: the placeholder row in its own, the files in their reply's,
-    // which the rows keep after the next reply has replaced it in the document.
-    FakeServer server;
-    Headless headless(server);
-    Session& session = headless.session;
-    SessionProbe::state(session).ReplyDocument.loadText(QStringLiteral("[Brevant]\nFolderCount=0\n"));
-    SessionProbe::loadFolderList(session);
-    SessionProbe::state(session).ReplyDocument.loadText(
-        QStringLiteral("[Brevant]\nFileCount=2\nFile0=O1.NC;(1) a\nFile1=LONGER.NC\n"));
-    SessionProbe::loadFileList(session);
-    SessionProbe::state(session).ReplyDocument.loadText(QStringLiteral("[Brevant]\nStatus=Ready\n"));
-
-    QCOMPARE(Texts(session.rows()), (QStringList{kNoSubfolders, "O1.NC", "LONGER.NC"}));
-    QCOMPARE(session.rows().detail(1), QStringLiteral("(1) a"));
-    QCOMPARE(session.rows().detail(2), QStringLiteral("LONGER.NC"));
-    QCOMPARE(Texts(headless.view.rows), Texts(session.rows()));
 }
 
 void TestSession::viewShowsProgram_data()
@@ -235,10 +227,12 @@ void TestSession::viewShowsProgram()
     QFETCH(QStringList, program);
     QFETCH(bool, shown);
     FakeServer server;
+    server.enqueueBody("[Brevant]\r\nStatus=Ready\r\n");
     server.enqueueBody(body);
     Headless headless(server);
-    LoadReplyDocument(SessionProbe::state(headless.session).ReplyDocument, "[Brevant]\nStatus=Ready\n");
-    SessionProbe::state(headless.session).SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
+    headless.session.CommandClick(CommandType::Status);
+    headless.session.ChooseFilePath(QStringLiteral("C:\\NC\\O1.NC"));
+    headless.view.take();
 
     headless.session.CommandClick(CommandType::ViewFile);
 
@@ -258,15 +252,19 @@ void TestSession::viewShowsProgram()
 void TestSession::sendWatchedToTheEnd()
 {
     FakeServer server;
+    server.enqueueBody(CrLf("[Brevant]\nStatus=Ready\nMachineCount=2\nMachine0=LATHE\nMachine1=MILL1\n"
+                            "CurrentMachine=MILL1\n"));
     server.enqueueBody(StatusReply(QStringLiteral("Sending O1000"), 1));
     for (int percent : {10, 60})
         server.enqueueBody(StatusReply(QStringLiteral("Sending O1000 %1%").arg(percent), 1));
     server.setDefaultReply(FakeServer::Reply::Body(StatusReply(QStringLiteral("Finished Sending"), 2)));
     Headless headless(server);
     Session& session = headless.session;
-    SessionProbe::setMachines(session, {QStringLiteral("LATHE"), QStringLiteral("MILL1")}, 1);
-    SessionProbe::state(session).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    session.CommandClick(CommandType::Status);
+    session.ChooseFilePath(QStringLiteral("C:\\NC\\O1000.NC"));
+    server.clearRequests();
     headless.view.take();
+    headless.view.statuses.clear();
 
     session.CommandClick(CommandType::Send);
     QVERIFY(session.notificationTimer().isActive());
@@ -280,7 +278,7 @@ void TestSession::sendWatchedToTheEnd()
     QCOMPARE(headless.view.take().last(2), (QStringList{"status Finished Sending (lime)", "unlock"}));
     QCOMPARE(session.lastStatus(), QStringLiteral("Finished Sending"));
     QCOMPARE(headless.view.endedTransfers, QStringList{QStringLiteral("Finished Sending")});
-    QVERIFY(!SessionProbe::state(session).Busy);
+    QVERIFY(!session.busy());
 }
 
 void TestSession::failingExchange_data()
@@ -307,18 +305,21 @@ void TestSession::failingExchange()
     QFETCH(FailureKind, kind);
     FakeServer server;
     SilentListener silent;
+    // The last good reply, a listing without a mode.
+    server.enqueueBody(CrLf("[Brevant]\nStatus=Ready\nPath=C:\\NC\nFolderCount=1\nFolder0=JOBS\n"));
     if (scenario == QLatin1String("400"))
         server.enqueue(FakeServer::Reply::WithStatus(400));
     else if (scenario == QLatin1String("badutf8"))
         server.enqueueBody("\xEF\xBB\xBF[Brevant]\r\nStatus=\xFF\r\n");
     Headless headless(server);
+    headless.session.CommandClick(CommandType::Folders);
+    headless.view.take();
     if (scenario == QLatin1String("silent")) {
         headless.session.setServer(QStringLiteral("127.0.0.1"), QString::number(silent.port()));
     } else if (scenario == QLatin1String("refused")) {
         FakeServer gone;
         headless.session.setServer(gone.address(), QString::number(gone.port()));
     }
-    LoadReplyDocument(SessionProbe::state(headless.session).ReplyDocument, kHome);
 
     headless.session.CommandClick(CommandType::Folders);
 
@@ -328,7 +329,7 @@ void TestSession::failingExchange()
     QCOMPARE(headless.session.lastStatus(), report);
     QCOMPARE(headless.session.lastFailure().kind, kind);
     QVERIFY(headless.session.rows().isEmpty());
-    QVERIFY(!SessionProbe::state(headless.session).Busy);
+    QVERIFY(!headless.session.busy());
     // The last good reply still answers.
     int mode = 0;
     QCOMPARE(ReadServerStatus(SessionProbe::state(headless.session).ReplyDocument, mode), QStringLiteral("Ready"));
@@ -346,23 +347,26 @@ void TestSession::oneRequestAtATime()
     // Events run while a request waits. Whatever they ask of the session then, no second request starts: a second
     // command's exchange is refused, and a tick of the watch's timer leaves its poll to the next tick.
     FakeServer server;
+    server.enqueueBody(StatusReply(QStringLiteral("Sending O1000"), 1));
     server.setDefaultReply(FakeServer::Reply::Stalled(kHome, 100));
     Headless headless(server);
     Session& session = headless.session;
-    SessionProbe::notificationTimer(session).start();
+    // A watch runs: its first poll has been answered, and its timer goes on.
+    session.WatchTransfer();
+    QVERIFY(session.notificationTimer().isActive());
     bool nestedRefused = false;
     headless.view.onceWaiting = [&] {
         QVERIFY(SessionProbe::requestUnderWay(session));
         QVERIFY(headless.view.waiting);
         SessionProbe::notificationTick(session);
         QVERIFY(session.notificationTimer().isActive());
-        nestedRefused = !SessionProbe::httpGet(session, QStringLiteral("command=status"));
+        nestedRefused = !session.SendRequest(CommandType::Status);
     };
 
     session.MyCommand(CommandType::Folders);
 
     QVERIFY(nestedRefused);
-    QCOMPARE(server.requestCount(), 1);
+    QCOMPARE(server.requestCount(), 2);
     QVERIFY(server.lastRequestLine().startsWith(QStringLiteral("GET /?command=folders&")));
     QVERIFY(headless.view.statuses.contains(QStringLiteral("*Error: A request to the server is already under way")));
     QVERIFY(!SessionProbe::requestUnderWay(session));
@@ -371,10 +375,15 @@ void TestSession::oneRequestAtATime()
 
 void TestSession::noAddressSendsNothing()
 {
-    RecordingView view;
-    Session session(view, ShortTimings());
-    SessionProbe::setMachines(session, {QStringLiteral("MILL1")}, 0);
-    SessionProbe::state(session).SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
+    // A machine and a file are chosen, from a server the session then no longer knows.
+    FakeServer server;
+    server.enqueueBody(CrLf("[Brevant]\nStatus=Ready\nMachineCount=1\nMachine0=MILL1\nCurrentMachine=MILL1\n"));
+    Headless headless(server);
+    Session& session = headless.session;
+    RecordingView& view = headless.view;
+    session.CommandClick(CommandType::Status);
+    session.ChooseFilePath(QStringLiteral("C:\\NC\\O1.NC"));
+    session.setServer(QString(), QStringLiteral("80"));
     view.take();
 
     session.CommandClick(CommandType::Send);
@@ -383,6 +392,7 @@ void TestSession::noAddressSendsNothing()
                                        "path Need IP Address in Settings", "unlock"}));
     QCOMPARE(session.lastFailure().kind, FailureKind::NoAddress);
     QVERIFY(!session.notificationTimer().isActive());
+    QCOMPARE(server.requestCount(), 1);
 }
 
 void TestSession::settingsFileGivesTheServer()
@@ -400,14 +410,14 @@ void TestSession::settingsFileGivesTheServer()
 
     RecordingView view;
     Session session(view, ShortTimings());
-    SessionProbe::state(session).UserFilesPath = folder.path() + u'/';
+    session.setUserFilesPath(folder.path() + u'/');
     session.LoadSettings();
 
     QCOMPARE(session.address(), QStringLiteral("10.0.0.7"));
     QCOMPARE(session.port(), QStringLiteral("8080"));
     QCOMPARE(session.addressHistory(), (QStringList{kDemonstrationHost, "10.0.0.7"}));
-    QCOMPARE(SessionProbe::state(session).GetFileMask(), QStringLiteral("*.NC"));
-    QVERIFY(!SessionProbe::state(session).AddressChanged);
+    QCOMPARE(session.fileMask(), QStringLiteral("*.NC"));
+    QVERIFY(!SessionProbe::settings(session).addressChanged());
     // Reading the settings writes nothing.
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);

@@ -5,9 +5,9 @@
 #include "app/FarolinApplication.h"
 #include "app/MainWindowShell.h"
 #include "gcode/LargeProgram.h"
+#include "session/ViewReply.h"
 #include "support/Child.h"
 #include "support/ModalDialog.h"
-#include "support/SessionProbe.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
 #include "ui/FileRowsView.h"
@@ -95,7 +95,7 @@ bool SlideEnded(TMainForm& form)
 // picture waited for.
 void ShootPath(Shooter& shooter, TMainForm& form, const QByteArray& program, const QString& name)
 {
-    SessionProbe::showViewReply(form.session(), "O1000\r\nC:\\\\NC\\\\" + name.toLatin1() + "\r\n" + program);
+    ShowViewReply(form, "O1000\r\nC:\\\\NC\\\\" + name.toLatin1() + "\r\n" + program);
     form.setPageIndex(4);
     if (!Child<QPushButton>(form, "ViewPathButton")->isChecked())
         Child<QPushButton>(form, "ViewPathButton")->click();
@@ -225,8 +225,7 @@ int main(int argc, char* argv[])
     shooter.modal(QStringLiteral("dialog-need-address"), QString(),
                   [&] { prompt.ShowMessage(QStringLiteral("Need Address and Port Number")); });
     shooter.modal(QStringLiteral("dialog-unable-to-write"), QString(), [&] {
-        prompt.ShowMessage(QStringLiteral("Unable to write to ") + SessionProbe::state(form.session()).UserFilesPath +
-                           QStringLiteral("Farolin.ini"));
+        prompt.ShowMessage(QStringLiteral("Unable to write to ") + form.session().SettingsFileName());
     });
     shooter.modal(QStringLiteral("dialog-filename"), QStringLiteral("O1003.NC"),
                   [&] { Child<QPushButton>(form, "FileNameButton")->click(); });

@@ -2,31 +2,21 @@
 
 #include "session/Session.h"
 
-// A test's way into a session's private part, for setting up a state that would take a server conversation to
-// reach, and for the steps a test drives one at a time.
+// A test's way to read a session's private part, and the few steps of the session's own that a test drives one at a
+// time: a tick of the watch, and the listing's steps without the command around them.
 class SessionProbe
 {
 public:
     static WorkingState& state(Session& session) { return session.m_state; }
-    static QTimer& notificationTimer(Session& session) { return session.m_notificationTimer; }
-    static bool requestUnderWay(const Session& session) { return session.m_inFlight || session.m_backgroundPoll; }
-    static HttpClient& httpClient(Session& session) { return *session.m_httpClient; }
-    static void setMachines(Session& session, const QStringList& machines, int selected)
-    {
-        session.setMachines(machines, selected);
-    }
-    static bool httpGet(Session& session, const QString& command) { return session.http_get(command); }
+    static const ServerSettings& settings(const Session& session) { return session.m_settings; }
+    static void stopWatchTimer(Session& session) { session.m_watch.stopTimer(); }
+    static bool requestUnderWay(const Session& session) { return session.m_exchange.requestUnderWay(); }
+    static bool connected(const Session& session) { return session.m_exchange.connected(); }
     static void loadFolderList(Session& session) { session.LoadFolderList(); }
     static void loadFileList(Session& session) { session.LoadFileList(); }
     static void clearFileList(Session& session) { session.ClearFileList(); }
     static void refreshPathLabel(Session& session) { session.RefreshPathLabel(); }
-    static Failure showViewReply(Session& session, QByteArrayView body) { return session.ShowViewReply(body); }
-    static void lockButtons(Session& session) { session.disable_buttons(); }
-    static void unlockButtons(Session& session) { session.enable_buttons(); }
-    static void setStatus(Session& session, const QString& text) { session.SetStatus(text); }
     static void setPathLabel(Session& session, const QString& text) { session.SetPathLabel(text); }
-    static void setViewLabel(Session& session, const QString& text) { session.SetViewLabel(text); }
     // Starts a tick's poll; its step runs when the reply has come, from the event loop.
     static void notificationTick(Session& session) { session.NotificationTimerTimer(); }
-    static void saveAddressHistory(Session& session) { session.SaveAddressHistory(); }
 };

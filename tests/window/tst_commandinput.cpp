@@ -2,7 +2,6 @@
 // keyboard focus is when the command is over.
 #include "support/Child.h"
 #include "support/RequestCommand.h"
-#include "support/SessionProbe.h"
 #include "support/SmallWorkshop.h"
 #include "support/WindowFixture.h"
 #include "ui/FileRowsView.h"
@@ -109,7 +108,7 @@ void TestCommandInput::inputDuringACommandIsDropped()
     TMainForm& form = *window.form;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
-    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    form.session().ChooseFilePath(QStringLiteral("C:\\NC\\O1000.NC"));
     auto* button = form.findChild<QPushButton*>(pressed);
     QVERIFY(button);
     if (button == Child<QPushButton>(form, "ConnectionButton"))
@@ -296,7 +295,7 @@ void TestCommandInput::focusStaysWhereTheOperatorLeftIt()
     TMainForm& form = *window.form;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1"), QStringLiteral("LATHE")}, 0);
-    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    form.session().ChooseFilePath(QStringLiteral("C:\\NC\\O1000.NC"));
     form.setPageIndex(page);
     ShowActive(form);
     auto* button = form.findChild<QPushButton*>(pressed);

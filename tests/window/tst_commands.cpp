@@ -64,8 +64,7 @@ void TestCommands::statusFillsMachinesWithoutMachineCommand()
     server.enqueueBody(kMachines);
     WindowFixture window;
     window.connectTo(server);
-    SessionProbe::state(window.form->session()).SetCurrentPath(QStringLiteral("C:\\NC"));
-    SessionProbe::state(window.form->session()).FileMask = QStringLiteral("*.NC");
+    AnswerOnce(*window.form, CommandType::Folders, CrLf("[Brevant]\nPath=C:\\NC\nMask=*.NC\n"));
 
     QTest::mouseClick(Child<QPushButton>(*window.form, "StatusButton"), Qt::LeftButton);
 
@@ -135,12 +134,10 @@ void TestCommands::refusedMachinePickReverts()
     };
 
     // While a command holds the window the pick is refused, and the box goes back to the server's machine.
-    SessionProbe::state(form.session()).Busy = true;
-    pickTheNext();
+    window.duringACommand(pickTheNext);
     QCOMPARE(machines->currentIndex(), 1);
     QCOMPARE(server.requestCount(), 1);
 
-    SessionProbe::state(form.session()).Busy = false;
     pickTheNext();
     QCOMPARE(server.lastRequestLine(), QStringLiteral("GET /?command=machine&version=1&machine=MILL1&mask=&filename="));
     QCOMPARE(machines->currentIndex(), 0);
@@ -176,7 +173,7 @@ void TestCommands::folderCommands()
     QCOMPARE(RowTexts(*window.form), (QStringList{"JOBS", "A&B", "O1000.NC", "O2000.NC", ""}));
     QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(), QStringLiteral("C:\\ NC\\ *.NC"));
     QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Ready"));
-    QCOMPARE(SessionProbe::state(window.form->session()).GetCurrentPath(), QStringLiteral("C:\\NC\\"));
+    QCOMPARE(window.form->session().currentPath(), QStringLiteral("C:\\NC\\"));
     QVERIFY(!Child<FileRowsView>(*window.form, "FileListView")->selectionModel()->hasSelection());
     QVERIFY(ButtonsUsable(*window.form));
 }
@@ -184,9 +181,7 @@ void TestCommands::folderCommands()
 void TestCommands::listingRows()
 {
     WindowFixture window;
-    window.loadReply(kListing);
-    SessionProbe::loadFolderList(window.form->session());
-    SessionProbe::loadFileList(window.form->session());
+    AnswerOnce(*window.form, CommandType::Folders, kListing);
     const FileListModel& rows = *Child<FileListModel>(*window.form, "FileListRows");
     QCOMPARE(rows.rowCount(), 5);
     for (int i : {0, 1}) {
@@ -202,8 +197,8 @@ void TestCommands::listingRows()
         QCOMPARE(rows.row(i).tag, 0);
         QVERIFY(!rows.row(i).hasPicture);
     }
-    QCOMPARE(SessionProbe::state(window.form->session()).GetFileMask(), QStringLiteral("*.NC"));
-    QCOMPARE(SessionProbe::state(window.form->session()).ServerMode, 2);
+    QCOMPARE(window.form->session().fileMask(), QStringLiteral("*.NC"));
+    QCOMPARE(window.form->session().serverMode(), 2);
 }
 
 void TestCommands::emptyFolderListsPlaceholder()
@@ -216,16 +211,15 @@ void TestCommands::emptyFolderListsPlaceholder()
     QCOMPARE(RowTexts(*window.form), QStringList{QStringLiteral("No Subfolders")});
     QCOMPARE(Child<FileListModel>(*window.form, "FileListRows")->row(0).tag, FolderRowTag);
     QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(), QStringLiteral("Ready"));
-    QCOMPARE(SessionProbe::state(window.form->session()).GetCurrentPath(), QString());
-    QCOMPARE(SessionProbe::state(window.form->session()).GetFileMask(), QStringLiteral("*"));
+    QCOMPARE(window.form->session().currentPath(), QString());
+    QCOMPARE(window.form->session().fileMask(), QStringLiteral("*"));
 }
 
 void TestCommands::countsBeyondTheKeys()
 {
     WindowFixture window;
-    window.loadReply("[Brevant]\nFolderCount=4\nFolder0=ONE\nFolder2=THREE\nFileCount=2147483647\nFile0=A.NC\n");
-    SessionProbe::loadFolderList(window.form->session());
-    SessionProbe::loadFileList(window.form->session());
+    AnswerOnce(*window.form, CommandType::Folders,
+               "[Brevant]\nFolderCount=4\nFolder0=ONE\nFolder2=THREE\nFileCount=2147483647\nFile0=A.NC\n");
     const FileListModel& rows = *Child<FileListModel>(*window.form, "FileListRows");
     // A key missing between two that are there still gives its row; none is made past the last one.
     QCOMPARE(RowTexts(*window.form), (QStringList{"ONE", "", "THREE", "A.NC"}));
@@ -254,7 +248,7 @@ void TestCommands::downLevelEncodesFolder()
     server.enqueueBody(kListing);
     WindowFixture window;
     window.connectTo(server);
-    SessionProbe::state(window.form->session()).DownFolder = folder;
+    window.form->session().ChooseFolder(folder);
     window.form->session().MyCommand(CommandType::DownLevel);
     QCOMPARE(server.requestLines(), QStringList{line});
     QCOMPARE(Child<FileListModel>(*window.form, "FileListRows")->rowCount(), 5);
@@ -282,7 +276,7 @@ void TestCommands::filterPrompt()
     server.enqueueBody(kListing);
     WindowFixture window;
     window.connectTo(server);
-    SessionProbe::state(window.form->session()).FileMask = QStringLiteral("*.NC");
+    window.chooseMask(QStringLiteral("*.NC"));
     AddListRows(*window.form, {}, {QStringLiteral("kept")});
     window.prompt.answers.enqueue({ok, typed});
 
@@ -292,7 +286,7 @@ void TestCommands::filterPrompt()
     if (!ok) {
         QCOMPARE(server.requestCount(), 0);
         QCOMPARE(RowTexts(*window.form), QStringList{QStringLiteral("kept")});
-        QCOMPARE(SessionProbe::state(window.form->session()).GetFileMask(), QStringLiteral("*.NC"));
+        QCOMPARE(window.form->session().fileMask(), QStringLiteral("*.NC"));
         return;
     }
     QCOMPARE(server.requestLines(),
@@ -319,9 +313,9 @@ void TestCommands::sendNeedsMachineAndFile()
     WindowFixture window;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, machine);
-    SessionProbe::state(window.form->session()).SetFileName(file);
-    SessionProbe::setStatus(window.form->session(), QStringLiteral("Ready"));
-    SessionProbe::lockButtons(window.form->session());
+    window.form->session().ChooseFilePath(file);
+    window.form->statusChanged(QStringLiteral("Ready"), 0);
+    window.form->busyChanged(true);
 
     window.form->session().MyCommand(command);
 
@@ -349,7 +343,7 @@ void TestCommands::viewCommand()
     server.enqueueBody(body);
     WindowFixture window;
     window.connectTo(server);
-    SessionProbe::state(window.form->session()).SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
+    window.form->session().ChooseFilePath(QStringLiteral("C:\\NC\\O1.NC"));
 
     QTest::mouseClick(Child<QPushButton>(*window.form, "ViewFileButton"), Qt::LeftButton);
 

@@ -1,7 +1,6 @@
 #include "link/ReplyDocument.h"
 #include "link/ServerNames.h"
 #include "support/Child.h"
-#include "support/SessionProbe.h"
 #include "support/SilentListener.h"
 #include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
@@ -56,15 +55,14 @@ void TestConnectionCheck::reports()
     server.enqueue(FakeServer::Reply::WithStatus(status, body));
     WindowFixture window;
     window.connectTo(server);
-    LoadReplyDocument(SessionProbe::state(window.form->session()).ReplyDocument, "[Brevant]\nStatus=Earlier\n");
+    window.loadReply("[Brevant]\nStatus=Earlier\n");
 
     window.form->ConnectionButtonClick();
 
     QCOMPARE(Child<QLabel>(*window.form, "ConnectionLabel")->text(), report);
     QCOMPARE(server.requestLines(), QStringList{QStringLiteral("GET /?command=status")});
     QVERIFY(ButtonsUsable(*window.form));
-    int mode = 0;
-    QCOMPARE(ReadServerStatus(SessionProbe::state(window.form->session()).ReplyDocument, mode), statusAfter);
+    QCOMPARE(window.replyStatus(), statusAfter);
 }
 
 void TestConnectionCheck::missingAddressOrPort_data()

@@ -1,6 +1,5 @@
 #include "support/Child.h"
 #include "support/RequestCommand.h"
-#include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 #include "ui/DesktopNotifier.h"
 
@@ -222,7 +221,7 @@ void TestDesktopNotifier::transferEnd_notifiedWhenTheWindowIsNotInFront()
     TMainForm& form = *window.form;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
-    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    form.session().ChooseFilePath(QStringLiteral("C:\\NC\\O1000.NC"));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QWidget other;
@@ -281,7 +280,7 @@ void TestDesktopNotifier::transferEnd_notifiedOnceAtTheEndOfASendAfterTheLimit()
     TMainForm& form = *window.form;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
-    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    form.session().ChooseFilePath(QStringLiteral("C:\\NC\\O1000.NC"));
     form.show();
     QWidget other;
     other.show();

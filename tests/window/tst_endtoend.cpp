@@ -349,7 +349,7 @@ void TestEndToEnd::parentFoldersAreRefused()
 
     // As if a server listing had offered such a folder row and it was tapped: the deferred command asks the server
     // to go there.
-    SessionProbe::state(form.session()).DownFolder = folder;
+    form.session().ChooseFolder(folder);
     Child<QTimer>(form, "FolderTimer")->start();
     QTRY_VERIFY2(Child<QLabel>(form, "StatusLabel")->text().startsWith(QStringLiteral("Refused ")),
                  qPrintable(Child<QLabel>(form, "StatusLabel")->text()));

@@ -66,10 +66,11 @@ void TestExchange::requestLine()
     WindowFixture window;
     window.connectTo(server);
     window.setMachines(machines, selected);
-    SessionProbe::state(window.form->session()).FileMask = mask;
-    SessionProbe::state(window.form->session()).SetFileName(fileName);
+    if (!mask.isEmpty()) // a window starts without a mask
+        window.chooseMask(mask);
+    window.form->session().ChooseFilePath(fileName);
 
-    QVERIFY(SessionProbe::httpGet(window.form->session(), QStringLiteral("command=send")));
+    QVERIFY(window.form->session().SendRequest(CommandType::Send));
     QCOMPARE(server.requestLines(), QStringList{line});
     QCOMPARE(window.replyStatus(), QStringLiteral("Sending"));
 }
@@ -79,11 +80,11 @@ void TestExchange::emptyAddressSendsNothing()
     WindowFixture window;
     Child<AddressComboBox>(*window.form, "IPAddressCombo")->setAddressText(QString());
     window.loadReply("[Brevant]\nStatus=Ready\n");
-    SessionProbe::lockButtons(window.form->session());
-    QVERIFY(!SessionProbe::httpGet(window.form->session(), QStringLiteral("command=status")));
+    window.form->busyChanged(true);
+    QVERIFY(!window.form->session().SendRequest(CommandType::Status));
     QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Need IP Address in Settings"));
     QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(), QStringLiteral("Need IP Address in Settings"));
-    QVERIFY(SessionProbe::state(window.form->session()).Busy);
+    QVERIFY(!ButtonsUsable(*window.form));
     QCOMPARE(window.replyStatus(), QStringLiteral("Ready"));
 }
 
@@ -92,7 +93,7 @@ void TestExchange::emptyPortBecomes80()
     WindowFixture window;
     Child<AddressComboBox>(*window.form, "IPAddressCombo")->setAddressText(QStringLiteral("127.0.0.1"));
     Child<QLineEdit>(*window.form, "PortNumber")->setText(QString());
-    SessionProbe::httpGet(window.form->session(), QStringLiteral("command=status"));
+    window.form->session().SendRequest(CommandType::Status);
     QCOMPARE(Child<QLineEdit>(*window.form, "PortNumber")->text(), QStringLiteral("80"));
 }
 
@@ -136,10 +137,10 @@ void TestExchange::failuresReportInBothLabels()
     Child<AddressComboBox>(*window.form, "IPAddressCombo")->setAddressText(QStringLiteral("127.0.0.1"));
     Child<QLineEdit>(*window.form, "PortNumber")->setText(QString::number(port));
     window.loadReply("[Brevant]\nStatus=Ready\n");
-    SessionProbe::lockButtons(window.form->session());
-    SessionProbe::notificationTimer(window.form->session()).start();
+    window.startWatch("[Brevant]\r\nStatus=Ready\r\n");
+    window.form->busyChanged(true);
 
-    QVERIFY(!SessionProbe::httpGet(window.form->session(), QStringLiteral("command=status")));
+    QVERIFY(!window.form->session().SendRequest(CommandType::Status));
 
     QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), report);
     QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(), report);
@@ -188,8 +189,8 @@ void TestExchange::emptyBody()
     WindowFixture window;
     window.connectTo(server);
     window.loadReply("[Brevant]\nStatus=Ready\n");
-    SessionProbe::setStatus(window.form->session(), QStringLiteral("Connecting..."));
-    QVERIFY(!SessionProbe::httpGet(window.form->session(), QStringLiteral("command=status")));
+    window.form->statusChanged(QStringLiteral("Connecting..."), 0);
+    QVERIFY(!window.form->session().SendRequest(CommandType::Status));
     QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Connecting..."));
     QVERIFY(SessionProbe::state(window.form->session()).ReplyDocument.isEmpty());
 }
@@ -201,7 +202,7 @@ void TestExchange::viewReplyGoesToViewer()
     WindowFixture window;
     window.connectTo(server);
     window.loadReply("[Brevant]\nStatus=Ready\n");
-    QVERIFY(SessionProbe::httpGet(window.form->session(), QStringLiteral("command=viewfile")));
+    QVERIFY(window.form->session().SendRequest(CommandType::ViewFile));
     QCOMPARE(Child<ProgramView>(*window.form, "ViewMemo")->toPlainText(), QString::fromUtf8("G0 X0 €\nM30"));
     QCOMPARE(Child<QLabel>(*window.form, "ViewLabel")->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
     QCOMPARE(window.replyStatus(), QStringLiteral("Ready"));
@@ -213,8 +214,8 @@ void TestExchange::onlyTheCommandRoutesToViewer()
     server.enqueueBody("[Brevant]\r\nStatus=Sending\r\n");
     WindowFixture window;
     window.connectTo(server);
-    SessionProbe::state(window.form->session()).SetFileName(QStringLiteral("C:\\NC\\viewfile.NC"));
-    QVERIFY(SessionProbe::httpGet(window.form->session(), QStringLiteral("command=send")));
+    window.form->session().ChooseFilePath(QStringLiteral("C:\\NC\\viewfile.NC"));
+    QVERIFY(window.form->session().SendRequest(CommandType::Send));
     QCOMPARE(window.replyStatus(), QStringLiteral("Sending"));
     QCOMPARE(Child<QLabel>(*window.form, "ViewLabel")->text(), QStringLiteral("---"));
 }

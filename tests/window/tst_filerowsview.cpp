@@ -1,7 +1,6 @@
 // The folder page's list with many rows: only the rows in sight are ever read, rows sit where arithmetic puts them,
 // and the keys, the wheel, taps and a screen reader reach the right row.
 #include "support/Child.h"
-#include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListDelegate.h"
 #include "ui/FileRowsView.h"
@@ -154,7 +153,7 @@ void TestFileRowsView::rowsSitByArithmetic()
 void TestFileRowsView::keysWheelAndTapsReachTheRightRow()
 {
     WindowFixture window;
-    AddListRows(*window.form, {QStringLiteral("JOBS")}, Texts(0, 60));
+    window.list({QStringLiteral("JOBS")}, Texts(0, 60));
     window.form->setPageIndex(3);
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
@@ -192,9 +191,8 @@ void TestFileRowsView::keysWheelAndTapsReachTheRightRow()
     // A tap on a file row in sight after the scroll chooses that file.
     const QRect tapped = view->visualRect(view->model()->index(notch + 2, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, tapped.center());
-    QTRY_COMPARE(SessionProbe::state(window.form->session()).GetFileName(),
-                 SessionProbe::state(window.form->session()).GetCurrentPath() +
-                     QStringLiteral("O%1.NC").arg(notch + 1));
+    QTRY_COMPARE(window.form->session().fileName(),
+                 window.form->session().currentPath() + QStringLiteral("O%1.NC").arg(notch + 1));
 }
 
 void TestFileRowsView::screenReaderReadsTheRows()

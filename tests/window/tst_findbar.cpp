@@ -3,7 +3,6 @@
 // cancel.
 #include "support/Child.h"
 #include "support/Contrast.h"
-#include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 #include "ui/FindBar.h"
 #include "ui/ProgramView.h"
@@ -444,7 +443,7 @@ void TestFindBar::newProgramDropsTheHits()
 {
     FakeServer server;
     m_window->connectTo(server);
-    SessionProbe::state(m_form->session()).SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
+    m_form->session().ChooseFilePath(QStringLiteral("C:\\NC\\O1.NC"));
     QSignalSpy hitLines(m_bar, &FindBar::hitLineChanged);
     const auto viewProgram = [&](const QStringList& lines) {
         server.enqueueBody(ViewReply(lines));

@@ -185,7 +185,7 @@ void tst_HostileServer::statusAgainstHostileServer()
     TMainForm form(UserFilesFolder(), &prompt, timings);
     Child<AddressComboBox>(form, "IPAddressCombo")->setAddressText(server.address());
     Child<QLineEdit>(form, "PortNumber")->setText(QString::number(server.port()));
-    SessionProbe::state(form.session()).SetFileMask(kMaskShown);
+    ChooseMask(form, prompt, kMaskShown);
 
     server.enqueueBody(kGoodStatus);
     form.session().MyCommand(CommandType::Status);
@@ -204,7 +204,7 @@ void tst_HostileServer::statusAgainstHostileServer()
     QCOMPARE(ReadServerStatus(SessionProbe::state(form.session()).ReplyDocument, mode), statusKept);
     QCOMPARE(Child<QComboBox>(form, "MachineComboBox")->count(), 2);
     QCOMPARE(Child<QComboBox>(form, "MachineComboBox")->currentText(), QStringLiteral("LATHE2"));
-    QVERIFY(!SessionProbe::state(form.session()).Busy);
+    QVERIFY(!form.session().busy());
     for (QPushButton* button : form.unlockSet()) {
         QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
         QVERIFY2(!button->testAttribute(Qt::WA_TransparentForMouseEvents), qPrintable(button->objectName()));

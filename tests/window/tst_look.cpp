@@ -5,7 +5,6 @@
 #include "support/Child.h"
 #include "support/Contrast.h"
 #include "support/ModalDialog.h"
-#include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
 #include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
@@ -240,7 +239,7 @@ void TestLook::promptDialogs_readable()
         blocker = TestSettingsFolder::path() + QStringLiteral("/blocker");
         QFile file(blocker);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        SessionProbe::state(form.session()).UserFilesPath = blocker + QStringLiteral("/Farolin/");
+        form.session().setUserFilesPath(blocker + QStringLiteral("/Farolin/"));
         form.setPageIndex(2);
         Child<QLineEdit>(form, "PortNumber")->setText(QStringLiteral("8081"));
     }

@@ -178,10 +178,10 @@ void TestMainWindow::lockAndUnlock()
 {
     WindowFixture fixture;
     TMainForm& form = *fixture.form;
-    SessionProbe::notificationTimer(form.session()).start();
-    SessionProbe::lockButtons(form.session());
-    SessionProbe::lockButtons(form.session());
-    QVERIFY(SessionProbe::state(form.session()).Busy);
+    fixture.startWatch("[Brevant]\r\nStatus=Sending O1000 40%\r\nMode=1\r\n");
+    form.busyChanged(true);
+    form.busyChanged(true);
+    QVERIFY(!ButtonsUsable(form));
     const QList<QPushButton*> locked{
         Child<QPushButton>(form, "StatusButton"),         Child<QPushButton>(form, "SendButton"),
         Child<QPushButton>(form, "ReceiveButton"),        Child<QPushButton>(form, "ResetButton"),
@@ -201,8 +201,9 @@ void TestMainWindow::lockAndUnlock()
         QVERIFY2(free->isEnabled(), qPrintable(free->objectName()));
     QVERIFY(form.session().notificationTimer().isActive());
 
-    SessionProbe::unlockButtons(form.session());
-    QVERIFY(!SessionProbe::state(form.session()).Busy);
+    // A command's end unlocks the buttons, and ends the watch.
+    AnswerOnce(form, CommandType::Reset, "[Brevant]\r\nStatus=Ready\r\n");
+    QVERIFY(!form.session().busy());
     QVERIFY(ButtonsUsable(form));
     QVERIFY(!form.session().notificationTimer().isActive());
 }
@@ -212,7 +213,7 @@ void TestMainWindow::fileButtonLockLeavesBusy()
     WindowFixture fixture;
     TMainForm& form = *fixture.form;
     form.disable_file_buttons();
-    QVERIFY(!SessionProbe::state(form.session()).Busy);
+    QVERIFY(!form.session().busy());
     for (QPushButton* button :
          {Child<QPushButton>(form, "RefreshFoldersButton"), Child<QPushButton>(form, "UpLevelButton"),
           Child<QPushButton>(form, "HomeFolderButton")})
@@ -237,8 +238,7 @@ void TestMainWindow::statusColour()
     QFETCH(int, mode);
     QFETCH(QColor, colour);
     WindowFixture fixture;
-    SessionProbe::state(fixture.form->session()).ServerMode = mode;
-    SessionProbe::setStatus(fixture.form->session(), QStringLiteral("Sending O1000 40%"));
+    fixture.form->statusChanged(QStringLiteral("Sending O1000 40%"), mode);
     QLabel* statusLabel = Child<QLabel>(*fixture.form, "StatusLabel");
     statusLabel->ensurePolished();
     QCOMPARE(statusLabel->text(), QStringLiteral("Sending O1000 40%"));
@@ -250,9 +250,9 @@ void TestMainWindow::serverTextIsPlain()
     WindowFixture fixture;
     TMainForm& form = *fixture.form;
     const QString hostile = QStringLiteral("<img src=x><a href=\"file:///etc\">go</a>");
-    SessionProbe::setStatus(form.session(), hostile);
-    SessionProbe::setPathLabel(form.session(), hostile);
-    SessionProbe::setViewLabel(form.session(), hostile);
+    form.statusChanged(hostile, 0);
+    form.pathChanged(hostile);
+    form.viewLabelChanged(hostile);
     for (const QLabel* label : form.findChildren<QLabel*>()) {
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QVERIFY(!label->openExternalLinks());

@@ -3,7 +3,6 @@
 // program at once.
 #include "support/Child.h"
 #include "support/RequestCommand.h"
-#include "support/SessionProbe.h"
 #include "support/SilentListener.h"
 #include "support/WindowFixture.h"
 
@@ -162,7 +161,7 @@ void TestNeverHung::escapeGivesTheCommandUp()
     TMainForm& form = *window.form;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
-    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    form.session().ChooseFilePath(QStringLiteral("C:\\NC\\O1000.NC"));
     ShowActive(form);
     auto* button = form.findChild<QPushButton*>(pressed);
     QElapsedTimer sinceEscape;
@@ -212,7 +211,7 @@ void TestNeverHung::clickDuringAHungPollIsActedOnAtOnce()
     TMainForm& form = *window.form;
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
-    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    form.session().ChooseFilePath(QStringLiteral("C:\\NC\\O1000.NC"));
     ShowActive(form);
     std::atomic<int> notifies{0};
     QElapsedTimer sinceClick;

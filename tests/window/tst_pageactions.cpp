@@ -24,10 +24,7 @@ const QByteArray kListing = CrLf("[Brevant]\nStatus=Ready\nPath=C:\\NC\nFolderCo
 
 void ShowListing(WindowFixture& window, const QByteArray& reply)
 {
-    window.loadReply(reply);
-    SessionProbe::clearFileList(window.form->session());
-    SessionProbe::loadFolderList(window.form->session());
-    SessionProbe::loadFileList(window.form->session());
+    AnswerOnce(*window.form, CommandType::Folders, reply);
 }
 
 void TapRow(TMainForm& form, int row)
@@ -69,16 +66,18 @@ void TestPageActions::commandRefusedWhileBusy()
     FakeServer server;
     WindowFixture window;
     window.connectTo(server);
-    SessionProbe::state(window.form->session()).Busy = true;
-    SessionProbe::notificationTimer(window.form->session()).start();
-
-    window.form->StatusButtonClick(Child<QPushButton>(*window.form, "StatusButton"));
     window.setMachines({QStringLiteral("A"), QStringLiteral("B")}, -1);
-    SessionProbe::state(window.form->session()).Busy = true;
-    Child<QComboBox>(*window.form, "MachineComboBox")->setCurrentIndex(1);
+    window.startWatch(CrLf("[Brevant]\nStatus=Sending O1000\nMode=1\n"));
+
+    bool watchStopped = false;
+    window.duringACommand([&] {
+        window.form->StatusButtonClick(Child<QPushButton>(*window.form, "StatusButton"));
+        watchStopped = !window.form->session().notificationTimer().isActive();
+        Child<QComboBox>(*window.form, "MachineComboBox")->setCurrentIndex(1);
+    });
 
     QCOMPARE(server.requestCount(), 0);
-    QVERIFY(!window.form->session().notificationTimer().isActive());
+    QVERIFY(watchStopped);
 }
 
 void TestPageActions::resetRenewsClient_data()
@@ -105,13 +104,13 @@ void TestPageActions::resetRenewsClient()
     window.connectTo(server);
     if (rejectedBefore) {
         server.enqueue(FakeServer::Reply::WithStatus(400));
-        QVERIFY(!SessionProbe::httpGet(window.form->session(), QStringLiteral("command=notify")));
+        QVERIFY(!window.form->session().SendRequest(CommandType::Status));
         QCOMPARE(window.form->session().lastFailure().httpStatus, 400);
     }
-    SessionProbe::setStatus(window.form->session(), status);
-    SessionProbe::lockButtons(window.form->session());
-    // A kept connection shows whether the reset went out on the same client or on a fresh one.
-    SessionProbe::httpClient(window.form->session()).get(QStringLiteral("http://127.0.0.1:%1/warm").arg(server.port()));
+    // The status on show comes from the server, over a connection the client keeps: whether the reset goes out on
+    // the same client or on a fresh one shows in the connections.
+    server.enqueueBody(QStringLiteral("[Brevant]\r\nStatus=%1\r\n").arg(status).toUtf8());
+    window.form->session().MyCommand(CommandType::Status);
     const int connections = server.connectionCount();
 
     window.form->ResetButtonClick();
@@ -155,24 +154,24 @@ void TestPageActions::fileNameDialog()
     QFETCH(QString, defaultExt);
     QFETCH(QString, stored);
     WindowFixture window;
-    SessionProbe::state(window.form->session()).SetCurrentPath(QStringLiteral("C:\\NC"));
-    SessionProbe::state(window.form->session()).DefaultExt = defaultExt;
+    AnswerOnce(*window.form, CommandType::Folders, "[Brevant]\r\nPath=C:\\NC\r\n");
+    AnswerOnce(*window.form, CommandType::Status, ("[Brevant]\r\nDefaultExt=" + defaultExt + "\r\n").toUtf8());
     window.prompt.answers.enqueue({true, typed});
 
     QTest::mouseClick(Child<QPushButton>(*window.form, "FileNameButton"), Qt::LeftButton);
 
     QCOMPARE(window.prompt.queries, QStringList{QStringLiteral("Filename|Filename to use in current path|")});
-    QCOMPARE(SessionProbe::state(window.form->session()).GetFileName(), stored);
+    QCOMPARE(window.form->session().fileName(), stored);
     QCOMPARE(Child<QLabel>(*window.form, "FilenameLabel")->text(), PathForDisplay(stored));
 }
 
 void TestPageActions::fileNameCancelled()
 {
     WindowFixture window;
-    SessionProbe::state(window.form->session()).SetFileName(QStringLiteral("C:\\NC\\O1.NC"));
+    window.form->session().ChooseFilePath(QStringLiteral("C:\\NC\\O1.NC"));
     window.prompt.answers.enqueue({false, QStringLiteral("ignored")});
     window.form->FileNameButtonClick();
-    QCOMPARE(SessionProbe::state(window.form->session()).GetFileName(), QStringLiteral("C:\\NC\\O1.NC"));
+    QCOMPARE(window.form->session().fileName(), QStringLiteral("C:\\NC\\O1.NC"));
     QCOMPARE(Child<QLabel>(*window.form, "FilenameLabel")->text(), QStringLiteral("---"));
 }
 
@@ -180,8 +179,8 @@ void TestPageActions::emptyFileNameThroughTheRealDialog()
 {
     TestSettingsFolder::clear();
     TMainForm form(UserFilesFolder(), nullptr, ShortTimings());
-    SessionProbe::state(form.session()).SetCurrentPath(QStringLiteral("C:\\NC"));
-    SessionProbe::state(form.session()).DefaultExt = QStringLiteral(".NC");
+    AnswerOnce(form, CommandType::Folders, "[Brevant]\r\nPath=C:\\NC\r\n");
+    AnswerOnce(form, CommandType::Status, "[Brevant]\r\nDefaultExt=.NC\r\n");
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QString shownLabel;
@@ -203,7 +202,7 @@ void TestPageActions::emptyFileNameThroughTheRealDialog()
 
     QCOMPARE(shownLabel, QStringLiteral("Filename to use in current path"));
     QCOMPARE(shownText, QString());
-    QCOMPARE(SessionProbe::state(form.session()).GetFileName(), QStringLiteral("C:\\NC\\.NC"));
+    QCOMPARE(form.session().fileName(), QStringLiteral("C:\\NC\\.NC"));
     QCOMPARE(Child<QLabel>(form, "FilenameLabel")->text(), QStringLiteral("C:\\ NC\\ .NC"));
 }
 
@@ -228,7 +227,6 @@ void TestPageActions::folderTapIsDeferred()
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
     ShowListing(window, kListing);
-    SessionProbe::state(window.form->session()).Busy = true;
 
     TapRow(*window.form, 0);
 
@@ -295,7 +293,7 @@ void TestPageActions::fileTapChoosesFile()
     window.form->FileListViewItemClick(2);
 
     QCOMPARE(SessionProbe::state(window.form->session()).DownFolder, QStringLiteral("O1000.NC"));
-    QCOMPARE(SessionProbe::state(window.form->session()).GetFileName(), QStringLiteral("C:\\NC\\O1000.NC"));
+    QCOMPARE(window.form->session().fileName(), QStringLiteral("C:\\NC\\O1000.NC"));
     QCOMPARE(Child<QLabel>(*window.form, "FilenameLabel")->text(), QStringLiteral("C:\\ NC\\ O1000.NC"));
     QTRY_COMPARE(window.form->pageIndex(), 0);
     QVERIFY(!Child<QTimer>(*window.form, "FolderTimer")->isActive());
@@ -378,7 +376,6 @@ void TestPageActions::folderButtonsUsableAfterFailure()
     server.enqueue(FakeServer::Reply::WithStatus(500));
     WindowFixture window;
     window.connectTo(server);
-    SessionProbe::state(window.form->session()).Busy = true;
 
     window.form->findChild<QPushButton*>(button)->click();
 

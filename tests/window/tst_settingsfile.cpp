@@ -5,6 +5,7 @@
 #include "support/ScriptedPrompt.h"
 #include "support/SessionProbe.h"
 #include "support/TestSettingsFolder.h"
+#include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
 #include "ui/MainForm.h"
 
@@ -105,13 +106,13 @@ void TestSettingsFile::restart()
 void TestSettingsFile::firstStartShowsTheDemonstrationHostAndWritesNothing()
 {
     restart();
-    QCOMPARE(SessionProbe::state(m_window->session()).UserFilesPath, folder());
+    QCOMPARE(SessionProbe::settings(m_window->session()).userFilesPath(), folder());
     QCOMPARE(Items(addressBox()), QStringList{kDemonstrationHost});
     QCOMPARE(addressBox()->currentIndex(), 0);
     QCOMPARE(addressBox()->currentText(), kDemonstrationHost);
     QCOMPARE(portBox()->text(), QStringLiteral("80"));
-    QVERIFY(SessionProbe::state(m_window->session()).AddressChanged);
-    QVERIFY(!SessionProbe::state(m_window->session()).LoadingSettings);
+    QVERIFY(SessionProbe::settings(m_window->session()).addressChanged());
+    QVERIFY(!SessionProbe::settings(m_window->session()).loading());
     QVERIFY(!QFile::exists(settingsFile()));
     QVERIFY(m_prompt.messages.isEmpty());
 }
@@ -155,11 +156,12 @@ void TestSettingsFile::loadsStoredSettings()
     QCOMPARE(addressBox()->currentText(), text);
     QCOMPARE(portBox()->text(), port);
     const WorkingState& state = SessionProbe::state(m_window->session());
+    const ServerSettings& settings = SessionProbe::settings(m_window->session());
     QCOMPARE(state.FileMask, mask);
-    QVERIFY(!state.AddressChanged);
-    QVERIFY(!state.PortChanged);
+    QVERIFY(!settings.addressChanged());
+    QVERIFY(!settings.portChanged());
     QVERIFY(state.MaskChanged);
-    QVERIFY(!state.LoadingSettings);
+    QVERIFY(!settings.loading());
     QCOMPARE(contents(), file);
 }
 
@@ -184,8 +186,8 @@ void TestSettingsFile::awkwardValuesSurviveARestart()
     restart();
     addressBox()->setAddressText(address);
     portBox()->setText(port);
-    SessionProbe::state(m_window->session()).SetFileMask(mask);
-    QCOMPARE(SessionProbe::state(m_window->session()).FileMask, mask);
+    ChooseMask(*m_window, m_prompt, mask);
+    QCOMPARE(m_window->session().fileMask(), mask);
     Child<QPushButton>(*m_window, "SettingsBackButton")->click();
     QCOMPARE(contents(), (QStringLiteral("[IPAddressList]\nAddress0=") + kDemonstrationHost + "\nAddress1=" + address +
                           "\n[Farolin]\nIPAddress=" + address + "\nPort=" + port + "\nFileMask=" + mask + "\n")
@@ -197,7 +199,7 @@ void TestSettingsFile::awkwardValuesSurviveARestart()
     QCOMPARE(addressBox()->currentIndex(), 2);
     QCOMPARE(addressBox()->currentText(), address);
     QCOMPARE(portBox()->text(), port);
-    QCOMPARE(SessionProbe::state(m_window->session()).FileMask, mask);
+    QCOMPARE(m_window->session().fileMask(), mask);
     QVERIFY(m_prompt.messages.isEmpty());
 }
 
@@ -227,7 +229,7 @@ void TestSettingsFile::refusedWriteIsShownAndTheProgramGoesOn()
     QFile file(blocker);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    SessionProbe::state(m_window->session()).UserFilesPath = blocker + QStringLiteral("/Farolin/");
+    m_window->session().setUserFilesPath(blocker + QStringLiteral("/Farolin/"));
     const QString message = QStringLiteral("Unable to write to ") + blocker + QStringLiteral("/Farolin/Farolin.ini");
 
     addressBox()->setAddressText(QStringLiteral("10.0.0.2"));
@@ -239,16 +241,16 @@ void TestSettingsFile::refusedWriteIsShownAndTheProgramGoesOn()
     Child<QPushButton>(*m_window, "SettingsBackButton")->click();
     QCOMPARE(m_prompt.messages, (QStringList{message, message}));
     QCOMPARE(m_window->pageIndex(), 2);
-    QVERIFY(SessionProbe::state(m_window->session()).AddressChanged);
-    QVERIFY(SessionProbe::state(m_window->session()).PortChanged);
+    QVERIFY(SessionProbe::settings(m_window->session()).addressChanged());
+    QVERIFY(SessionProbe::settings(m_window->session()).portChanged());
 
     // A later Back tries again, and succeeds once the folder can be written.
-    SessionProbe::state(m_window->session()).UserFilesPath = folder();
+    m_window->session().setUserFilesPath(folder());
     Child<QPushButton>(*m_window, "SettingsBackButton")->click();
     QCOMPARE(m_prompt.messages.size(), 2);
     QCOMPARE(m_window->pageIndex(), 0);
-    QVERIFY(!SessionProbe::state(m_window->session()).AddressChanged);
-    QVERIFY(!SessionProbe::state(m_window->session()).PortChanged);
+    QVERIFY(!SessionProbe::settings(m_window->session()).addressChanged());
+    QVERIFY(!SessionProbe::settings(m_window->session()).portChanged());
     QVERIFY(!SessionProbe::state(m_window->session()).MaskChanged);
     QVERIFY(contents().startsWith("[Farolin]\nIPAddress=10.0.0.2\nPort=8081\nFileMask="));
 }
@@ -279,7 +281,7 @@ void TestSettingsFile::historyRewriteIsAllOrNothing()
     QCOMPARE(m_prompt.messages, QStringList{QStringLiteral("Unable to write to ") + settingsFile()});
     QCOMPARE(contents(), old);
 
-    SessionProbe::saveAddressHistory(m_window->session());
+    m_window->session().SaveAddressHistory();
     QCOMPARE(contents(), kept + "[IPAddressList]\nAddress0=" + kDemonstrationHost.toUtf8() +
                              "\nAddress1=old-a\nAddress2=old-b\nAddress3=" + longAddress.toUtf8() + '\n');
 }

@@ -105,7 +105,7 @@ void TestSettingsPage::pick(int row)
     QTest::mouseMove(list->viewport(), centre);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     QTRY_VERIFY(!list->isVisible());
-    QTRY_COMPARE(SessionProbe::state(m_window->session()).PickedAddressIndex, row);
+    QTRY_COMPARE(SessionProbe::settings(m_window->session()).pickedAddressIndex(), row);
     QCOMPARE(combo->currentText(), combo->itemText(row));
 }
 
@@ -131,7 +131,7 @@ void TestSettingsPage::paste(QWidget* box, const QString& text)
 void TestSettingsPage::typingPickingClearingAndBack()
 {
     AddressComboBox* combo = addressBox();
-    SessionProbe::state(m_window->session()).SetFileMask(QStringLiteral("*.NC"));
+    ChooseMask(*m_window, m_prompt, QStringLiteral("*.NC"));
     openSettingsPage();
 
     type(combo->lineEdit(), QStringLiteral("192.168.1.20"));
@@ -177,7 +177,7 @@ void TestSettingsPage::typingPickingClearingAndBack()
     QCOMPARE(combo->itemText(0), QStringLiteral("192.168.1.20"));
     QCOMPARE(combo->currentIndex(), -1);
     QCOMPARE(combo->currentText(), QString());
-    QCOMPARE(SessionProbe::state(m_window->session()).PickedAddressIndex, -1);
+    QCOMPARE(SessionProbe::settings(m_window->session()).pickedAddressIndex(), -1);
     QCOMPARE(contents(), QByteArray("[Farolin]\nPort=8081\nIPAddress=192.168.1.20\nFileMask=*.NC\n[IPAddressList]\n"
                                     "Address0=192.168.1.20\n"));
 
@@ -192,7 +192,7 @@ void TestSettingsPage::typingPickingClearingAndBack()
 
     // The hardware Back key returns without saving the changed address.
     type(combo->lineEdit(), QStringLiteral("10.1.1.1"));
-    QVERIFY(SessionProbe::state(m_window->session()).AddressChanged);
+    QVERIFY(SessionProbe::settings(m_window->session()).addressChanged());
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Back, Qt::NoModifier);
     QApplication::sendEvent(m_window.get(), &release);
     QTRY_COMPARE(m_window->pageIndex(), 0);
@@ -246,8 +246,8 @@ void TestSettingsPage::closingTheWindowSavesNothing()
     openSettingsPage();
     type(portBox(), QStringLiteral("8081"));
     type(addressBox()->lineEdit(), QStringLiteral("10.0.0.7"));
-    QVERIFY(SessionProbe::state(m_window->session()).PortChanged);
-    QVERIFY(SessionProbe::state(m_window->session()).AddressChanged);
+    QVERIFY(SessionProbe::settings(m_window->session()).portChanged());
+    QVERIFY(SessionProbe::settings(m_window->session()).addressChanged());
 
     QFile file(m_window->session().SettingsFileName());
     QVERIFY(m_window->close());

@@ -7,6 +7,7 @@
 #include "support/SessionProbe.h"
 #include "support/ShortTimings.h"
 #include "support/TestSettingsFolder.h"
+#include "support/WindowFixture.h"
 #include "ui/AddressComboBox.h"
 #include "ui/CommandTag.h"
 #include "ui/MainForm.h"
@@ -452,17 +453,17 @@ void TestStartup::appEvent_onlyWillTerminateDisconnectsAndSaves()
     const auto windowFirst = qScopeGuard([this] { m_window.reset(); });
     MainWindowShell& shell = *m_window->shell;
     TMainForm& form = shell.form();
-    SessionProbe::state(form.session()).UserFilesPath = TestSettingsFolder::path() + u'/';
-    SessionProbe::state(form.session()).SetFileMask(QStringLiteral("*.NC"));
-    const QString settingsFile = SessionProbe::state(form.session()).UserFilesPath + QStringLiteral("Farolin.ini");
+    form.session().setUserFilesPath(TestSettingsFolder::path() + u'/');
+    ChooseMask(form, m_window->prompt, QStringLiteral("*.NC"));
+    const QString settingsFile = form.session().SettingsFileName();
     Child<AddressComboBox>(form, "IPAddressCombo")->setAddressText(server.address());
     Child<QLineEdit>(form, "PortNumber")->setText(QString::number(server.port()));
-    QVERIFY(SessionProbe::httpGet(form.session(), QStringLiteral("command=status")));
-    QVERIFY(SessionProbe::httpClient(form.session()).isConnected());
+    QVERIFY(form.session().SendRequest(CommandType::Status));
+    QVERIFY(SessionProbe::connected(form.session()));
 
     shell.HandleAppEvent(static_cast<TApplicationEvent>(event), nullptr);
 
-    QCOMPARE(SessionProbe::httpClient(form.session()).isConnected(), !terminating);
+    QCOMPARE(SessionProbe::connected(form.session()), !terminating);
     // Typing the address has written the address history already; only the three current values are new.
     QFile file(settingsFile);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -3,9 +3,9 @@
 #include "draw/DrawOptions.h"
 #include "draw/ProjectedPath.h"
 #include "draw/ToolColours.h"
+#include "session/ViewReply.h"
 #include "support/Child.h"
 #include "support/Contrast.h"
-#include "support/SessionProbe.h"
 #include "support/WindowFixture.h"
 #include "ui/FindBar.h"
 #include "ui/ProgramView.h"
@@ -156,7 +156,7 @@ void TestToolpathView::cleanup()
 ToolpathView* TestToolpathView::showPicture(const QByteArray& program)
 {
     TMainForm& form = *m_window->form;
-    SessionProbe::showViewReply(form.session(), Reply(program));
+    ShowViewReply(form, Reply(program));
     form.setPageIndex(4);
     QTest::mouseClick(Child<QPushButton>(form, "ViewPathButton"), Qt::LeftButton);
     if (!form.findChild<ToolpathPanel*>())
@@ -170,7 +170,7 @@ ToolpathView* TestToolpathView::showPicture(const QByteArray& program)
 void TestToolpathView::pathShowsThePicture()
 {
     TMainForm& form = *m_window->form;
-    SessionProbe::showViewReply(form.session(), Reply(kOutline));
+    ShowViewReply(form, Reply(kOutline));
     form.setPageIndex(4);
     // The text alone costs what it did: nothing of the picture exists until Path is pressed.
     QVERIFY(!form.findChild<ToolpathPanel*>());

@@ -37,7 +37,7 @@ void ChooseMachineAndFile(WindowFixture& window, const FakeServer& server, const
 {
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, 0);
-    SessionProbe::state(window.form->session()).SetFileName(file);
+    window.form->session().ChooseFilePath(file);
 }
 
 } // namespace
@@ -97,7 +97,7 @@ void TestTransferWatch::watchEndsOnEndWord()
     QTRY_COMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Finished Sending"));
     QTRY_VERIFY(!window.form->session().notificationTimer().isActive());
     QCOMPARE(NotifyCount(server), 4);
-    QCOMPARE(SessionProbe::state(window.form->session()).ServerMode, 2);
+    QCOMPARE(window.form->session().serverMode(), 2);
     QVERIFY(ButtonsUsable(*window.form));
 }
 
@@ -150,7 +150,7 @@ void TestTransferWatch::unreachableServerShowsPreviousStatus()
     window.form->session().DisconnectHttpClient();
     server.reset();
 
-    SessionProbe::notificationTimer(window.form->session()).stop();
+    SessionProbe::stopWatchTimer(window.form->session());
     SessionProbe::notificationTick(window.form->session());
     // The tick's poll step, once its failure has come, starts the timer again.
     QTRY_VERIFY(window.form->session().notificationTimer().isActive());
@@ -183,8 +183,8 @@ void TestTransferWatch::dialogOpenedDuringAPollLetsTheWatchGoOn()
     FakeServer server;
     Child<AddressComboBox>(form, "IPAddressCombo")->setAddressText(server.address());
     Child<QLineEdit>(form, "PortNumber")->setText(QString::number(server.port()));
-    SessionProbe::setMachines(form.session(), {QStringLiteral("MILL1")}, 0);
-    SessionProbe::state(form.session()).SetFileName(QStringLiteral("C:\\NC\\O1000.NC"));
+    AnswerOnce(form, CommandType::Status, "[Brevant]\r\nMachineCount=1\r\nMachine0=MILL1\r\nCurrentMachine=MILL1\r\n");
+    form.session().ChooseFilePath(QStringLiteral("C:\\NC\\O1000.NC"));
     ShowActive(form);
     std::atomic<int> notifies{0};
     TMainForm* target = &form;

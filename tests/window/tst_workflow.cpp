@@ -1,5 +1,4 @@
 #include "support/Child.h"
-#include "support/SessionProbe.h"
 #include "support/SmallWorkshop.h"
 #include "support/WindowFixture.h"
 #include "ui/FileListModel.h"
@@ -156,7 +155,7 @@ void TestWorkflow::keyboardOnly()
     list->setCurrentIndex(Child<FileListModel>(form, "FileListRows")->index(1));
     QTest::keyClick(list, Qt::Key_Return);
     QTRY_COMPARE(form.pageIndex(), 0);
-    QCOMPARE(SessionProbe::state(form.session()).GetFileName(), QStringLiteral("C:\\NC\\O1000.NC"));
+    QCOMPARE(form.session().fileName(), QStringLiteral("C:\\NC\\O1000.NC"));
 }
 
 QTEST_MAIN(TestWorkflow)

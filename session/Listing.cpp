@@ -1,14 +1,13 @@
-#include "session/Listings.h"
+#include "session/Listing.h"
 
 #include "link/ReplyDocument.h"
-#include "session/Session.h"
-#include "session/SessionView.h"
+#include "session/Listings.h"
 
 #include <algorithm>
 
 namespace {
 
-int CappedCount(int count)
+int CappedListCount(int count)
 {
     return std::min(count, kMaxListRows);
 }
@@ -35,73 +34,50 @@ Failure CutShort(int count, const QVector<const IniDocument::Line*>& entries, co
 
 } // namespace
 
-void Session::ClearFileList()
+Failure Listing::appendFolders(const IniDocument& reply)
 {
-    m_view.rowsCleared();
-    m_rows.clear();
-}
-
-void Session::LoadFolderList()
-{
-    const IniDocument& reply = m_state.ReplyDocument;
-    m_state.SetCurrentPath(ReadReplyString(reply, QStringLiteral("Path"), QString()));
     const int count = ReadReplyInteger(reply, QStringLiteral("FolderCount"), 0);
-    const int first = m_rows.size();
     if (count <= 0) {
         m_rows.useText(kNoSubfolders);
         m_rows.appendFolder(kNoSubfolders);
-    } else {
-        SetPathLabel(QStringLiteral("Loading..."));
-        const QVector<const IniDocument::Line*> entries = ReadNumberedEntries(reply, u"Folder", CappedCount(count));
-        m_rows.useText(reply.text());
-        m_rows.reserve(entries.size());
-        for (const IniDocument::Line* entry : entries)
-            m_rows.appendFolder(EntryValue(reply, entry));
-        if (m_lastFailure.ok())
-            SetFailure(CutShort(count, entries, QStringLiteral("folder")));
+        return {};
     }
-    m_view.rowsAppended(m_rows, first);
+    const QVector<const IniDocument::Line*> entries = ReadNumberedEntries(reply, u"Folder", CappedListCount(count));
+    m_rows.useText(reply.text());
+    m_rows.reserve(entries.size());
+    for (const IniDocument::Line* entry : entries)
+        m_rows.appendFolder(EntryValue(reply, entry));
+    return CutShort(count, entries, QStringLiteral("folder"));
 }
 
-void Session::LoadFileList()
+Failure Listing::appendFiles(const IniDocument& reply)
 {
-    const IniDocument& reply = m_state.ReplyDocument;
-    m_state.SetFileMask(ReadReplyString(reply, QStringLiteral("Mask"), QStringLiteral("*")));
-    m_state.ServerMode = ReadReplyInteger(reply, QStringLiteral("Mode"), 0);
-    const int first = m_rows.size();
     const int count = ReadReplyInteger(reply, QStringLiteral("FileCount"), 0);
-    const QVector<const IniDocument::Line*> entries = ReadNumberedEntries(reply, u"File", CappedCount(count));
+    const QVector<const IniDocument::Line*> entries = ReadNumberedEntries(reply, u"File", CappedListCount(count));
     m_rows.useText(reply.text());
     m_rows.reserve(entries.size());
     for (const IniDocument::Line* entry : entries)
         m_rows.appendFile(EntryValue(reply, entry));
-    if (m_lastFailure.ok())
-        SetFailure(CutShort(count, entries, QStringLiteral("file")));
-    m_view.rowsAppended(m_rows, first);
+    return CutShort(count, entries, QStringLiteral("file"));
 }
 
-void Session::RefreshPathLabel()
+QString Listing::selectedMachine() const
 {
-    SetPathLabel(PathForDisplay(m_state.GetCurrentPath()) + m_state.GetFileMask());
-    m_view.listingDone();
-    m_view.paintNow();
+    return m_selectedMachine >= 0 && m_selectedMachine < m_machines.size() ? m_machines.at(m_selectedMachine)
+                                                                           : QString();
 }
 
-void Session::LoadMachineList()
+std::optional<Failure> Listing::readMachines(const IniDocument& reply)
 {
-    const IniDocument& reply = m_state.ReplyDocument;
-    m_state.DefaultExt = ReadReplyString(reply, QStringLiteral("DefaultExt"), QStringLiteral("*"));
     const int count = ReadReplyInteger(reply, QStringLiteral("MachineCount"), 0);
     const QString current = ReadReplyString(reply, QStringLiteral("CurrentMachine"), QString());
     if (count <= 0)
-        return;
-    const QVector<const IniDocument::Line*> entries = ReadNumberedEntries(reply, u"Machine", CappedCount(count));
+        return std::nullopt;
+    const QVector<const IniDocument::Line*> entries = ReadNumberedEntries(reply, u"Machine", CappedListCount(count));
     QStringList machines;
     machines.reserve(entries.size());
     for (const IniDocument::Line* entry : entries)
         machines.append(EntryValue(reply, entry).toString());
-    if (m_lastFailure.ok())
-        SetFailure(CutShort(count, entries, QStringLiteral("machine")));
     int selected = -1;
     if (!current.isEmpty()) {
         for (int i = 0; i < machines.size(); ++i) {
@@ -113,5 +89,16 @@ void Session::LoadMachineList()
     }
     m_machines = std::move(machines);
     m_selectedMachine = selected;
-    m_view.machinesChanged(m_machines, selected);
+    return CutShort(count, entries, QStringLiteral("machine"));
+}
+
+void Listing::pickMachine(int index)
+{
+    m_selectedMachine = index >= 0 && index < m_machines.size() ? index : -1;
+}
+
+int Listing::revertMachinePick()
+{
+    m_selectedMachine = m_serverMachine;
+    return m_serverMachine;
 }

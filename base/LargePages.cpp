@@ -1,4 +1,4 @@
-#include "link/LargePages.h"
+#include "base/LargePages.h"
 
 #include <cstdint>
 

@@ -1,0 +1,54 @@
+// The session's steps around the listing: what a listing or machine reply changes, told to the view.
+#include "link/ReplyDocument.h"
+#include "session/Session.h"
+#include "session/SessionView.h"
+
+void Session::ClearFileList()
+{
+    m_view.rowsCleared();
+    m_listing.clear();
+}
+
+void Session::LoadFolderList()
+{
+    const IniDocument& reply = m_state.ReplyDocument;
+    m_state.SetCurrentPath(ReadReplyString(reply, QStringLiteral("Path"), QString()));
+    const int first = m_listing.rows().size();
+    if (ReadReplyInteger(reply, QStringLiteral("FolderCount"), 0) > 0)
+        SetPathLabel(QStringLiteral("Loading..."));
+    const Failure cutShort = m_listing.appendFolders(reply);
+    if (m_exchange.lastFailure().ok())
+        SetFailure(cutShort);
+    m_view.rowsAppended(m_listing.rows(), first);
+}
+
+void Session::LoadFileList()
+{
+    const IniDocument& reply = m_state.ReplyDocument;
+    m_state.SetFileMask(ReadReplyString(reply, QStringLiteral("Mask"), QStringLiteral("*")));
+    m_state.ServerMode = ReadReplyInteger(reply, QStringLiteral("Mode"), 0);
+    const int first = m_listing.rows().size();
+    const Failure cutShort = m_listing.appendFiles(reply);
+    if (m_exchange.lastFailure().ok())
+        SetFailure(cutShort);
+    m_view.rowsAppended(m_listing.rows(), first);
+}
+
+void Session::RefreshPathLabel()
+{
+    SetPathLabel(PathForDisplay(m_state.GetCurrentPath()) + m_state.GetFileMask());
+    m_view.listingDone();
+    m_view.paintNow();
+}
+
+void Session::LoadMachineList()
+{
+    const IniDocument& reply = m_state.ReplyDocument;
+    m_state.DefaultExt = ReadReplyString(reply, QStringLiteral("DefaultExt"), QStringLiteral("*"));
+    const std::optional<Failure> cutShort = m_listing.readMachines(reply);
+    if (!cutShort)
+        return;
+    if (m_exchange.lastFailure().ok())
+        SetFailure(*cutShort);
+    m_view.machinesChanged(m_listing.machines(), m_listing.selectedMachineIndex());
+}
