@@ -8,12 +8,16 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 namespace {
 
-// Touch-sized, as the window's other buttons; four to a row fit the narrowest window.
+// Touch-sized, as the window's other buttons. A row holds four tools at the most, fewer where their words would be
+// cut off: a long program's lengths and times are wider than a short one's.
 constexpr int kRowHeight = 40;
-constexpr int kColumns = 4;
+constexpr int kMostColumns = 4;
 constexpr int kSwatch = 14;
 
 QIcon Swatch(const QColor& colour)
@@ -79,8 +83,42 @@ void ToolLegend::setToolpath(const Toolpath* path, const DrawStyle& style)
                                              .arg(PathNumbers::millimetres(std::round(tool.feedLength)),
                                                   PathNumbers::duration(tool.estimatedSeconds(path->rapidRate()))));
         m_buttons->addButton(button, tool.tool);
-        m_rows->addWidget(button, int(index) / kColumns, int(index) % kColumns);
     }
+    m_columns = 0;
+    arrange();
+}
+
+void ToolLegend::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void ToolLegend::arrange()
+{
+    const QList<QAbstractButton*> buttons = m_buttons->buttons();
+    if (buttons.isEmpty())
+        return;
+    int widest = 0;
+    for (const QAbstractButton* button : buttons)
+        widest = std::max(widest, button->sizeHint().width());
+    const QMargins margins = m_rows->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    const int spacing = m_rows->horizontalSpacing();
+    const int fit = std::clamp((room + spacing) / (widest + spacing), 1, kMostColumns);
+    const int rows = (int(buttons.size()) + fit - 1) / fit;
+    const int columns = (int(buttons.size()) + rows - 1) / rows;
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    for (QAbstractButton* button : buttons)
+        m_rows->removeWidget(button);
+    for (int column = 0; column < m_rows->columnCount(); ++column)
+        m_rows->setColumnStretch(column, 0);
+    for (qsizetype index = 0; index < buttons.size(); ++index)
+        m_rows->addWidget(buttons.at(index), int(index) / columns, int(index) % columns);
+    for (int column = 0; column < columns; ++column)
+        m_rows->setColumnStretch(column, 1);
 }
 
 void ToolLegend::choose(int tool)

@@ -26,10 +26,16 @@ public:
 signals:
     void toolChosen(int tool);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void choose(int tool);
+    // Lays the tools out in as many columns as their words fit in, rows filled evenly.
+    void arrange();
 
     QGridLayout* m_rows = nullptr;
     QButtonGroup* m_buttons = nullptr;
     int m_chosen = -1;
+    int m_columns = 0;
 };

@@ -128,6 +128,8 @@ private slots:
     void byteOrderMarkBeforeTheProgram();
     void machineGuessOverridden();
     void toolLegendShowsOneTool();
+    void toolLegendWordsFit_data();
+    void toolLegendWordsFit();
     void fitsTheCutsFirst();
     void rulerMeasuresBetweenTwoTaps_data();
     void rulerMeasuresBetweenTwoTaps();
@@ -465,6 +467,50 @@ void TestToolpathView::toolLegendShowsOneTool()
     QTRY_VERIFY(panel.toolpath() && panel.toolpath()->tools().size() == 1);
     QVERIFY(view->isVisible());
     QVERIFY(legend->isHidden());
+}
+
+// Each tool's row shows its whole length and time, however long they are and however many tools there are: a row
+// holds fewer tools rather than cut their words off.
+void TestToolpathView::toolLegendWordsFit_data()
+{
+    QTest::addColumn<int>("tools");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("feed");
+
+    QTest::newRow("two tools, short") << 2 << 100 << 1000;
+    QTest::newRow("four tools, short") << 4 << 100 << 1000;
+    // 12345 mm at F7 is about 29 hours a tool.
+    QTest::newRow("four tools, long") << 4 << 12345 << 7;
+    QTest::newRow("seven tools, long") << 7 << 12345 << 7;
+}
+
+void TestToolpathView::toolLegendWordsFit()
+{
+    QFETCH(int, tools);
+    QFETCH(int, length);
+    QFETCH(int, feed);
+    QByteArray program = "G17 G90 G21\r\n";
+    for (int tool = 1; tool <= tools; ++tool)
+        program += QStringLiteral("T%1 M6\r\nG0 X0 Y%2 Z0\r\nG1 X%3 F%4\r\n")
+                       .arg(tool + 10)
+                       .arg(tool * 10)
+                       .arg(length)
+                       .arg(feed)
+                       .toLatin1();
+    QVERIFY(showPicture(program + "M30\r\n"));
+    auto* legend = Child<QWidget>(*m_window->form, "PathToolLegend");
+    QVERIFY(legend->isVisible());
+    const QList<QPushButton*> rows = legend->findChildren<QPushButton*>();
+    QCOMPARE(rows.size(), tools);
+    for (const QPushButton* row : rows) {
+        QVERIFY(row->isVisible());
+        QVERIFY2(row->text().contains(QStringLiteral(" %1 mm\n").arg(length)), qPrintable(row->text()));
+        QVERIFY2(row->sizeHint().width() <= row->width(), qPrintable(QStringLiteral("%1 needs %2 px, has %3")
+                                                                         .arg(row->text().simplified())
+                                                                         .arg(row->sizeHint().width())
+                                                                         .arg(row->width())));
+        QVERIFY(row->geometry().right() <= legend->width());
+    }
 }
 
 // A lathe part 32 mm long (r20 from Z2 to Z-30, out to r25) between rapids to the tool change at X200 Z200: the
