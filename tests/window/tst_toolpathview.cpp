@@ -31,26 +31,8 @@ QByteArray Reply(const QByteArray& program)
     return "O1000\r\nC:\\\\NC\\\\O1000.NC\r\n" + program;
 }
 
-// How much of the way from the background to the feed colour a pixel is, when it lies on that way at all (a blend
-// of the two, as smooth edges make); 0 for any other colour, the rapids' and the highlight's among them.
-double FeedShare(const QColor& pixel)
-{
-    const DrawStyle style = Theme::ToolpathStyle();
-    const double way[3] = {double(style.feed.red() - style.background.red()),
-                           double(style.feed.green() - style.background.green()),
-                           double(style.feed.blue() - style.background.blue())};
-    const double off[3] = {double(pixel.red() - style.background.red()),
-                           double(pixel.green() - style.background.green()),
-                           double(pixel.blue() - style.background.blue())};
-    const double length = way[0] * way[0] + way[1] * way[1] + way[2] * way[2];
-    const double share = (off[0] * way[0] + off[1] * way[1] + off[2] * way[2]) / length;
-    double aside = 0;
-    for (int i = 0; i < 3; ++i)
-        aside += (off[i] - share * way[i]) * (off[i] - share * way[i]);
-    return std::sqrt(aside) < 30 ? share : 0;
-}
-
-// How much of the way from the background to the colour a pixel is, as FeedShare for any colour.
+// How much of the way from the background to a colour a pixel is, when it lies on that way at all (a blend of the
+// two, as smooth edges make); 0 for any other colour.
 double ShareOf(const QColor& pixel, const QColor& colour)
 {
     const QColor background = Theme::ToolpathStyle().background;
@@ -64,6 +46,12 @@ double ShareOf(const QColor& pixel, const QColor& colour)
     for (int i = 0; i < 3; ++i)
         aside += (off[i] - share * way[i]) * (off[i] - share * way[i]);
     return std::sqrt(aside) < 30 ? share : 0;
+}
+
+// The same for the feed colour: 0 for the rapids' and the highlight's colours among others.
+double FeedShare(const QColor& pixel)
+{
+    return ShareOf(pixel, Theme::ToolpathStyle().feed);
 }
 
 bool ShadeNear(const QImage& image, QPointF point, const QColor& colour)
