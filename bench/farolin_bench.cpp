@@ -493,7 +493,7 @@ void MeasureView(SilentPrompt& prompt, qsizetype characters, const QString& name
     Settle();
     QWidget* textArea = Child<ProgramView>(form, "ViewMemo")->viewport();
     const double shown = MedianMs(7, [&form, &body, textArea] {
-        ShowViewReply(form, body);
+        ShowViewReply(form.session(), body);
         textArea->repaint();
     });
     const double split = MedianMs(7, [&body] { ViewText::FromText(DecodeAnsi(body)); });
@@ -512,7 +512,7 @@ void MeasureFind(SilentPrompt& prompt, const QString& query)
     TMainForm& form = shell.form();
     form.setPageIndex(4);
     ShowAndWait(&form);
-    ShowViewReply(form, ToolChangeProgram(5 * 1000 * 1000));
+    ShowViewReply(form.session(), ToolChangeProgram(5 * 1000 * 1000));
     FindBar& bar = *Child<FindBar>(form, "FindBar");
     bar.open();
     Settle();
@@ -563,7 +563,7 @@ void MeasureLargestView(SilentPrompt& prompt, long& highestKiB)
         ResetPeakResident(highestKiB);
         QElapsedTimer clock;
         clock.start();
-        ShowViewReply(form, body);
+        ShowViewReply(form.session(), body);
         view->viewport()->repaint();
         shownMs = double(clock.nsecsElapsed()) / 1e6;
         peakMiB = double(ResidentKiB("VmHWM:") - idleKiB) / 1024;
@@ -587,7 +587,7 @@ void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
     TMainForm& form = shell.form();
     form.setPageIndex(4);
     ShowAndWait(&form);
-    ShowViewReply(form, body);
+    ShowViewReply(form.session(), body);
     FindBar& bar = *Child<FindBar>(form, "FindBar");
     bar.open();
     Settle();

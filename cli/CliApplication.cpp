@@ -153,6 +153,7 @@ ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const Session
 
     CliView view(output);
     Session session(view, timings);
+    view.attach(session);
     CommandRun run(session, view, output, options);
     if (!command->needsServer(parser))
         return command->execute(run, parser);

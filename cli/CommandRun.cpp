@@ -142,13 +142,14 @@ ExitStatus CommandRun::finishTransfer(bool follow)
     m_printer.watchedStatus(m_session.lastStatus());
     if (follow) {
         // A failed poll is not printed: the watch ends on it below, and the status it would show next is the old one.
-        m_view.setStatusWatcher([this](const QString& status, int) {
-            if (m_session.lastFailure().ok())
-                m_printer.watchedStatus(status);
-        });
+        const QMetaObject::Connection printing =
+            QObject::connect(&m_session, &Session::statusChanged, [this](const QString& status) {
+                if (m_session.lastFailure().ok())
+                    m_printer.watchedStatus(status);
+            });
         while (m_session.watching() && m_session.lastFailure().ok())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        m_view.setStatusWatcher(nullptr);
+        QObject::disconnect(printing);
     }
     const Failure failure = m_session.lastFailure();
     const QString status = m_session.lastStatus();

@@ -2,7 +2,6 @@
 
 #include "link/QueryText.h"
 #include "link/ServerNames.h"
-#include "session/SessionView.h"
 #include "settings/IniStore.h"
 
 #include <QScopeGuard>
@@ -24,7 +23,7 @@ QString HistoryKey(int position)
 
 } // namespace
 
-ServerSettings::ServerSettings(SessionView& view) : m_view(view), m_port(kDefaultPort), m_history{kDemonstrationHost} {}
+ServerSettings::ServerSettings() : m_port(kDefaultPort), m_history{kDemonstrationHost} {}
 
 int ServerSettings::indexOfAddress(const QString& address) const
 {
@@ -45,20 +44,20 @@ void ServerSettings::addressCommitted(const QString& text)
         if (indexOfAddress(text) >= 0)
             return;
         m_history.append(text);
-        m_view.addressHistoryChanged(m_history);
+        emit historyTold(m_history);
         saveHistory();
-        m_view.addressChanged(text);
+        emit addressTold(text);
         return;
     }
     const int picked = m_pickedAddressIndex;
     if (picked < 0 || picked >= m_history.size())
         return;
     m_history.removeAt(picked);
-    m_view.addressHistoryChanged(m_history);
+    emit historyTold(m_history);
     saveHistory();
-    m_view.addressPickChanged(-1);
+    emit pickTold(-1);
     m_pickedAddressIndex = -1;
-    m_view.addressChanged(QString());
+    emit addressTold(QString());
 }
 
 void ServerSettings::portEdited(const QString& port)
@@ -78,14 +77,14 @@ void ServerSettings::useDefaultPortWhenEmpty()
     if (!m_port.isEmpty())
         return;
     m_port = kDefaultPort;
-    m_view.portChanged(m_port);
+    emit portTold(m_port);
 }
 
 QString ServerSettings::baseUrl()
 {
     if (AddressNamesServerWord(m_address)) {
         m_address = kDemonstrationHost;
-        m_view.addressChanged(m_address);
+        emit addressTold(m_address);
         return QStringLiteral("https://") + m_address + kDemonstrationPath;
     }
     return QStringLiteral("http://") + m_address + u':' + m_port + u'/';
@@ -104,15 +103,15 @@ std::optional<QString> ServerSettings::load()
         // writes a settings file.
         const int index = indexOfAddress(kDemonstrationHost);
         m_address = index >= 0 ? m_history.at(index) : QString();
-        m_view.addressPickChanged(index);
+        emit pickTold(index);
         addressCommitted(m_address);
         m_port = kDefaultPort;
-        m_view.portChanged(m_port);
+        emit portTold(m_port);
         return std::nullopt;
     }
     const QString storedAddress = file.readString(kMainSection, kAddressKey, kDemonstrationHost);
     m_port = file.readString(kMainSection, kPortKey, kDefaultPort);
-    m_view.portChanged(m_port);
+    emit portTold(m_port);
     const QString fileMask = file.readString(kMainSection, kMaskKey, QString());
     m_addressChanged = false;
     m_portChanged = false;
@@ -124,12 +123,12 @@ std::optional<QString> ServerSettings::load()
         if (!address.isEmpty())
             m_history.append(address);
     }
-    m_view.addressHistoryChanged(m_history);
+    emit historyTold(m_history);
     const int index = indexOfAddress(storedAddress);
     m_address = index >= 0 ? m_history.at(index) : storedAddress;
-    m_view.addressPickChanged(index);
+    emit pickTold(index);
     if (index < 0)
-        m_view.addressChanged(storedAddress);
+        emit addressTold(storedAddress);
     return fileMask;
 }
 

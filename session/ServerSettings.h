@@ -1,19 +1,20 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-class SessionView;
-
 // The server the session talks to and the settings file that keeps it: the address, the port, the history of
 // addresses that the settings page offers, and what has changed since the file was written. The file lives in the
 // folder of the user's files and holds the file mask too, which the session keeps with the requests.
-class ServerSettings
+class ServerSettings : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit ServerSettings(SessionView& view);
+    ServerSettings();
 
     const QString& address() const { return m_address; }
     const QString& port() const { return m_port; }
@@ -53,10 +54,17 @@ public:
     // Writes the address history again, as a new address does.
     void saveHistory();
 
+signals:
+    // What the settings page shows changed: the address text, the history, the picked history item (-1 for none), the
+    // port.
+    void addressTold(const QString& text);
+    void historyTold(const QStringList& history);
+    void pickTold(int index);
+    void portTold(const QString& port);
+
 private:
     int indexOfAddress(const QString& address) const;
 
-    SessionView& m_view;
     QString m_address;
     QString m_port;
     QStringList m_history;

@@ -2,11 +2,12 @@
 
 #include "link/FarolinError.h"
 #include "link/ServerNames.h"
-#include "session/SessionView.h"
+#include "session/EventPump.h"
+#include "session/Prompt.h"
 
-Session::Session(SessionView& view, const SessionTimings& timings)
-    : m_view(view), m_timings(timings),
-      m_exchange(m_timings.http, [this](bool waiting) { m_view.waitingChanged(waiting); }), m_settings(view),
+Session::Session(Prompt& prompt, const SessionTimings& timings, EventPump* pump)
+    : m_prompt(prompt), m_pump(pump), m_timings(timings),
+      m_exchange(m_timings.http, [this](bool waiting) { emit waitingChanged(waiting); }),
       m_watch(
           m_timings.notifyIntervalMs, m_timings.notifyPollLimit,
           [this] {
@@ -14,12 +15,16 @@ Session::Session(SessionView& view, const SessionTimings& timings)
               try {
                   NotificationTimerTimer();
               } catch (const std::exception& error) {
-                  m_view.ShowMessage(ErrorMessage(error));
+                  m_prompt.ShowMessage(ErrorMessage(error));
               }
           },
-          [this](TransferEnd end) { m_view.transferEnded(end, m_lastStatus); }),
+          [this](TransferEnd end) { emit transferEnded(end, m_lastStatus); }),
       m_lastStatus(QStringLiteral("---"))
 {
+    connect(&m_settings, &ServerSettings::addressTold, this, &Session::addressChanged);
+    connect(&m_settings, &ServerSettings::historyTold, this, &Session::addressHistoryChanged);
+    connect(&m_settings, &ServerSettings::pickTold, this, &Session::addressPickChanged);
+    connect(&m_settings, &ServerSettings::portTold, this, &Session::portChanged);
 }
 
 Session::~Session() = default;
@@ -27,32 +32,38 @@ Session::~Session() = default;
 void Session::disable_buttons()
 {
     m_state.Busy = true;
-    m_view.busyChanged(true);
+    emit busyChanged(true);
 }
 
 void Session::enable_buttons()
 {
     // Every unlock ends a transfer's watch.
     StopNotifyPolling();
-    m_view.busyChanged(false);
+    emit busyChanged(false);
     m_state.Busy = false;
 }
 
 void Session::SetStatus(const QString& text)
 {
     m_lastStatus = text;
-    m_view.statusChanged(text, m_state.ServerMode);
-    m_view.paintNow();
+    emit statusChanged(text, m_state.ServerMode);
+    letEventsRun();
 }
 
 void Session::SetPathLabel(const QString& text)
 {
-    m_view.pathChanged(text);
-    m_view.paintNow();
+    emit pathChanged(text);
+    letEventsRun();
 }
 
 void Session::SetViewLabel(const QString& text)
 {
-    m_view.viewLabelChanged(text);
-    m_view.paintNow();
+    emit viewLabelChanged(text);
+    letEventsRun();
+}
+
+void Session::letEventsRun()
+{
+    if (m_pump)
+        m_pump->letEventsRun();
 }

@@ -3,12 +3,16 @@
 #include "session/CommandType.h"
 #include "session/Failure.h"
 #include "session/Listing.h"
+#include "session/ListRows.h"
 #include "session/ServerExchange.h"
 #include "session/ServerSettings.h"
 #include "session/SessionTimings.h"
 #include "session/TransferWatch.h"
+#include "state/ProgramText.h"
 #include "state/WorkingState.h"
 
+#include <QByteArrayView>
+#include <QObject>
 #include <QStringList>
 #include <QTimer>
 
@@ -17,7 +21,8 @@
 #include <memory>
 #include <optional>
 
-class SessionView;
+class EventPump;
+class Prompt;
 struct CommandRequest;
 struct CommandRow;
 enum class ReplyKind;
@@ -33,18 +38,22 @@ struct ConnectionCheck {
 
 // One conversation with Brevant, without any window: the working state and the reply document, the HTTP client,
 // the server address, port and address history, the machines and the selected one, the listing rows, the last
-// status, and the procedures that act on them. What happens is told to the view as events; the drivers (the window,
-// farolin-cli) tell the session what the operator did through the methods below, and read what it holds. Everything
-// runs on the thread that owns the session. A request runs on a thread of its own while this one goes on handling
-// its events, so the procedures read as one sequence but events (the drivers' controls, timers) can run at every
-// request; one request at a time is kept here, not by a frozen thread.
-class Session
+// status, and the procedures that act on them. What happens is told as the signals below, each emitted where it
+// happens and taken up at once (direct connections), so a driver sees the events in the order they happened and
+// connects to those it shows; the drivers (the window, farolin-cli) tell the session what the operator did through
+// the methods below, and read what it holds. Modal questions go to the Prompt the driver gives. Everything runs on
+// the thread that owns the session. A request runs on a thread of its own while this one goes on handling its
+// events, so the procedures read as one sequence but events (the drivers' controls, timers) can run at every request;
+// one request at a time is kept here, not by a frozen thread.
+class Session : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit Session(SessionView& view, const SessionTimings& timings = SessionTimings());
+    // The pump, when given, lets pending events run at the steps where what was told is to be painted before the next
+    // one; without one nothing waits to run.
+    explicit Session(Prompt& prompt, const SessionTimings& timings = SessionTimings(), EventPump* pump = nullptr);
     ~Session();
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
 
     // --- What the operator did ---
 
@@ -147,9 +156,49 @@ public:
     const QString& fileName() const { return m_state.GetFileName(); }
     const QString& fileMask() const { return m_state.GetFileMask(); }
 
+signals:
+    // The server's status text, and the mode of the reply it came with (0 none, 1 idle, 2 a transfer).
+    void statusChanged(const QString& text, int serverMode);
+    // The folder path and mask, or a command's progress on the folder page.
+    void pathChanged(const QString& text);
+    // The file the view page shows, or the view command's progress.
+    void viewLabelChanged(const QString& text);
+    // The program of the view page: the old one let go, a new one arrived.
+    void programCleared();
+    void programReady(const ProgramText& program);
+    // The view command has its program: the operator reads it now.
+    void viewReady();
+
+    // A command holds the session, or has let it go: the command controls do nothing meanwhile.
+    void busyChanged(bool busy);
+    // The operator waits for a request: from its start to its end. A poll of the transfer watch's timer is not waited
+    // for.
+    void waitingChanged(bool waiting);
+    // A watched transfer has ended: the server reported its end, or the watch gave up polling. The status is the last
+    // one told.
+    void transferEnded(TransferEnd end, const QString& status);
+
+    // The folder listing: emptied, rows added, complete.
+    void rowsCleared();
+    // Rows from first to the end of rows are new; rows is the session's own list and outlives the receiver's use of it.
+    void rowsAppended(const ListRows& rows, int first);
+    void listingDone();
+    // The machines the server offers and the selected one (-1 for none). Showing them is no pick of the operator's: a
+    // driver whose control reports its changes keeps this one to itself.
+    void machinesChanged(const QStringList& machines, int selected);
+
+    // The server address, the list of earlier addresses, the picked list item, the port: the server settings' own
+    // events, passed on.
+    void addressChanged(const QString& text);
+    void addressHistoryChanged(const QStringList& history);
+    void addressPickChanged(int index);
+    void portChanged(const QString& port);
+
 private:
     // Tests reach the working state through this, as Qt's own tests reach a class's private part.
     friend class SessionProbe;
+    // The view command's reply is shown through the session's events.
+    friend Failure ShowViewReply(Session& session, QByteArrayView body);
 
     // What the operator waits for: a command, or the first poll of the watch a command starts. A poll may be given up
     // for another request, since the watch polls again. The polls of the watch's timer are not waited for.
@@ -162,6 +211,8 @@ private:
     void SetStatus(const QString& text);
     void SetPathLabel(const QString& text);
     void SetViewLabel(const QString& text);
+    // Lets pending events run, so that what was just told is painted before the next step.
+    void letEventsRun();
 
     // The exchange: one request and its reply, Done when the reply arrived and holds something; a poll given up for
     // another request is Abandoned and has shown nothing.
@@ -198,7 +249,8 @@ private:
     void NotificationTimerTimer();
     void FinishPollStep(const std::function<Exchange()>& reply);
 
-    SessionView& m_view;
+    Prompt& m_prompt;
+    EventPump* m_pump = nullptr;
     WorkingState m_state;
     SessionTimings m_timings;
     ServerExchange m_exchange;

@@ -3,7 +3,6 @@
 #include "link/ServerNames.h"
 #include "session/Listings.h"
 #include "session/Session.h"
-#include "session/SessionView.h"
 
 namespace {
 

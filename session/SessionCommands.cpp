@@ -3,7 +3,7 @@
 
 #include "link/ReplyDocument.h"
 #include "session/CommandTable.h"
-#include "session/SessionView.h"
+#include "session/Prompt.h"
 
 #include <QScopeGuard>
 
@@ -43,7 +43,7 @@ bool Session::RunBeforeStep(const CommandRow& row)
     case BeforeStep::NeedFileAndMachine:
         if (m_state.GetFileName().isEmpty() || m_listing.selectedMachineIndex() < 0) {
             SetStatus(QStringLiteral("---"));
-            m_view.ShowMessage(QStringLiteral("Need Machine and Filename"));
+            m_prompt.ShowMessage(QStringLiteral("Need Machine and Filename"));
             enable_buttons();
             return false;
         }
@@ -63,7 +63,7 @@ bool Session::RunBeforeStep(const CommandRow& row)
         return true;
     case BeforeStep::AskFileMask: {
         QString mask = m_state.GetFileMask();
-        if (!m_view.InputQuery(QStringLiteral("File List Filter"), QStringLiteral("Enter File Mask"), mask))
+        if (!m_prompt.InputQuery(QStringLiteral("File List Filter"), QStringLiteral("Enter File Mask"), mask))
             return false;
         m_state.SetFileMask(mask);
         ClearFileList();
@@ -86,7 +86,7 @@ void Session::RunAfterStep(const CommandRow& row)
         WatchTransfer();
         return;
     case AfterStep::ShowView:
-        m_view.viewReady();
+        emit viewReady();
         return;
     case AfterStep::LoadListing:
         // A command that ran while this one let events run (Home pressed during a Refresh) has listed its own reply,

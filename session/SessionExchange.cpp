@@ -9,7 +9,7 @@
 #include "link/RequestThread.h"
 #include "link/ServerNames.h"
 #include "session/CommandTable.h"
-#include "session/SessionView.h"
+#include "session/Prompt.h"
 #include "session/ViewReply.h"
 
 #include <QScopeGuard>
@@ -83,7 +83,7 @@ Session::Exchange Session::TakeReply(ReplyKind kind, const QByteArray& body)
 {
     Failure failure;
     if (kind == ReplyKind::Program) {
-        failure = ShowViewReply(m_view, body);
+        failure = ShowViewReply(*this, body);
     } else {
         LoadReplyDocument(m_state.ReplyDocument, body);
         // Shown as the server's reply all the same; a driver that must not take it for one learns it here.
@@ -109,7 +109,7 @@ ConnectionCheck Session::CheckConnection()
 {
     ConnectionCheck check;
     if (m_settings.address().isEmpty() || m_settings.port().isEmpty()) {
-        m_view.ShowMessage(QStringLiteral("Need Address and Port Number"));
+        m_prompt.ShowMessage(QStringLiteral("Need Address and Port Number"));
         check.failure = {FailureKind::NoAddress, 0, QStringLiteral("Need Address and Port Number")};
         return check;
     }

@@ -1,11 +1,10 @@
 // The session's steps around the listing: what a listing or machine reply changes, told to the view.
 #include "link/ReplyDocument.h"
 #include "session/Session.h"
-#include "session/SessionView.h"
 
 void Session::ClearFileList()
 {
-    m_view.rowsCleared();
+    emit rowsCleared();
     m_listing.clear();
 }
 
@@ -19,7 +18,7 @@ void Session::LoadFolderList()
     const Failure cutShort = m_listing.appendFolders(reply);
     if (m_exchange.lastFailure().ok())
         SetFailure(cutShort);
-    m_view.rowsAppended(m_listing.rows(), first);
+    emit rowsAppended(m_listing.rows(), first);
 }
 
 void Session::LoadFileList()
@@ -31,14 +30,14 @@ void Session::LoadFileList()
     const Failure cutShort = m_listing.appendFiles(reply);
     if (m_exchange.lastFailure().ok())
         SetFailure(cutShort);
-    m_view.rowsAppended(m_listing.rows(), first);
+    emit rowsAppended(m_listing.rows(), first);
 }
 
 void Session::RefreshPathLabel()
 {
     SetPathLabel(PathForDisplay(m_state.GetCurrentPath()) + m_state.GetFileMask());
-    m_view.listingDone();
-    m_view.paintNow();
+    emit listingDone();
+    letEventsRun();
 }
 
 void Session::LoadMachineList()
@@ -50,5 +49,5 @@ void Session::LoadMachineList()
         return;
     if (m_exchange.lastFailure().ok())
         SetFailure(*cutShort);
-    m_view.machinesChanged(m_listing.machines(), m_listing.selectedMachineIndex());
+    emit machinesChanged(m_listing.machines(), m_listing.selectedMachineIndex());
 }

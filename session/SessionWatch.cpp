@@ -6,7 +6,6 @@
 #include "link/ServerNames.h"
 #include "session/CommandTable.h"
 #include "session/Session.h"
-#include "session/SessionView.h"
 
 void Session::WatchTransfer()
 {

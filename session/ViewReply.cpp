@@ -1,17 +1,17 @@
 #include "session/ViewReply.h"
 
 #include "link/ReplyText.h"
-#include "session/SessionView.h"
+#include "session/Session.h"
 #include "state/ViewText.h"
 
-Failure ShowViewReply(SessionView& view, QByteArrayView body)
+Failure ShowViewReply(Session& session, QByteArrayView body)
 {
-    view.programCleared();
+    emit session.programCleared();
     ViewText text = ViewText::FromText(DecodeAnsi(body));
-    view.programCleared();
-    view.programReady(std::move(text.program));
-    view.viewLabelChanged(text.labelText());
-    view.paintNow();
+    emit session.programCleared();
+    emit session.programReady(text.program);
+    emit session.viewLabelChanged(text.labelText());
+    session.letEventsRun();
     switch (text.kind) {
     case ViewText::Kind::Program:
         return {};

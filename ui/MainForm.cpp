@@ -67,7 +67,8 @@ void SetLocked(const QList<QPushButton*>& buttons, bool locked)
 } // namespace
 
 TMainForm::TMainForm(const QString& userFilesPath, Prompt* prompt, const Timings& timings, QWidget* parent)
-    : QMainWindow(parent), m_timings(timings), m_prompt(prompt), m_session(std::make_unique<Session>(*this, timings))
+    : QMainWindow(parent), m_timings(timings), m_prompt(prompt),
+      m_session(std::make_unique<Session>(*this, timings, this))
 {
     if (!m_prompt) {
         m_ownPrompt = std::make_unique<DialogPrompt>(this);
@@ -98,6 +99,7 @@ TMainForm::TMainForm(const QString& userFilesPath, Prompt* prompt, const Timings
         [this] { m_session->CancelRequest(); });
     m_notifier = new DesktopNotifier(this);
 
+    connectSession();
     connectHandlers();
     setFixedSize(kClientWidth, kClientHeight);
     FormCreate(userFilesPath);
@@ -238,6 +240,28 @@ std::function<void()> TMainForm::guarded(void (TMainForm::*handler)())
 void TMainForm::HandleException(const QString& message)
 {
     m_prompt->ShowMessage(message);
+}
+
+void TMainForm::connectSession()
+{
+    const Session* session = m_session.get();
+    connect(session, &Session::statusChanged, this, &TMainForm::statusChanged);
+    connect(session, &Session::pathChanged, this, &TMainForm::pathChanged);
+    connect(session, &Session::viewLabelChanged, this, &TMainForm::viewLabelChanged);
+    connect(session, &Session::programCleared, this, &TMainForm::programCleared);
+    connect(session, &Session::programReady, this, &TMainForm::programReady);
+    connect(session, &Session::viewReady, this, &TMainForm::viewReady);
+    connect(session, &Session::busyChanged, this, &TMainForm::busyChanged);
+    connect(session, &Session::waitingChanged, this, &TMainForm::waitingChanged);
+    connect(session, &Session::transferEnded, this, &TMainForm::transferEnded);
+    connect(session, &Session::rowsCleared, this, &TMainForm::rowsCleared);
+    connect(session, &Session::rowsAppended, this, &TMainForm::rowsAppended);
+    connect(session, &Session::listingDone, this, &TMainForm::listingDone);
+    connect(session, &Session::machinesChanged, this, &TMainForm::machinesChanged);
+    connect(session, &Session::addressChanged, this, &TMainForm::addressChanged);
+    connect(session, &Session::addressHistoryChanged, this, &TMainForm::addressHistoryChanged);
+    connect(session, &Session::addressPickChanged, this, &TMainForm::addressPickChanged);
+    connect(session, &Session::portChanged, this, &TMainForm::portChanged);
 }
 
 void TMainForm::connectHandlers()
@@ -441,7 +465,7 @@ void TMainForm::ConnectionButtonClick()
 
 // --- What the session tells ---
 
-void TMainForm::paintNow()
+void TMainForm::letEventsRun()
 {
     m_commandInput->letEventsRun();
 }
@@ -483,9 +507,9 @@ void TMainForm::programCleared()
     m_viewPage->clearProgram();
 }
 
-void TMainForm::programReady(ProgramText program)
+void TMainForm::programReady(const ProgramText& program)
 {
-    m_viewPage->setProgram(std::move(program));
+    m_viewPage->setProgram(program);
 }
 
 void TMainForm::viewReady()

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "session/EventPump.h"
+#include "session/Prompt.h"
 #include "session/Session.h"
-#include "session/SessionView.h"
 #include "ui/Timings.h"
 
 #include <QMainWindow>
@@ -23,10 +24,11 @@ class SlidingTabControl;
 class ViewPage;
 
 // The one window: five pages without a tab strip, the actions that move between them, the keys that act across them,
-// and which buttons a running command locks. It is the session's view: it hands the operator's actions on the pages
-// to the session, which runs the conversation with the server and tells the window what to show. Everything runs on
-// the user-interface thread.
-class TMainForm : public QMainWindow, public SessionView
+// and which buttons a running command locks. It drives the session: it hands the operator's actions on the pages to
+// the session, which runs the conversation with the server and tells the window what to show through its signals;
+// the window answers the session's prompts and lets pending events run where the session's steps are to be painted.
+// Everything runs on the user-interface thread.
+class TMainForm : public QMainWindow, public Prompt, public EventPump
 {
     Q_OBJECT
 
@@ -57,27 +59,29 @@ public:
     void FileListViewItemClick(int row);
     void ConnectionButtonClick();
 
-    // What the session tells.
+    // The session's prompts, and its paint points: input held back meanwhile is taken up there.
     void ShowMessage(const QString& text) override;
     bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
-    void statusChanged(const QString& text, int serverMode) override;
-    void pathChanged(const QString& text) override;
-    void viewLabelChanged(const QString& text) override;
-    void programCleared() override;
-    void programReady(ProgramText program) override;
-    void viewReady() override;
-    void busyChanged(bool busy) override;
-    void paintNow() override;
-    void waitingChanged(bool waiting) override;
-    void transferEnded(TransferEnd end, const QString& status) override;
-    void rowsCleared() override;
-    void rowsAppended(const ListRows& rows, int first) override;
-    void listingDone() override;
-    void machinesChanged(const QStringList& machines, int selected) override;
-    void addressChanged(const QString& text) override;
-    void addressHistoryChanged(const QStringList& history) override;
-    void addressPickChanged(int index) override;
-    void portChanged(const QString& port) override;
+    void letEventsRun() override;
+
+    // What the session tells, each connected to the session's signal of the same name.
+    void statusChanged(const QString& text, int serverMode);
+    void pathChanged(const QString& text);
+    void viewLabelChanged(const QString& text);
+    void programCleared();
+    void programReady(const ProgramText& program);
+    void viewReady();
+    void busyChanged(bool busy);
+    void waitingChanged(bool waiting);
+    void transferEnded(TransferEnd end, const QString& status);
+    void rowsCleared();
+    void rowsAppended(const ListRows& rows, int first);
+    void listingDone();
+    void machinesChanged(const QStringList& machines, int selected);
+    void addressChanged(const QString& text);
+    void addressHistoryChanged(const QStringList& history);
+    void addressPickChanged(int index);
+    void portChanged(const QString& port);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -94,6 +98,7 @@ private:
     void buildPages();
     void buildActions();
     void connectHandlers();
+    void connectSession();
     void connectMainPage();
     void connectFolderPage();
     void connectSettingsPage();

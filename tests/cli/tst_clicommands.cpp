@@ -362,6 +362,7 @@ void TestCliCommands::unreadSettingsNameTheDemonstrationServer()
     CliOutput output(outStream, errStream, false);
     CliView view(output);
     Session session(view, ShortTimings());
+    view.attach(session);
     session.setUserFilesPath(QFileInfo(settingsFile()).path() + u'/');
     session.LoadSettings();
     QCOMPARE(SettingsNotice(IniStore(settingsFile()), session),

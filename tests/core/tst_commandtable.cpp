@@ -95,7 +95,8 @@ void TestCommandTable::unknownCommandIsCaught()
 #else
     FakeServer server;
     RecordingView view;
-    Session session(view, ShortTimings());
+    Session session(view, ShortTimings(), &view);
+    view.attach(session);
     session.setServer(server.address(), QString::number(server.port()));
     // Caught and reported, and nothing runs: no request, no listing, nothing shown.
     QTest::ignoreMessage(QtCriticalMsg, "Session::MyCommand: command 1 has no row in the command table");

@@ -12,7 +12,11 @@ namespace {
 
 // The part with a view that writes down what it is told, and a folder of its own for the settings file.
 struct Settings {
-    Settings() { settings.setUserFilesPath(folder.path() + u'/'); }
+    Settings()
+    {
+        view.attach(settings);
+        settings.setUserFilesPath(folder.path() + u'/');
+    }
 
     QByteArray file() const
     {
@@ -27,7 +31,7 @@ struct Settings {
 
     QTemporaryDir folder;
     RecordingView view;
-    ServerSettings settings{view};
+    ServerSettings settings;
 };
 
 } // namespace

@@ -44,8 +44,9 @@ QStringList Texts(const ListRows& rows)
 
 // A session with no window, pointed at a scripted server.
 struct Headless {
-    explicit Headless(const FakeServer& server) : session(view, ShortTimings())
+    explicit Headless(const FakeServer& server) : session(view, ShortTimings(), &view)
     {
+        view.attach(session);
         session.setServer(server.address(), QString::number(server.port()));
     }
 
@@ -409,7 +410,8 @@ void TestSession::settingsFileGivesTheServer()
     file.close();
 
     RecordingView view;
-    Session session(view, ShortTimings());
+    Session session(view, ShortTimings(), &view);
+    view.attach(session);
     session.setUserFilesPath(folder.path() + u'/');
     session.LoadSettings();
 

@@ -95,7 +95,7 @@ bool SlideEnded(TMainForm& form)
 // picture waited for.
 void ShootPath(Shooter& shooter, TMainForm& form, const QByteArray& program, const QString& name)
 {
-    ShowViewReply(form, "O1000\r\nC:\\\\NC\\\\" + name.toLatin1() + "\r\n" + program);
+    ShowViewReply(form.session(), "O1000\r\nC:\\\\NC\\\\" + name.toLatin1() + "\r\n" + program);
     form.setPageIndex(4);
     if (!Child<QPushButton>(form, "ViewPathButton")->isChecked())
         Child<QPushButton>(form, "ViewPathButton")->click();

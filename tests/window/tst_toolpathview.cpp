@@ -144,7 +144,7 @@ void TestToolpathView::cleanup()
 ToolpathView* TestToolpathView::showPicture(const QByteArray& program)
 {
     TMainForm& form = *m_window->form;
-    ShowViewReply(form, Reply(program));
+    ShowViewReply(form.session(), Reply(program));
     form.setPageIndex(4);
     QTest::mouseClick(Child<QPushButton>(form, "ViewPathButton"), Qt::LeftButton);
     if (!form.findChild<ToolpathPanel*>())
@@ -158,7 +158,7 @@ ToolpathView* TestToolpathView::showPicture(const QByteArray& program)
 void TestToolpathView::pathShowsThePicture()
 {
     TMainForm& form = *m_window->form;
-    ShowViewReply(form, Reply(kOutline));
+    ShowViewReply(form.session(), Reply(kOutline));
     form.setPageIndex(4);
     // The text alone costs what it did: nothing of the picture exists until Path is pressed.
     QVERIFY(!form.findChild<ToolpathPanel*>());
