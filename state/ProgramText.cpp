@@ -36,13 +36,14 @@ ProgramText::ProgramText(QString text)
         return;
     m_sourceLength = size;
     // Counted first so that the positions are allocated once, at their final size.
-    m_starts.reserve(CountLines(reinterpret_cast<const char16_t*>(text.constData()), size));
+    std::vector<quint32> starts;
+    starts.reserve(CountLines(reinterpret_cast<const char16_t*>(text.constData()), size));
     // Filled from start to end at once: a text of millions of lines fills memory never touched before.
-    AdviseLargePages(m_starts.data(), qsizetype(m_starts.capacity() * sizeof(quint32)));
+    AdviseLargePages(starts.data(), qsizetype(starts.capacity() * sizeof(quint32)));
     // Every break becomes one LF; the text only shrinks, so it is rewritten where it lies.
     char16_t* data = reinterpret_cast<char16_t*>(text.data());
     qsizetype out = 0;
-    m_starts.push_back(0);
+    starts.push_back(0);
     for (qsizetype in = 0; in < size; ++in) {
         const char16_t c = data[in];
         if (c != u'\n' && c != u'\r') {
@@ -53,13 +54,14 @@ ProgramText::ProgramText(QString text)
             ++in;
         data[out++] = u'\n';
         if (in + 1 < size)
-            m_starts.push_back(quint32(out));
+            starts.push_back(quint32(out));
     }
     // A break at the very end adds no line.
     if (data[out - 1] == u'\n')
         --out;
     text.truncate(out);
     m_text = std::move(text);
+    m_starts = std::make_shared<const std::vector<quint32>>(std::move(starts));
 }
 
 qsizetype ProgramText::lineEnd(qsizetype index) const
@@ -75,8 +77,8 @@ QStringView ProgramText::line(qsizetype index) const
 
 qsizetype ProgramText::lineAt(qsizetype offset) const
 {
-    if (m_starts.empty() || offset < 0)
+    if (isEmpty() || offset < 0)
         return -1;
-    const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), quint32(std::min(offset, kMaxCharacters)));
-    return qsizetype(after - m_starts.begin()) - 1;
+    const auto after = std::upper_bound(m_starts->begin(), m_starts->end(), quint32(std::min(offset, kMaxCharacters)));
+    return qsizetype(after - m_starts->begin()) - 1;
 }

@@ -3,11 +3,13 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <vector>
 
 // A program's text kept once, with its lines as positions in it. The characters are stored as the lines joined by
 // LF, so that a line, a range of the text and the whole text are all views into the one buffer: a program of
-// millions of two-byte lines costs its characters and four bytes a line, not a string per line.
+// millions of two-byte lines costs its characters and four bytes a line, not a string per line. It does not change
+// once made, so a copy shares both with the original: the view page and the picture hold the same program.
 class ProgramText
 {
 public:
@@ -16,9 +18,9 @@ public:
     // the first NUL ends the text. The text's own buffer is rewritten in place, so pass it on with std::move.
     explicit ProgramText(QString text);
 
-    qsizetype lineCount() const { return qsizetype(m_starts.size()); }
-    bool isEmpty() const { return m_starts.empty(); }
-    qsizetype lineStart(qsizetype index) const { return qsizetype(m_starts[size_t(index)]); }
+    qsizetype lineCount() const { return m_starts ? qsizetype(m_starts->size()) : 0; }
+    bool isEmpty() const { return lineCount() == 0; }
+    qsizetype lineStart(qsizetype index) const { return qsizetype((*m_starts)[size_t(index)]); }
     // Where the line's characters end: at its LF, or at the end of the text for the last line.
     qsizetype lineEnd(qsizetype index) const;
     QStringView line(qsizetype index) const;
@@ -34,5 +36,6 @@ private:
     QString m_text;
     qsizetype m_sourceLength = 0;
     // Offsets fit in 32 bits: the exchange accepts at most 64 MiB, and a text beyond 4 Gi characters is cut there.
-    std::vector<quint32> m_starts;
+    // None for a program without lines.
+    std::shared_ptr<const std::vector<quint32>> m_starts;
 };
