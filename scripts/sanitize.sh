@@ -17,4 +17,5 @@ ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initializatio
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ASAN_OPTIONS UBSAN_OPTIONS
 
-ctest --test-dir "$build" --output-on-failure --timeout 300 -j"$(nproc)"
+# As in the plain run, twice as many tests as processors: most of their time is waiting.
+ctest --test-dir "$build" --output-on-failure --timeout 300 -j"$(($(nproc) * 2))"

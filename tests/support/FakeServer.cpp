@@ -80,6 +80,10 @@ struct FakeServer::Impl {
 FakeServer::FakeServer() : m_impl(std::make_unique<Impl>())
 {
     m_impl->server.set_keep_alive_max_count(1000);
+    // Stopping waits for each open connection to go idle for this long, and a test's server often stops while the
+    // window it served still holds its connection: five seconds a test, by default. A test's requests come well
+    // within two seconds of each other, so the connection is still kept between them.
+    m_impl->server.set_keep_alive_timeout(2);
     m_impl->server.set_tcp_nodelay(true);
     m_impl->server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         m_impl->serve(request, response);
