@@ -397,7 +397,7 @@ void ResetPeakResident(long& highestKiB)
 // Loads a folder reply the way a folder command does, with the folder page on screen.
 void ShowListing(TMainForm& form, const QByteArray& body)
 {
-    LoadReplyDocument(SessionProbe::state(form.session()).ReplyDocument, body);
+    SessionProbe::loadReply(form.session(), body);
     SessionProbe::clearFileList(form.session());
     SessionProbe::loadFolderList(form.session());
     SessionProbe::loadFileList(form.session());

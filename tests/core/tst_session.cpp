@@ -349,7 +349,7 @@ void TestSession::oneRequestAtATime()
     // command's exchange is refused, and a tick of the watch's timer leaves its poll to the next tick.
     FakeServer server;
     server.enqueueBody(StatusReply(QStringLiteral("Sending O1000"), 1));
-    server.setDefaultReply(FakeServer::Reply::Stalled(kHome, 100));
+    server.setDefaultReply(FakeServer::Reply::Stalled(kHome, 500));
     Headless headless(server);
     Session& session = headless.session;
     // A watch runs: its first poll has been answered, and its timer goes on.
@@ -359,7 +359,9 @@ void TestSession::oneRequestAtATime()
     headless.view.onceWaiting = [&] {
         QVERIFY(SessionProbe::requestUnderWay(session));
         QVERIFY(headless.view.waiting);
-        SessionProbe::notificationTick(session);
+        // The watch's own timer ticks while the request waits.
+        QSignalSpy ticks(&session.notificationTimer(), &QTimer::timeout);
+        QTRY_VERIFY(ticks.count() >= 1);
         QVERIFY(session.notificationTimer().isActive());
         nestedRefused = !session.SendRequest(CommandType::Status);
     };

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "link/ReplyDocument.h"
 #include "session/Session.h"
 
 // A test's way to read a session's private part, and the few steps of the session's own that a test drives one at a
-// time: a tick of the watch, and the listing's steps without the command around them.
+// time: the listing's steps without the command around them.
 class SessionProbe
 {
 public:
-    static WorkingState& state(Session& session) { return session.m_state; }
+    static const WorkingState& state(const Session& session) { return session.m_state; }
+    // The bench shows a listing without a server: the reply is put where a folder command's would be.
+    static void loadReply(Session& session, const QByteArray& body)
+    {
+        LoadReplyDocument(session.m_state.ReplyDocument, body);
+    }
     static const ServerSettings& settings(const Session& session) { return session.m_settings; }
-    static void stopWatchTimer(Session& session) { session.m_watch.stopTimer(); }
     static bool requestUnderWay(const Session& session) { return session.m_exchange.requestUnderWay(); }
     static bool connected(const Session& session) { return session.m_exchange.connected(); }
     static void loadFolderList(Session& session) { session.LoadFolderList(); }
@@ -17,6 +22,4 @@ public:
     static void clearFileList(Session& session) { session.ClearFileList(); }
     static void refreshPathLabel(Session& session) { session.RefreshPathLabel(); }
     static void setPathLabel(Session& session, const QString& text) { session.SetPathLabel(text); }
-    // Starts a tick's poll; its step runs when the reply has come, from the event loop.
-    static void notificationTick(Session& session) { session.NotificationTimerTimer(); }
 };

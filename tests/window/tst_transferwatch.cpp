@@ -150,12 +150,13 @@ void TestTransferWatch::unreachableServerShowsPreviousStatus()
     window.form->session().DisconnectHttpClient();
     server.reset();
 
-    SessionProbe::stopWatchTimer(window.form->session());
-    SessionProbe::notificationTick(window.form->session());
-    // The tick's poll step, once its failure has come, starts the timer again.
-    QTRY_VERIFY(window.form->session().notificationTimer().isActive());
+    // The next tick's poll fails; the watch goes on with the last status on show, until its limit.
+    const QTimer& timer = window.form->session().notificationTimer();
+    QSignalSpy ticks(&timer, &QTimer::timeout);
+    QTRY_VERIFY(ticks.count() >= 1);
+    QVERIFY(timer.isActive());
     QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Sending O1000 5%"));
-    QTRY_VERIFY(!window.form->session().notificationTimer().isActive());
+    QTRY_VERIFY(!timer.isActive());
     QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("---"));
 }
 
