@@ -16,7 +16,6 @@
 #include "state/ProgramText.h"
 #include "state/ViewText.h"
 #include "support/Child.h"
-#include "support/SessionProbe.h"
 #include "ui/AddressComboBox.h"
 #include "ui/FileListModel.h"
 #include "ui/FindBar.h"
@@ -394,16 +393,6 @@ void ResetPeakResident(long& highestKiB)
         qFatal("cannot reset the peak resident size");
 }
 
-// Loads a folder reply the way a folder command does, with the folder page on screen.
-void ShowListing(TMainForm& form, const QByteArray& body)
-{
-    SessionProbe::loadReply(form.session(), body);
-    SessionProbe::clearFileList(form.session());
-    SessionProbe::loadFolderList(form.session());
-    SessionProbe::loadFileList(form.session());
-    SessionProbe::refreshPathLabel(form.session());
-}
-
 // The least any reader of a reply does: decode the body and split each line at its first "=" into two views, kept
 // in one block sized for them.
 qsizetype DecodeAndSplit(const QByteArray& body)
@@ -450,7 +439,7 @@ ListingFigures MeasureListing(SilentPrompt& prompt, int folders, int files, int 
         Settle();
         const long idleKiB = ResidentKiB("VmRSS:");
         ResetPeakResident(highestKiB);
-        figures.shownMs = MedianMs(runs, [&form, &body] { ShowListing(form, body); });
+        figures.shownMs = MedianMs(runs, [&form, &body] { form.session().ShowFolderReply(body); });
         figures.peakAboveIdleMiB = double(ResidentKiB("VmHWM:") - idleKiB) / 1024;
         const int shownRows = Child<FileListModel>(form, "FileListRows")->rowCount();
         if (shownRows != rows)

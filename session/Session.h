@@ -124,6 +124,9 @@ public:
     void SaveAddressHistory() { m_settings.saveHistory(); }
     // Forgets the last reply, as a freshly started program has none.
     void ClearReply() { m_state.ReplyDocument.clear(); }
+    // A folder reply that came without a request of this session's (a saved listing, a measurement): it becomes the
+    // last reply and is listed as a folder command lists its reply.
+    void ShowFolderReply(QByteArrayView body);
     // The application ends: the connection to the server is closed.
     void DisconnectHttpClient();
 

@@ -40,6 +40,15 @@ void Session::RefreshPathLabel()
     letEventsRun();
 }
 
+void Session::ShowFolderReply(QByteArrayView body)
+{
+    LoadReplyDocument(m_state.ReplyDocument, body);
+    ClearFileList();
+    LoadFolderList();
+    LoadFileList();
+    RefreshPathLabel();
+}
+
 void Session::LoadMachineList()
 {
     const IniDocument& reply = m_state.ReplyDocument;

@@ -8,7 +8,6 @@ Failure ShowViewReply(Session& session, QByteArrayView body)
 {
     emit session.programCleared();
     ViewText text = ViewText::FromText(DecodeAnsi(body));
-    emit session.programCleared();
     emit session.programReady(text.program);
     emit session.viewLabelChanged(text.labelText());
     session.letEventsRun();

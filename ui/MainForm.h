@@ -64,6 +64,13 @@ public:
     bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
     void letEventsRun() override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
     // What the session tells, each connected to the session's signal of the same name.
     void statusChanged(const QString& text, int serverMode);
     void pathChanged(const QString& text);
@@ -83,13 +90,6 @@ public:
     void addressPickChanged(int index);
     void portChanged(const QString& port);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool event(QEvent* event) override;
-
-private:
     void FormCreate(const QString& userFilesPath);
     void FormDestroy();
     void FormResize();

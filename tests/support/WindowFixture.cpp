@@ -177,7 +177,7 @@ void AddListRows(TMainForm& form, const QStringList& folders, const QStringList&
         shown->rows.useText(shown->texts.last());
         shown->rows.appendFile(shown->texts.last());
     }
-    form.rowsAppended(shown->rows, first);
+    emit form.session().rowsAppended(shown->rows, first);
 }
 
 void ShowActive(QWidget& window)

@@ -204,13 +204,16 @@ void TestCommands::listingRows()
 void TestCommands::emptyFolderListsPlaceholder()
 {
     WindowFixture window;
-    window.loadReply("[Brevant]\nStatus=Ready\n");
-    SessionProbe::setPathLabel(window.form->session(), QStringLiteral("Ready"));
-    SessionProbe::loadFolderList(window.form->session());
-    SessionProbe::loadFileList(window.form->session());
+    QSignalSpy labels(&window.form->session(), &Session::pathChanged);
+    AnswerOnce(*window.form, CommandType::Folders, "[Brevant]\nStatus=Ready\n");
     QCOMPARE(RowTexts(*window.form), QStringList{QStringLiteral("No Subfolders")});
     QCOMPARE(Child<FileListModel>(*window.form, "FileListRows")->row(0).tag, FolderRowTag);
-    QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(), QStringLiteral("Ready"));
+    // A reply that names no folders is not "Loading...": the status stays until the listing's path replaces it.
+    QStringList shown;
+    for (const QList<QVariant>& label : labels)
+        shown.append(label.first().toString());
+    QCOMPARE(shown, (QStringList{"Connecting...", "Ready", "*"}));
+    QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(), QStringLiteral("*"));
     QCOMPARE(window.form->session().currentPath(), QString());
     QCOMPARE(window.form->session().fileMask(), QStringLiteral("*"));
 }
@@ -314,8 +317,8 @@ void TestCommands::sendNeedsMachineAndFile()
     window.connectTo(server);
     window.setMachines({QStringLiteral("MILL1")}, machine);
     window.form->session().ChooseFilePath(file);
-    window.form->statusChanged(QStringLiteral("Ready"), 0);
-    window.form->busyChanged(true);
+    emit window.form->session().statusChanged(QStringLiteral("Ready"), 0);
+    emit window.form->session().busyChanged(true);
 
     window.form->session().MyCommand(command);
 

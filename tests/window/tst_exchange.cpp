@@ -80,7 +80,7 @@ void TestExchange::emptyAddressSendsNothing()
     WindowFixture window;
     Child<AddressComboBox>(*window.form, "IPAddressCombo")->setAddressText(QString());
     window.loadReply("[Brevant]\nStatus=Ready\n");
-    window.form->busyChanged(true);
+    emit window.form->session().busyChanged(true);
     QVERIFY(!window.form->session().SendRequest(CommandType::Status));
     QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Need IP Address in Settings"));
     QCOMPARE(Child<QLabel>(*window.form, "PathLabel")->text(), QStringLiteral("Need IP Address in Settings"));
@@ -138,7 +138,7 @@ void TestExchange::failuresReportInBothLabels()
     Child<QLineEdit>(*window.form, "PortNumber")->setText(QString::number(port));
     window.loadReply("[Brevant]\nStatus=Ready\n");
     window.startWatch("[Brevant]\r\nStatus=Ready\r\n");
-    window.form->busyChanged(true);
+    emit window.form->session().busyChanged(true);
 
     QVERIFY(!window.form->session().SendRequest(CommandType::Status));
 
@@ -189,7 +189,7 @@ void TestExchange::emptyBody()
     WindowFixture window;
     window.connectTo(server);
     window.loadReply("[Brevant]\nStatus=Ready\n");
-    window.form->statusChanged(QStringLiteral("Connecting..."), 0);
+    emit window.form->session().statusChanged(QStringLiteral("Connecting..."), 0);
     QVERIFY(!window.form->session().SendRequest(CommandType::Status));
     QCOMPARE(Child<QLabel>(*window.form, "StatusLabel")->text(), QStringLiteral("Connecting..."));
     QVERIFY(SessionProbe::state(window.form->session()).ReplyDocument.isEmpty());

@@ -179,8 +179,8 @@ void TestMainWindow::lockAndUnlock()
     WindowFixture fixture;
     TMainForm& form = *fixture.form;
     fixture.startWatch("[Brevant]\r\nStatus=Sending O1000 40%\r\nMode=1\r\n");
-    form.busyChanged(true);
-    form.busyChanged(true);
+    emit form.session().busyChanged(true);
+    emit form.session().busyChanged(true);
     QVERIFY(!ButtonsUsable(form));
     const QList<QPushButton*> locked{
         Child<QPushButton>(form, "StatusButton"),         Child<QPushButton>(form, "SendButton"),
@@ -238,7 +238,7 @@ void TestMainWindow::statusColour()
     QFETCH(int, mode);
     QFETCH(QColor, colour);
     WindowFixture fixture;
-    fixture.form->statusChanged(QStringLiteral("Sending O1000 40%"), mode);
+    emit fixture.form->session().statusChanged(QStringLiteral("Sending O1000 40%"), mode);
     QLabel* statusLabel = Child<QLabel>(*fixture.form, "StatusLabel");
     statusLabel->ensurePolished();
     QCOMPARE(statusLabel->text(), QStringLiteral("Sending O1000 40%"));
@@ -250,9 +250,9 @@ void TestMainWindow::serverTextIsPlain()
     WindowFixture fixture;
     TMainForm& form = *fixture.form;
     const QString hostile = QStringLiteral("<img src=x><a href=\"file:///etc\">go</a>");
-    form.statusChanged(hostile, 0);
-    form.pathChanged(hostile);
-    form.viewLabelChanged(hostile);
+    emit form.session().statusChanged(hostile, 0);
+    emit form.session().pathChanged(hostile);
+    emit form.session().viewLabelChanged(hostile);
     for (const QLabel* label : form.findChildren<QLabel*>()) {
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QVERIFY(!label->openExternalLinks());

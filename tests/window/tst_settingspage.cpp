@@ -368,7 +368,7 @@ void TestSettingsPage::historyIsTheSessionsOwn()
     QCOMPARE(m_window->session().addressHistory(), history);
 
     // Shown anew from the session's own list, the whole list is refilled from it.
-    m_window->addressHistoryChanged(m_window->session().addressHistory());
+    emit m_window->session().addressHistoryChanged(m_window->session().addressHistory());
     QCOMPARE(shown(), history);
     QCOMPARE(m_window->session().addressHistory(), history);
 }
