@@ -18,10 +18,8 @@
 namespace {
 
 const QString kBuildDate = QStringLiteral("05/29/2018");
-const QString kVersionPrefix = QStringLiteral("Ver. ");
 const QString kFallbackTitle = QStringLiteral("Farolin");
 const QString kMakerLine = QStringLiteral("Kelvarn Software");
-const QString kNoticePrefix = QStringLiteral("Copyright ");
 
 constexpr int kClientWidth = 305;
 constexpr int kClientHeight = 273;
@@ -70,7 +68,7 @@ TAboutBox::TAboutBox(const ProductInfo& info, const VersionResourceSource& resou
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
@@ -124,7 +122,7 @@ void TAboutBox::buildControls(const Timings& timings)
     for (QLabel* line : {Label1, Label2, Label3, Label4, Label6, Label7})
         lines->addWidget(line);
     Label2->installEventFilter(this);
-    CloseButton = new QPushButton(QStringLiteral("Close"), Layout2);
+    CloseButton = new QPushButton(tr("Close"), Layout2);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setFixedSize(80, 22);
     CloseButton->setAutoDefault(false);
@@ -147,10 +145,10 @@ void TAboutBox::FormCreate(const ProductInfo& info, const VersionResourceSource&
     // A fixed month-first format, so that the user's date settings cannot change how the date is read.
     const int year = QDate::fromString(kBuildDate, QStringLiteral("MM/dd/yyyy")).year();
     Label2->setText(kMakerLine);
-    Label3->setText(kNoticePrefix + QString::number(year));
+    Label3->setText(tr("Copyright %1").arg(year));
     const auto [title, version] = ReadAboutVersion(resource);
     Label1->setText(title);
-    Label4->setText(kVersionPrefix + QLatin1Char(' ') + version);
+    Label4->setText(tr("Ver.  %1").arg(version));
     Label6->setText(info.ProductWebAddress.isEmpty() ? kMakerWebAddress : info.ProductWebAddress);
     Label7->setText(kBuildDate);
 }

@@ -78,7 +78,7 @@ bool MainWindowShell::eventFilter(QObject* watched, QEvent* event)
 void MainWindowShell::AddSystemMenuItems()
 {
     m_systemMenu->addSeparator();
-    QAction* about = m_systemMenu->addAction(QStringLiteral("About..."));
+    QAction* about = m_systemMenu->addAction(tr("About..."));
     about->setObjectName(QStringLiteral("AboutItem"));
     about->setData(AboutItemId);
     connect(about, &QAction::triggered, this, [this] { SystemMenuCommand(AboutItemId); });

@@ -2,6 +2,7 @@
 
 #include "link/FarolinError.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 #include <curl/curl.h>
@@ -187,18 +188,18 @@ QString HttpClient::failureMessage(int curlCode, bool connected, bool readTimedO
 {
     const auto code = static_cast<CURLcode>(curlCode);
     if (readTimedOut)
-        return QStringLiteral("Read timed out.");
+        return QCoreApplication::translate("HttpClient", "Read timed out.");
     if (code == CURLE_OPERATION_TIMEDOUT)
-        return connected ? QStringLiteral("Read timed out.") : QStringLiteral("Connect timed out.");
+        return connected ? QCoreApplication::translate("HttpClient", "Read timed out.") : QCoreApplication::translate("HttpClient", "Connect timed out.");
     if (tooLarge)
-        return QStringLiteral("Reply larger than %1 bytes; the rest was not read.").arg(kMaxBodyBytes);
+        return QCoreApplication::translate("HttpClient", "Reply larger than %1 bytes; the rest was not read.").arg(kMaxBodyBytes);
     if (secure && IsTlsUnavailable(code))
-        return QStringLiteral("Could not load SSL library.");
+        return QCoreApplication::translate("HttpClient", "Could not load SSL library.");
     if (code == CURLE_COULDNT_CONNECT) {
         long osError = 0;
         curl_easy_getinfo(static_cast<CURL*>(m_curl), CURLINFO_OS_ERRNO, &osError);
         if (osError != 0)
-            return QStringLiteral("Socket Error # %1\n%2.")
+            return QCoreApplication::translate("HttpClient", "Socket Error # %1\n%2.")
                 .arg(osError)
                 .arg(QString::fromLocal8Bit(std::strerror(static_cast<int>(osError))));
     }
@@ -216,7 +217,7 @@ QByteArray HttpClient::get(const QString& url, const std::atomic<bool>* stop)
         m_curl = curl_easy_init();
     CURL* curl = static_cast<CURL*>(m_curl);
     if (!curl || !m_multi)
-        throw FarolinError(QStringLiteral("Could not create the HTTP client"), FarolinError::Kind::Setup);
+        throw FarolinError(QCoreApplication::translate("HttpClient", "Could not create the HTTP client"), FarolinError::Kind::Setup);
 
     Transfer transfer;
     transfer.readMs = m_timeouts.readMs;
@@ -267,7 +268,7 @@ QByteArray HttpClient::get(const QString& url, const std::atomic<bool>* stop)
     });
     if (options.failure() != CURLE_OK) {
         disconnect();
-        throw FarolinError(QStringLiteral("Could not set up the request (libcurl %1): %2")
+        throw FarolinError(QCoreApplication::translate("HttpClient", "Could not set up the request (libcurl %1): %2")
                                .arg(QString::fromLatin1(curl_version_info(CURLVERSION_NOW)->version),
                                     QString::fromUtf8(curl_easy_strerror(options.failure()))),
                            FarolinError::Kind::Setup);
@@ -276,7 +277,7 @@ QByteArray HttpClient::get(const QString& url, const std::atomic<bool>* stop)
     if (cancelled) {
         // A connection left half-way through a request is in no state to carry the next one.
         disconnect();
-        throw FarolinError(QStringLiteral("Cancelled by the operator"), FarolinError::Kind::Cancelled);
+        throw FarolinError(QCoreApplication::translate("HttpClient", "Cancelled by the operator"), FarolinError::Kind::Cancelled);
     }
     if (code != CURLE_OK) {
         const QString message = failureMessage(code, transfer.connected, transfer.readTimedOut, transfer.tooLarge,
@@ -294,7 +295,7 @@ QByteArray HttpClient::get(const QString& url, const std::atomic<bool>* stop)
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     m_connected = !transfer.closeAfter;
     if (status >= 300 || status < 100)
-        throw FarolinError(transfer.statusLine.isEmpty() ? QStringLiteral("HTTP status %1").arg(status)
+        throw FarolinError(transfer.statusLine.isEmpty() ? QCoreApplication::translate("HttpClient", "HTTP status %1").arg(status)
                                                          : QString::fromLatin1(transfer.statusLine),
                            FarolinError::Kind::HttpStatus, int(status));
     return transfer.body;

@@ -3,6 +3,7 @@
 #include "base/LargePages.h"
 #include "link/FarolinError.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace {
@@ -61,8 +62,8 @@ QString DecodeReplyBody(QByteArrayView bytes)
         QString text = UntouchedText(decoder.requiredSpace(encoded.size()));
         text.truncate(decoder.appendToBuffer(text.data(), encoded) - text.constData());
         if (decoder.hasError())
-            throw FarolinError(QStringLiteral("No mapping for the Unicode character exists in the target "
-                                              "multi-byte code page"),
+            throw FarolinError(QCoreApplication::translate("ReplyText", "No mapping for the Unicode character exists in "
+                                                                      "the target multi-byte code page"),
                                FarolinError::Kind::Undecodable);
         return text;
     }

@@ -3,6 +3,7 @@
 #include "link/FarolinError.h"
 #include "link/HttpClient.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QScopeGuard>
 
@@ -71,7 +72,7 @@ QByteArray RequestThread::result()
     if (m_thread.joinable())
         m_thread.join();
     if (m_stop)
-        throw FarolinError(QStringLiteral("Cancelled by the operator"), FarolinError::Kind::Cancelled);
+        throw FarolinError(QCoreApplication::translate("HttpClient", "Cancelled by the operator"), FarolinError::Kind::Cancelled);
     if (m_failure)
         std::rethrow_exception(m_failure);
     return m_body;

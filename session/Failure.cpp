@@ -2,6 +2,8 @@
 
 #include "link/FarolinError.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 FarolinError::Kind ErrorKind(const std::exception& error)
@@ -21,7 +23,7 @@ bool MeansServerNotFound(const std::exception& error)
 Failure FailureOf(const std::exception& error)
 {
     const auto* known = dynamic_cast<const FarolinError*>(&error);
-    const QString message = MeansServerNotFound(error) ? QStringLiteral("Server Not Found") : ErrorMessage(error);
+    const QString message = MeansServerNotFound(error) ? QCoreApplication::translate("Failure", "Server Not Found") : ErrorMessage(error);
     if (!known)
         return {FailureKind::NotSent, 0, message};
     switch (known->kind()) {
@@ -47,6 +49,6 @@ QString FailureReport(const std::exception& error)
 {
     if (ErrorKind(error) == FarolinError::Kind::Cancelled)
         return ErrorMessage(error);
-    return MeansServerNotFound(error) ? QStringLiteral("Server Not Found")
-                                      : QStringLiteral("Error: ") + ErrorMessage(error);
+    return MeansServerNotFound(error) ? QCoreApplication::translate("Failure", "Server Not Found")
+                                      : QCoreApplication::translate("Failure", "Error: %1").arg(ErrorMessage(error));
 }

@@ -3,6 +3,7 @@
 #include "link/ReplyDocument.h"
 #include "session/Listings.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -19,7 +20,9 @@ QStringView EntryValue(const IniDocument& reply, const IniDocument::Line* entry)
 
 // A reply without a length header that lost its end on the way shows it only here: its count promises more entries
 // than it holds. A count past kMaxListRows is not believed, so it promises nothing.
-Failure CutShort(int count, const QVector<const IniDocument::Line*>& entries, const QString& entry)
+// entry gives the message for a count: each kind of entry has a sentence of its own for one and for more, so that
+// every language can put its words around the numbers.
+Failure CutShort(int count, const QVector<const IniDocument::Line*>& entries, QString (*entry)(int count))
 {
     if (count <= 0 || count > kMaxListRows)
         return {};
@@ -27,9 +30,7 @@ Failure CutShort(int count, const QVector<const IniDocument::Line*>& entries, co
         std::count_if(entries.cbegin(), entries.cend(), [](const IniDocument::Line* line) { return line != nullptr; });
     if (held >= count)
         return {};
-    const QString promised = QString::number(count) + u' ' + entry + (count == 1 ? QString() : QStringLiteral("s"));
-    return {FailureKind::CutShort, 0,
-            QStringLiteral("the reply was cut short: it promises %1 and holds %2").arg(promised).arg(held)};
+    return {FailureKind::CutShort, 0, entry(count).arg(count).arg(held)};
 }
 
 } // namespace
@@ -47,7 +48,10 @@ Failure Listing::appendFolders(const IniDocument& reply)
     m_rows.reserve(entries.size());
     for (const IniDocument::Line* entry : entries)
         m_rows.appendFolder(EntryValue(reply, entry));
-    return CutShort(count, entries, QStringLiteral("folder"));
+    return CutShort(count, entries, [](int promised) {
+        return promised == 1 ? QCoreApplication::translate("Listing", "the reply was cut short: it promises %1 folder and holds %2")
+                             : QCoreApplication::translate("Listing", "the reply was cut short: it promises %1 folders and holds %2");
+    });
 }
 
 Failure Listing::appendFiles(const IniDocument& reply)
@@ -58,7 +62,10 @@ Failure Listing::appendFiles(const IniDocument& reply)
     m_rows.reserve(entries.size());
     for (const IniDocument::Line* entry : entries)
         m_rows.appendFile(EntryValue(reply, entry));
-    return CutShort(count, entries, QStringLiteral("file"));
+    return CutShort(count, entries, [](int promised) {
+        return promised == 1 ? QCoreApplication::translate("Listing", "the reply was cut short: it promises %1 file and holds %2")
+                             : QCoreApplication::translate("Listing", "the reply was cut short: it promises %1 files and holds %2");
+    });
 }
 
 QString Listing::selectedMachine() const
@@ -89,7 +96,10 @@ std::optional<Failure> Listing::readMachines(const IniDocument& reply)
     }
     m_machines = std::move(machines);
     m_selectedMachine = selected;
-    return CutShort(count, entries, QStringLiteral("machine"));
+    return CutShort(count, entries, [](int promised) {
+        return promised == 1 ? QCoreApplication::translate("Listing", "the reply was cut short: it promises %1 machine and holds %2")
+                             : QCoreApplication::translate("Listing", "the reply was cut short: it promises %1 machines and holds %2");
+    });
 }
 
 void Listing::pickMachine(int index)

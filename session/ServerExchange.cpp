@@ -4,6 +4,7 @@
 #include "link/RequestThread.h"
 #include "link/ServerNames.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 struct ServerExchange::InFlight {
@@ -23,7 +24,7 @@ ServerExchange::~ServerExchange() = default;
 std::optional<QByteArray> ServerExchange::fetch(const QString& url, Waiter waiter)
 {
     if (m_inFlight && m_inFlight->waiter == Waiter::Command)
-        throw FarolinError(QStringLiteral("A request to the server is already under way"));
+        throw FarolinError(QCoreApplication::translate("ServerExchange", "A request to the server is already under way"));
     if (m_inFlight) {
         m_inFlight->abandoned = true;
         m_inFlight->request.cancel();

@@ -43,13 +43,13 @@ bool Session::RunBeforeStep(const CommandRow& row)
     case BeforeStep::NeedFileAndMachine:
         if (m_state.GetFileName().isEmpty() || m_listing.selectedMachineIndex() < 0) {
             SetStatus(QStringLiteral("---"));
-            m_prompt.ShowMessage(QStringLiteral("Need Machine and Filename"));
+            m_prompt.ShowMessage(Session::tr("Need Machine and Filename"));
             enable_buttons();
             return false;
         }
         return true;
     case BeforeStep::CheckingStatus:
-        SetStatus(QStringLiteral("Checking Status..."));
+        SetStatus(Session::tr("Checking Status..."));
         return true;
     case BeforeStep::ClearList:
         ClearFileList();
@@ -59,11 +59,11 @@ bool Session::RunBeforeStep(const CommandRow& row)
         disable_buttons();
         return true;
     case BeforeStep::ViewConnecting:
-        SetViewLabel(QStringLiteral("Connecting..."));
+        SetViewLabel(Session::tr("Connecting..."));
         return true;
     case BeforeStep::AskFileMask: {
         QString mask = m_state.GetFileMask();
-        if (!m_prompt.InputQuery(QStringLiteral("File List Filter"), QStringLiteral("Enter File Mask"), mask))
+        if (!m_prompt.InputQuery(Session::tr("File List Filter"), Session::tr("Enter File Mask"), mask))
             return false;
         m_state.SetFileMask(mask);
         ClearFileList();
@@ -103,9 +103,9 @@ void Session::RunAfterStep(const CommandRow& row)
 bool Session::RunServerCommand(const CommandRow& row)
 {
     if (row.folderList)
-        SetPathLabel(QStringLiteral("Connecting..."));
+        SetPathLabel(Session::tr("Connecting..."));
     disable_buttons();
-    SetStatus(QStringLiteral("Connecting..."));
+    SetStatus(Session::tr("Connecting..."));
     // The exchange shows its own failure: whatever its request throws is taken up there.
     if (exchange(row.request, RequestKind::Command) != Exchange::Done) {
         enable_buttons();

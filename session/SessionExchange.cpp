@@ -21,9 +21,9 @@ namespace {
 Failure ReplyDocumentFailure(const IniDocument& reply, QByteArrayView body)
 {
     if (body.isEmpty())
-        return {FailureKind::EmptyReply, 0, QStringLiteral("the server sent an empty reply")};
+        return {FailureKind::EmptyReply, 0, Session::tr("the server sent an empty reply")};
     if (!HasServerStatus(reply))
-        return {FailureKind::BadReply, 0, QStringLiteral("the reply is not a Brevant reply (it has no status)")};
+        return {FailureKind::BadReply, 0, Session::tr("the reply is not a Brevant reply (it has no status)")};
     return {};
 }
 
@@ -48,9 +48,9 @@ QString Session::QueryValue(QLatin1String key) const
 std::optional<QString> Session::RequestUrl(const CommandRequest& request)
 {
     if (m_settings.address().isEmpty()) {
-        SetFailure({FailureKind::NoAddress, 0, QStringLiteral("Need IP Address in Settings")});
-        SetStatus(QStringLiteral("Need IP Address in Settings"));
-        SetPathLabel(QStringLiteral("Need IP Address in Settings"));
+        SetFailure({FailureKind::NoAddress, 0, Session::tr("Need IP Address in Settings")});
+        SetStatus(Session::tr("Need IP Address in Settings"));
+        SetPathLabel(Session::tr("Need IP Address in Settings"));
         return std::nullopt;
     }
     m_settings.useDefaultPortWhenEmpty();
@@ -90,7 +90,7 @@ Session::Exchange Session::TakeReply(ReplyKind kind, const QByteArray& body)
         failure = ReplyDocumentFailure(m_state.ReplyDocument, body);
     }
     if (body.isEmpty())
-        failure = {FailureKind::EmptyReply, 0, QStringLiteral("the server sent an empty reply")};
+        failure = {FailureKind::EmptyReply, 0, Session::tr("the server sent an empty reply")};
     SetFailure(failure);
     return body.isEmpty() ? Exchange::Failed : Exchange::Done;
 }
@@ -109,8 +109,8 @@ ConnectionCheck Session::CheckConnection()
 {
     ConnectionCheck check;
     if (m_settings.address().isEmpty() || m_settings.port().isEmpty()) {
-        m_prompt.ShowMessage(QStringLiteral("Need Address and Port Number"));
-        check.failure = {FailureKind::NoAddress, 0, QStringLiteral("Need Address and Port Number")};
+        m_prompt.ShowMessage(Session::tr("Need Address and Port Number"));
+        check.failure = {FailureKind::NoAddress, 0, Session::tr("Need Address and Port Number")};
         return check;
     }
     disable_buttons();

@@ -14,7 +14,7 @@ void Session::LoadFolderList()
     m_state.SetCurrentPath(ReadReplyString(reply, QStringLiteral("Path"), QString()));
     const int first = m_listing.rows().size();
     if (ReadReplyInteger(reply, QStringLiteral("FolderCount"), 0) > 0)
-        SetPathLabel(QStringLiteral("Loading..."));
+        SetPathLabel(Session::tr("Loading..."));
     const Failure cutShort = m_listing.appendFolders(reply);
     if (m_exchange.lastFailure().ok())
         SetFailure(cutShort);

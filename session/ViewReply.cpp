@@ -17,7 +17,7 @@ Failure ShowViewReply(Session& session, QByteArrayView body)
     case ViewText::Kind::Refusal:
         return {FailureKind::Refused, 0, text.refusal};
     case ViewText::Kind::NotAViewReply:
-        return {FailureKind::BadReply, 0, QStringLiteral("the reply is not a program's text")};
+        return {FailureKind::BadReply, 0, Session::tr("the reply is not a program's text")};
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "ui/FileListModel.h"
 
+#include "session/Listings.h"
+
 void FileListModel::clear()
 {
     if (m_count == 0) {
@@ -33,6 +35,10 @@ FileListModel::Row FileListModel::row(int index) const
     const ListRow listed = m_rows->at(index);
     Row row{listed.text, listed.detail};
     if (listed.folder) {
+        // The session's placeholder for a folder without subfolders is its own text, shown in the operator's
+        // language; what the session compares stays its English one.
+        if (listed.text == kNoSubfolders)
+            row.text = tr("No Subfolders");
         row.tag = FolderRowTag;
         row.textOffset = kFolderTextOffset;
         row.hasPicture = true;

@@ -52,9 +52,9 @@ FindBar::FindBar(ProgramView* view, QWidget* parent) : PictureBar(parent), m_vie
     fieldFont.setPixelSize(16);
     m_field->setFont(fieldFont);
     m_field->setMaxLength(kMaxQuery);
-    m_field->setPlaceholderText(QStringLiteral("Find in program"));
-    m_field->setAccessibleName(QStringLiteral("Find"));
-    m_field->setAccessibleDescription(QStringLiteral("Text to find in the program"));
+    m_field->setPlaceholderText(tr("Find in program"));
+    m_field->setAccessibleName(tr("Find"));
+    m_field->setAccessibleDescription(tr("Text to find in the program"));
     // A program line holds no line break, so a query with one could never be found.
     SingleLineValidator::install(m_field);
     m_field->installEventFilter(this);
@@ -66,13 +66,13 @@ FindBar::FindBar(ProgramView* view, QWidget* parent) : PictureBar(parent), m_vie
     m_count->setAlignment(Qt::AlignCenter);
     // Counts up to "888 of 888" leave the field where it is.
     m_count->setMinimumWidth(80);
-    m_count->setAccessibleDescription(QStringLiteral("Hits found"));
+    m_count->setAccessibleDescription(tr("Hits found"));
     row->addWidget(m_count);
 
-    m_previous = MakeFindBarButton(this, QStringLiteral("FindPreviousButton"), QStringLiteral("Previous"), 74,
-                                   QStringLiteral("Go to the previous hit"));
-    m_next = MakeFindBarButton(this, QStringLiteral("FindNextButton"), QStringLiteral("Next"), 50,
-                               QStringLiteral("Go to the next hit"));
+    m_previous = MakeFindBarButton(this, QStringLiteral("FindPreviousButton"), tr("Previous"), 74,
+                                   tr("Go to the previous hit"));
+    m_next = MakeFindBarButton(this, QStringLiteral("FindNextButton"), tr("Next"), 50,
+                               tr("Go to the next hit"));
     row->addWidget(m_previous);
     row->addWidget(m_next);
     setTabOrder(m_field, m_previous);
@@ -256,9 +256,9 @@ void FindBar::showCount()
     if (m_search.queryLength() > 0) {
         const QString more = m_search.finished() ? QString() : QStringLiteral("\u2026");
         if (m_current >= 0)
-            text = QStringLiteral("%1 of %2").arg(m_current + 1).arg(m_search.count()) + more;
+            text = tr("%1 of %2").arg(m_current + 1).arg(m_search.count()) + more;
         else
-            text = m_search.finished() ? QStringLiteral("No match") : QStringLiteral("Searching\u2026");
+            text = m_search.finished() ? tr("No match") : tr("Searching\u2026");
     }
     m_count->setText(text);
 }

@@ -28,9 +28,9 @@ void FolderPage::build()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     m_backButton =
-        MakePageButton(this, QStringLiteral("FolderBackButton"), QStringLiteral("Back"), 73, 34, kBackButtonReach);
-    QLabel* title = MakePageLabel(this, QStringLiteral("Label6"), QStringLiteral("Current Folder"), 18);
-    m_filterButton = MakePageButton(this, QStringLiteral("FolderSearchButton"), QStringLiteral("Filter"), 73, 34,
+        MakePageButton(this, QStringLiteral("FolderBackButton"), tr("Back"), 73, 34, kBackButtonReach);
+    QLabel* title = MakePageLabel(this, QStringLiteral("Label6"), tr("Current Folder"), 18);
+    m_filterButton = MakePageButton(this, QStringLiteral("FolderSearchButton"), tr("Filter"), 73, 34,
                                     kFilterButtonReach);
     column->addWidget(MakePageToolBar(this, m_backButton, title, m_filterButton));
 
@@ -38,7 +38,7 @@ void FolderPage::build()
     pathPanel->setFixedHeight(65);
     auto* pathLayout = new QVBoxLayout(pathPanel);
     pathLayout->setContentsMargins(5, 4, 5, 4);
-    m_path = MakePageLabel(pathPanel, QStringLiteral("PathLabel"), QStringLiteral("Path:"), 16);
+    m_path = MakePageLabel(pathPanel, QStringLiteral("PathLabel"), tr("Path:"), 16);
     m_path->setFixedHeight(57);
     m_path->setWordWrap(true);
     m_path->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -64,9 +64,9 @@ void FolderPage::build()
     QBoxLayout* row = nullptr;
     column->addWidget(MakePageRow(this, 60, &row, new PictureBar));
     row->setContentsMargins(5, 5, 5, 5);
-    m_upLevelButton = MakePageButton(this, QStringLiteral("UpLevelButton"), QStringLiteral("Up Level"), 120, 49);
-    m_homeButton = MakePageButton(this, QStringLiteral("HomeFolderButton"), QStringLiteral("Home"), 110, 49);
-    m_refreshButton = MakePageButton(this, QStringLiteral("RefreshFoldersButton"), QStringLiteral("Refresh"), 110, 49);
+    m_upLevelButton = MakePageButton(this, QStringLiteral("UpLevelButton"), tr("Up Level"), 120, 49);
+    m_homeButton = MakePageButton(this, QStringLiteral("HomeFolderButton"), tr("Home"), 110, 49);
+    m_refreshButton = MakePageButton(this, QStringLiteral("RefreshFoldersButton"), tr("Refresh"), 110, 49);
     row->addWidget(m_upLevelButton);
     row->addStretch();
     row->addWidget(m_homeButton);
@@ -97,13 +97,13 @@ void FolderPage::setKeyboardOrder()
 void FolderPage::setAccessibleNames()
 {
     SetAccessibleWords({
-        {m_backButton, "Back", "Back to the main page"},
-        {m_filterButton, "Filter", "Set the file mask"},
-        {m_list, "Current Folder", "Folders and files of the current folder"},
-        {m_upLevelButton, "Up Level", "Go to the parent folder"},
-        {m_homeButton, "Home", "Go to the machine's home folder"},
-        {m_refreshButton, "Refresh", "List the current folder again"},
-        {m_path, nullptr, "Current folder and mask"},
+        {m_backButton, tr("Back"), tr("Back to the main page")},
+        {m_filterButton, tr("Filter"), tr("Set the file mask")},
+        {m_list, tr("Current Folder"), tr("Folders and files of the current folder")},
+        {m_upLevelButton, tr("Up Level"), tr("Go to the parent folder")},
+        {m_homeButton, tr("Home"), tr("Go to the machine's home folder")},
+        {m_refreshButton, tr("Refresh"), tr("List the current folder again")},
+        {m_path, QString(), tr("Current folder and mask")},
     });
 }
 

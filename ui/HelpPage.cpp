@@ -17,8 +17,8 @@ HelpPage::HelpPage(QWidget* parent) : QWidget(parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     m_backButton =
-        MakePageButton(this, QStringLiteral("HelpBackButton"), QStringLiteral("Back"), 73, 35, kToolBarBackButtonReach);
-    QLabel* title = MakePageLabel(this, QStringLiteral("ToolBarLabel1"), QStringLiteral("Instructions"), 18);
+        MakePageButton(this, QStringLiteral("HelpBackButton"), tr("Back"), 73, 35, kToolBarBackButtonReach);
+    QLabel* title = MakePageLabel(this, QStringLiteral("ToolBarLabel1"), tr("Instructions"), 18);
     column->addWidget(MakePageToolBar(this, m_backButton, title, nullptr));
 
     m_scrollBox = new QScrollArea(this);
@@ -30,8 +30,8 @@ HelpPage::HelpPage(QWidget* parent) : QWidget(parent)
     connect(m_backButton, &QPushButton::clicked, this, &HelpPage::backClicked);
     SetKeyboardOrder({m_backButton, m_scrollBox});
     SetAccessibleWords({
-        {m_backButton, "Back", "Back to the main page"},
-        {m_scrollBox, "Instructions", "Operating instructions"},
+        {m_backButton, tr("Back"), tr("Back to the main page")},
+        {m_scrollBox, tr("Instructions"), tr("Operating instructions")},
     });
 }
 
@@ -43,8 +43,7 @@ void HelpPage::buildContent()
     m_content->setObjectName(QStringLiteral("HelpContent"));
     const HelpLabels labels = BuildHelpContent(m_content);
     m_fitted = labels.fitted;
-    labels.versionLine->setText(QStringLiteral("ver. ") + GetExeVersion() + QStringLiteral(" More Info at ") +
-                                kMakerWebAddress);
+    labels.versionLine->setText(tr("ver. %1 More Info at %2").arg(GetExeVersion(), kMakerWebAddress));
     m_scrollBox->setWidget(m_content);
     // The page arrives fitted to the window as the last resize would have fitted it; fitting measures with the
     // labels' own fonts, which their style sheets settle when they are polished.

@@ -43,16 +43,16 @@ QString ConnectionReport(const ConnectionCheck& check, const QString& address)
     const QString lineBreak = QStringLiteral("\r\n");
     switch (check.failure.kind) {
     case FailureKind::None:
-        return lineBreak + QStringLiteral("Connected to ") + address + lineBreak + QStringLiteral("Status: ") +
-               check.status;
+        return lineBreak + TMainForm::tr("Connected to %1").arg(address) + lineBreak +
+               TMainForm::tr("Status: %1").arg(check.status);
     case FailureKind::NoAddress:
         // The session has asked for the address and port already.
         return QString();
     case FailureKind::Cancelled:
         return lineBreak + u'*' + check.failure.message;
     default:
-        return lineBreak + QStringLiteral("Error: ") + check.failure.message + lineBreak +
-               QStringLiteral("Cannot Connect to Brevant");
+        return lineBreak + TMainForm::tr("Error: %1").arg(check.failure.message) + lineBreak +
+               TMainForm::tr("Cannot Connect to Brevant");
     }
 }
 
@@ -375,7 +375,7 @@ void TMainForm::ResetButtonClick()
 void TMainForm::FileNameButtonClick()
 {
     QString name;
-    if (!m_prompt->InputQuery(QStringLiteral("Filename"), QStringLiteral("Filename to use in current path"), name))
+    if (!m_prompt->InputQuery(tr("Filename"), tr("Filename to use in current path"), name))
         return;
     m_session->ChooseFileName(name);
     m_mainPage->setFileName(PathForDisplay(m_session->fileName()));
@@ -458,7 +458,7 @@ void TMainForm::ConnectionButtonClick()
     if (m_session->busy())
         return;
     const CommandInputGuard::Scope command(*m_commandInput);
-    m_settingsPage->setConnectionText(QStringLiteral("\r\nChecking for Brevant....."));
+    m_settingsPage->setConnectionText(QStringLiteral("\r\n") + tr("Checking for Brevant....."));
     m_commandInput->letEventsRun();
     m_settingsPage->setConnectionText(ConnectionReport(m_session->CheckConnection(), m_session->address()));
 }

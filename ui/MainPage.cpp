@@ -35,9 +35,9 @@ void MainPage::build()
     title->setStyleSheet(QStringLiteral("color: #ffc857; font-weight: bold;"));
     topColumn->addWidget(title);
     auto* topButtons = new QHBoxLayout;
-    m_statusButton = MakePageButton(top, QStringLiteral("StatusButton"), QStringLiteral("Status"), 73, 35);
-    m_sendButton = MakePageButton(top, QStringLiteral("SendButton"), QStringLiteral("Send"), 73, 35);
-    m_receiveButton = MakePageButton(top, QStringLiteral("ReceiveButton"), QStringLiteral("Receive"), 73, 35);
+    m_statusButton = MakePageButton(top, QStringLiteral("StatusButton"), tr("Status"), 73, 35);
+    m_sendButton = MakePageButton(top, QStringLiteral("SendButton"), tr("Send"), 73, 35);
+    m_receiveButton = MakePageButton(top, QStringLiteral("ReceiveButton"), tr("Receive"), 73, 35);
     topButtons->addWidget(m_statusButton);
     topButtons->addStretch();
     topButtons->addWidget(m_sendButton);
@@ -49,7 +49,7 @@ void MainPage::build()
     QBoxLayout* row = nullptr;
     column->addWidget(MakePageRow(this, 75, &row));
     row->setContentsMargins(0, 0, 0, 0);
-    QLabel* statusCaption = MakePageLabel(this, QStringLiteral("Label2"), QStringLiteral("Status:"));
+    QLabel* statusCaption = MakePageLabel(this, QStringLiteral("Label2"), tr("Status:"));
     statusCaption->setFixedWidth(75);
     statusCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
     statusCaption->setContentsMargins(0, 9, 0, 0);
@@ -62,7 +62,7 @@ void MainPage::build()
     row->addWidget(m_status, 1);
 
     column->addWidget(MakePageRow(this, 60, &row));
-    m_machineCaption = MakePageLabel(this, QStringLiteral("Label4"), QStringLiteral("Machine:"));
+    m_machineCaption = MakePageLabel(this, QStringLiteral("Label4"), tr("Machine:"));
     m_machines = new QComboBox(this);
     m_machines->setObjectName(QStringLiteral("MachineComboBox"));
     m_machines->setFixedSize(193, 30);
@@ -72,7 +72,7 @@ void MainPage::build()
     row->addStretch();
 
     column->addWidget(MakePageRow(this, 82, &row));
-    QLabel* fileCaption = MakePageLabel(this, QStringLiteral("Label3"), QStringLiteral("File:"));
+    QLabel* fileCaption = MakePageLabel(this, QStringLiteral("Label3"), tr("File:"));
     m_fileName = MakePageLabel(this, QStringLiteral("FilenameLabel"), QStringLiteral("---"), 13);
     m_fileName->setFixedSize(270, 55);
     m_fileName->setWordWrap(true);
@@ -83,8 +83,8 @@ void MainPage::build()
     row->addStretch();
 
     column->addWidget(MakePageRow(this, 50, &row));
-    m_folderButton = MakePageButton(this, QStringLiteral("FolderButton"), QStringLiteral("Find File"), 100, 36);
-    m_viewFileButton = MakePageButton(this, QStringLiteral("ViewFileButton"), QStringLiteral("View File"), 100, 36);
+    m_folderButton = MakePageButton(this, QStringLiteral("FolderButton"), tr("Find File"), 100, 36);
+    m_viewFileButton = MakePageButton(this, QStringLiteral("ViewFileButton"), tr("View File"), 100, 36);
     row->addStretch();
     row->addWidget(m_folderButton);
     row->addSpacing(40);
@@ -95,8 +95,8 @@ void MainPage::build()
 
     QWidget* fileStrip = MakePageRow(this, 56, &row, new PictureBar);
     fileStrip->setObjectName(QStringLiteral("Image2"));
-    m_fileNameButton = MakePageButton(fileStrip, QStringLiteral("FileNameButton"), QStringLiteral("Filename"), 100, 35);
-    m_resetButton = MakePageButton(fileStrip, QStringLiteral("ResetButton"), QStringLiteral("Reset"), 80, 35);
+    m_fileNameButton = MakePageButton(fileStrip, QStringLiteral("FileNameButton"), tr("Filename"), 100, 35);
+    m_resetButton = MakePageButton(fileStrip, QStringLiteral("ResetButton"), tr("Reset"), 80, 35);
     row->addWidget(m_fileNameButton);
     row->addStretch();
     row->addWidget(m_resetButton);
@@ -105,8 +105,8 @@ void MainPage::build()
     QWidget* setupStrip = MakePageRow(this, 56, &row, new PictureBar);
     setupStrip->setObjectName(QStringLiteral("Image1"));
     m_settingsButton =
-        MakePageButton(setupStrip, QStringLiteral("SettingsButton"), QStringLiteral("Settings"), 100, 35);
-    m_helpButton = MakePageButton(setupStrip, QStringLiteral("HelpButton"), QStringLiteral("Help"), 80, 35);
+        MakePageButton(setupStrip, QStringLiteral("SettingsButton"), tr("Settings"), 100, 35);
+    m_helpButton = MakePageButton(setupStrip, QStringLiteral("HelpButton"), tr("Help"), 80, 35);
     row->addWidget(m_settingsButton);
     row->addStretch();
     row->addWidget(m_helpButton);
@@ -137,22 +137,22 @@ void MainPage::setKeyboardOrder()
 void MainPage::setAccessibleNames()
 {
     SetAccessibleWords({
-        {m_statusButton, "Status", "Ask Brevant for its status and machines"},
-        {m_sendButton, "Send", "Send the chosen file to the machine"},
-        {m_receiveButton, "Receive", "Receive a file from the machine"},
-        {m_machines, "Machine", "Machine that Brevant sends to and receives from"},
-        {m_folderButton, "Find File", "Browse the PC's folders"},
-        {m_viewFileButton, "View File", "Read the chosen program"},
-        {m_fileNameButton, "Filename", "Type a file name in the current folder"},
-        {m_resetButton, "Reset", "Cancel what Brevant is doing"},
-        {m_settingsButton, "Settings", "Server address and port"},
-        {m_helpButton, "Help", "Operating instructions"},
+        {m_statusButton, tr("Status"), tr("Ask Brevant for its status and machines")},
+        {m_sendButton, tr("Send"), tr("Send the chosen file to the machine")},
+        {m_receiveButton, tr("Receive"), tr("Receive a file from the machine")},
+        {m_machines, tr("Machine"), tr("Machine that Brevant sends to and receives from")},
+        {m_folderButton, tr("Find File"), tr("Browse the PC's folders")},
+        {m_viewFileButton, tr("View File"), tr("Read the chosen program")},
+        {m_fileNameButton, tr("Filename"), tr("Type a file name in the current folder")},
+        {m_resetButton, tr("Reset"), tr("Cancel what Brevant is doing")},
+        {m_settingsButton, tr("Settings"), tr("Server address and port")},
+        {m_helpButton, tr("Help"), tr("Operating instructions")},
     });
     // On Linux a reader names an entry box by the label that labels it and reads the box's own name as its text.
     m_machineCaption->setBuddy(m_machines);
     // Labels that show server or operator text keep that text as their name; the description says what it is.
-    m_status->setAccessibleDescription(QStringLiteral("Server status"));
-    m_fileName->setAccessibleDescription(QStringLiteral("Chosen file"));
+    m_status->setAccessibleDescription(tr("Server status"));
+    m_fileName->setAccessibleDescription(tr("Chosen file"));
 }
 
 void MainPage::setStatus(const QString& text, int serverMode)

@@ -85,8 +85,8 @@ void SetKeyboardOrder(std::initializer_list<QWidget*> order)
 void SetAccessibleWords(std::initializer_list<ControlWords> controls)
 {
     for (const ControlWords& words : controls) {
-        if (words.name)
-            words.control->setAccessibleName(QString::fromUtf8(words.name));
-        words.control->setAccessibleDescription(QString::fromUtf8(words.description));
+        if (!words.name.isEmpty())
+            words.control->setAccessibleName(words.name);
+        words.control->setAccessibleDescription(words.description);
     }
 }

@@ -40,7 +40,8 @@ void SetKeyboardOrder(std::initializer_list<QWidget*> order);
 // caption of its label), and what they say it does. A control without a name of its own gets no name.
 struct ControlWords {
     QWidget* control;
-    const char* name;
-    const char* description;
+    // Empty for a control whose name is the text it shows.
+    QString name;
+    QString description;
 };
 void SetAccessibleWords(std::initializer_list<ControlWords> controls);

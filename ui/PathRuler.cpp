@@ -4,6 +4,8 @@
 #include "gcode/ArcGeometry.h"
 #include "ui/PathNumbers.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -100,11 +102,11 @@ QString PathRuler::text(ViewDirection direction, bool lathe) const
     if (lathe && up == 'X')
         dv *= 2;
     const bool diameter = lathe && (across == 'X' || up == 'X');
-    return QStringLiteral("Ruler: %1 mm; %2 %3, %4 %5%6")
+    return QCoreApplication::translate("PathRuler", "Ruler: %1 mm; %2 %3, %4 %5%6")
         .arg(PathNumbers::millimetres(distance))
         .arg(QLatin1Char(across))
         .arg(PathNumbers::millimetres(du))
         .arg(QLatin1Char(up))
         .arg(PathNumbers::millimetres(dv))
-        .arg(diameter ? QStringLiteral(" (X on the diameter)") : QString());
+        .arg(diameter ? QCoreApplication::translate("PathRuler", " (X on the diameter)") : QString());
 }

@@ -40,10 +40,11 @@ void SettingsPage::build(const QStringList& addressHistory)
     panel->setContentsMargins(19, 9, 19, 18);
     panel->setSpacing(6);
     m_backButton =
-        MakePageButton(metal, QStringLiteral("SettingsBackButton"), QStringLiteral("Back"), 61, 35, kBackButtonReach);
+        //: The settings page's Back also keeps the settings, and its button leaves about 47 pixels for the word.
+        MakePageButton(metal, QStringLiteral("SettingsBackButton"), tr("Back"), 61, 35, kBackButtonReach);
     panel->addWidget(m_backButton, 0, Qt::AlignLeft);
     panel->addStretch();
-    m_addressCaption = MakePageLabel(metal, QStringLiteral("Text2"), QStringLiteral("Brevant IP Address:"), 20);
+    m_addressCaption = MakePageLabel(metal, QStringLiteral("Text2"), tr("Brevant IP Address:"), 20);
     m_addressCaption->setAlignment(Qt::AlignCenter);
     panel->addWidget(m_addressCaption);
     m_address = new AddressComboBox(metal);
@@ -55,7 +56,7 @@ void SettingsPage::build(const QStringList& addressHistory)
     m_address->setEditText(QString());
     panel->addWidget(m_address, 0, Qt::AlignHCenter);
     panel->addSpacing(8);
-    m_portCaption = MakePageLabel(metal, QStringLiteral("Text3"), QStringLiteral("Port Number:"), 20);
+    m_portCaption = MakePageLabel(metal, QStringLiteral("Text3"), tr("Port Number:"), 20);
     m_portCaption->setAlignment(Qt::AlignCenter);
     panel->addWidget(m_portCaption);
     m_port = new QLineEdit(QStringLiteral("80"), metal);
@@ -67,7 +68,7 @@ void SettingsPage::build(const QStringList& addressHistory)
     panel->addWidget(m_port, 0, Qt::AlignHCenter);
     panel->addStretch();
     m_connectionButton =
-        MakePageButton(metal, QStringLiteral("ConnectionButton"), QStringLiteral("Check Connection"), 159, 36);
+        MakePageButton(metal, QStringLiteral("ConnectionButton"), tr("Check Connection"), 159, 36);
     panel->addWidget(m_connectionButton, 0, Qt::AlignHCenter);
     column->addWidget(upper);
 
@@ -98,11 +99,11 @@ void SettingsPage::setKeyboardOrder()
 void SettingsPage::setAccessibleNames()
 {
     SetAccessibleWords({
-        {m_backButton, "Back", "Back to the main page, saving changed settings"},
-        {m_address, "Brevant IP Address", "Address of the PC that runs Brevant"},
-        {m_port, "Port Number", "Port of Brevant's remote control"},
-        {m_connectionButton, "Check Connection", "Check the connection to Brevant"},
-        {m_connection, nullptr, "Connection check result"},
+        {m_backButton, tr("Back"), tr("Back to the main page, saving changed settings")},
+        {m_address, tr("Brevant IP Address"), tr("Address of the PC that runs Brevant")},
+        {m_port, tr("Port Number"), tr("Port of Brevant's remote control")},
+        {m_connectionButton, tr("Check Connection"), tr("Check the connection to Brevant")},
+        {m_connection, QString(), tr("Connection check result")},
     });
     // On Linux a reader names an entry box by the label that labels it and reads the box's own name as its text.
     m_addressCaption->setBuddy(m_address);

@@ -29,9 +29,9 @@ void ViewPage::build()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     m_backButton =
-        MakePageButton(this, QStringLiteral("ViewBackButton"), QStringLiteral("Back"), 73, 35, kToolBarBackButtonReach);
+        MakePageButton(this, QStringLiteral("ViewBackButton"), tr("Back"), 73, 35, kToolBarBackButtonReach);
     m_backButton->setFont(PixelFont(15));
-    QLabel* title = MakePageLabel(this, QStringLiteral("Label8"), QStringLiteral("View File"), 18);
+    QLabel* title = MakePageLabel(this, QStringLiteral("Label8"), tr("View File"), 18);
     buildTools();
     column->addWidget(MakePageToolBar(this, m_backButton, title, m_tools));
 
@@ -62,13 +62,13 @@ void ViewPage::buildTools()
     auto* tools = new QHBoxLayout(m_tools);
     tools->setContentsMargins(0, 0, 0, 0);
     tools->setSpacing(0);
-    m_pathButton = MakePageButton(m_tools, QStringLiteral("ViewPathButton"), QStringLiteral("Path"), 73, 35,
+    m_pathButton = MakePageButton(m_tools, QStringLiteral("ViewPathButton"), tr("Path"), 73, 35,
                                   kToolBarRightButtonReach);
     m_pathButton->setFont(PixelFont(15));
     // Shown pressed while the picture is shown.
     m_pathButton->setCheckable(true);
     tools->addWidget(m_pathButton);
-    m_findButton = MakePageButton(m_tools, QStringLiteral("ViewFindButton"), QStringLiteral("Find"), 73, 35,
+    m_findButton = MakePageButton(m_tools, QStringLiteral("ViewFindButton"), tr("Find"), 73, 35,
                                   kToolBarRightButtonReach);
     m_findButton->setFont(PixelFont(15));
     // Shown pressed while the find bar is open; pressed again, it closes the bar.
@@ -99,12 +99,12 @@ void ViewPage::setKeyboardOrder()
 void ViewPage::setAccessibleNames()
 {
     SetAccessibleWords({
-        {m_backButton, "Back", "Back to the main page"},
-        {m_pathButton, "Path", "Shows the program's toolpath as a picture"},
-        {m_findButton, "Find", "Find text in the program"},
-        {m_caption, nullptr, "File shown"},
+        {m_backButton, tr("Back"), tr("Back to the main page")},
+        {m_pathButton, tr("Path"), tr("Shows the program's toolpath as a picture")},
+        {m_findButton, tr("Find"), tr("Find text in the program")},
+        {m_caption, QString(), tr("File shown")},
     });
-    m_text->setAccessibleName(QStringLiteral("Program text"));
+    m_text->setAccessibleName(tr("Program text"));
 }
 
 void ViewPage::setCaption(const QString& text)
