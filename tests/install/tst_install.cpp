@@ -46,6 +46,7 @@ private slots:
     void shareFiles_installed_data();
     void shareFiles_installed();
     void desktopEntry_namesInstalledProgramAndIcon();
+    void metainfo_namesInstalledDesktopEntryAndPrograms();
     void icon_isSquareSvg();
     void installedSim_servesTheDemoWorkshop();
     void installedFarolin_staysUp();
@@ -88,6 +89,7 @@ void TestInstall::shareFiles_installed_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("desktop entry") << "share/applications/farolin.desktop";
     QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/farolin.svg";
+    QTest::newRow("metainfo") << "share/metainfo/example.kelvarn.Farolin.metainfo.xml";
     QTest::newRow("farolin-cli manual page") << "share/man/man1/farolin-cli.1.gz";
     QTest::newRow("demo machines") << "share/farolin/demo/machines.ini";
     QTest::newRow("demo program") << "share/farolin/demo/workshop/MILL/O1000.NC";
@@ -111,6 +113,30 @@ void TestInstall::desktopEntry_namesInstalledProgramAndIcon()
     const QString icon = entry.value(QStringLiteral("Icon")).toString();
     QVERIFY2(QFileInfo::exists(installed(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(icon))),
              qPrintable(icon));
+}
+
+// A software centre finds the program's entry and commands by these names: a renamed desktop entry or program
+// leaves the metainfo pointing at nothing, which no validator of the metainfo file alone notices.
+void TestInstall::metainfo_namesInstalledDesktopEntryAndPrograms()
+{
+    QXmlStreamReader metainfo(
+        ReadAll(installed(QStringLiteral("share/metainfo/example.kelvarn.Farolin.metainfo.xml"))));
+    QStringList launchables;
+    QStringList binaries;
+    while (!metainfo.atEnd()) {
+        if (metainfo.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (metainfo.name() == u"launchable")
+            launchables << metainfo.readElementText();
+        else if (metainfo.name() == u"binary")
+            binaries << metainfo.readElementText();
+    }
+    QVERIFY2(!metainfo.hasError(), qPrintable(metainfo.errorString()));
+    QCOMPARE(launchables, QStringList({"farolin.desktop"}));
+    QVERIFY(QFileInfo(installed(QStringLiteral("share/applications/") + launchables.first())).isFile());
+    QCOMPARE(binaries, QStringList({"farolin", "farolin-cli"}));
+    for (const QString& binary : binaries)
+        QVERIFY2(QFileInfo(installed(QStringLiteral("bin/") + binary)).isExecutable(), qPrintable(binary));
 }
 
 void TestInstall::icon_isSquareSvg()
