@@ -4,13 +4,18 @@
 #include "cli/CommandRun.h"
 #include "session/Session.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 class CheckCommand : public Command
 {
 public:
     QString name() const override { return QStringLiteral("check"); }
-    QString description() const override { return QStringLiteral("Check the connection, as the settings page does"); }
+    QString description() const override
+    {
+        return QCoreApplication::translate("CheckCommand", "Check the connection, as the settings page does");
+    }
 
     ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override
     {
@@ -21,16 +26,19 @@ public:
         const Failure failure = check.connected() ? session.lastFailure() : check.failure;
         const RunEnd runEnd = EndForFailure(failure);
         const bool connected = failure.ok();
-        const QString report = connected
-                                   ? QStringLiteral("Connected to %1\nStatus: %2").arg(session.address(), check.status)
-                                   : runEnd.message;
         if (run.output().json()) {
+            // Scripts read the report in English.
+            const QString report =
+                connected ? QStringLiteral("Connected to %1\nStatus: %2").arg(session.address(), check.status)
+                          : runEnd.englishMessage;
             run.output().object({{"connected", connected},
                                  {"address", session.address()},
                                  {"port", session.port()},
                                  {"report", report}});
         } else if (connected) {
-            run.output().line(report);
+            //: %1 is the server's address, %2 the status it answered with.
+            run.output().line(QCoreApplication::translate("CheckCommand", "Connected to %1\nStatus: %2")
+                                  .arg(session.address(), check.status));
         }
         return run.end(runEnd);
     }

@@ -10,11 +10,36 @@
 #include "settings/ProductInfo.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
 
-const QString kUsageLine =
-    QStringLiteral("Usage: farolin-cli [--server HOST[:PORT]] [--machine NAME] [--json] COMMAND [ARG]");
+// The command line as it is typed: the option names and the capital placeholders are not words of a language.
+const QString kCommandLine =
+    QStringLiteral("farolin-cli [--server HOST[:PORT]] [--machine NAME] [--json] COMMAND [ARG]");
+
+QString Usage(const QString& commandLine)
+{
+    //: %1 is the command line's syntax, typed as shown.
+    return QCoreApplication::translate("CliApplication", "Usage: %1").arg(commandLine);
+}
+
+// One option of the help, its description in a column of its own.
+QString OptionHelp(const QString& option, const QString& description)
+{
+    return QStringLiteral("  %1 %2\n").arg(option, -26).arg(description);
+}
+
+// "A and B and C", the verbs an option goes with.
+QString JoinedWithAnd(const QStringList& names)
+{
+    QString text = names.value(0);
+    for (qsizetype i = 1; i < names.size(); ++i) {
+        //: Joins two verb names (or a list of them and one more): "send and receive".
+        text = QCoreApplication::translate("CliApplication", "%1 and %2").arg(text, names.at(i));
+    }
+    return text;
+}
 
 struct Server {
     QString host;
@@ -39,7 +64,9 @@ bool ParseServer(const QString& text, Server& server)
 ExitStatus UsageError(CliOutput& output, const QString& reason)
 {
     output.message(reason);
-    output.errorLine(kUsageLine + QStringLiteral(" (farolin-cli --help lists the commands)"));
+    //: %1 is the usage line.
+    output.errorLine(QCoreApplication::translate("CliApplication", "%1 (farolin-cli --help lists the commands)")
+                         .arg(Usage(kCommandLine)));
     return ExitStatus::Usage;
 }
 
@@ -47,21 +74,33 @@ ExitStatus UsageError(CliOutput& output, const QString& reason)
 
 static QString CommonOptionsHelp()
 {
-    return QStringLiteral("Options of every command:\n"
-                          "  --server HOST[:PORT]       Brevant's address (default: the one in Farolin's settings)\n"
-                          "  --machine NAME             Pick this machine first, as the window's drop-down does\n"
-                          "  --json                     One JSON object per result\n"
-                          "  --help, --version\n"
-                          "\nExit status: 0 done, 1 refused, not a Brevant reply, or transfer not finished, 2 bad "
-                          "usage, 3 server not reached or an HTTP error, 130 Ctrl+C.\n");
+    return QCoreApplication::translate("CliApplication", "Options of every command:") + u'\n' +
+           OptionHelp(QStringLiteral("--server HOST[:PORT]"),
+                      QCoreApplication::translate("CliApplication",
+                                                  "Brevant's address (default: the one in Farolin's settings)")) +
+           OptionHelp(QStringLiteral("--machine NAME"),
+                      QCoreApplication::translate("CliApplication",
+                                                  "Pick this machine first, as the window's drop-down does")) +
+           OptionHelp(QStringLiteral("--json"),
+                      QCoreApplication::translate("CliApplication", "One JSON object per result")) +
+           QStringLiteral("  --help, --version\n\n") +
+           //: The process's exit statuses: the numbers are what a script sees.
+           QCoreApplication::translate("CliApplication",
+                                       "Exit status: 0 done, 1 refused, not a Brevant reply, or transfer not finished, "
+                                       "2 bad usage, 3 server not reached or an HTTP error, 130 Ctrl+C.") +
+           u'\n';
 }
 
 QString CliUsage()
 {
-    QString text = kUsageLine + QStringLiteral("\n\nCommands:\n");
+    QString text = Usage(kCommandLine) + QStringLiteral("\n\n") +
+                   //: The heading of the list of verbs.
+                   QCoreApplication::translate("CliApplication", "Commands:") + u'\n';
     for (const auto& command : AllCommands())
         text += QStringLiteral("  %1 %2\n").arg(command->synopsis(), -26).arg(command->description());
-    return text + QStringLiteral("\nfarolin-cli COMMAND --help tells more of one command.\n\n") + CommonOptionsHelp();
+    return text + u'\n' +
+           QCoreApplication::translate("CliApplication", "farolin-cli COMMAND --help tells more of one command.") +
+           QStringLiteral("\n\n") + CommonOptionsHelp();
 }
 
 ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const SessionTimings& timings)
@@ -100,16 +139,17 @@ ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const Session
         return ExitStatus::Done;
     }
     if (positional.isEmpty())
-        return UsageError(output, QStringLiteral("no command given"));
+        return UsageError(output, QCoreApplication::translate("CliApplication", "no command given"));
     const Command* command = nullptr;
     for (const auto& candidate : commands) {
         if (candidate->name() == positional.first())
             command = candidate.get();
     }
     if (!command)
-        return UsageError(output, QStringLiteral("unknown command \"%1\"").arg(positional.first()));
+        return UsageError(
+            output, QCoreApplication::translate("CliApplication", "unknown command \"%1\"").arg(positional.first()));
     if (parser.isSet(helpOption)) {
-        output.line(command->help(QStringLiteral("Usage: farolin-cli [options]"), CommonOptionsHelp()).trimmed());
+        output.line(command->help(Usage(QStringLiteral("farolin-cli [options]")), CommonOptionsHelp()).trimmed());
         return ExitStatus::Done;
     }
     for (const QString& name : verbOptionNames) {
@@ -125,27 +165,38 @@ ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const Session
                 }
             }
         }
-        if (!own)
-            return UsageError(output,
-                              QStringLiteral("--%1 goes with %2 only").arg(name, takers.join(QStringLiteral(" and "))));
+        if (!own) {
+            //: %1 is an option's name, %2 the verbs it belongs to.
+            return UsageError(output, QCoreApplication::translate("CliApplication", "--%1 goes with %2 only")
+                                          .arg(name, JoinedWithAnd(takers)));
+        }
     }
     const bool takesArgument = !command->argumentName().isEmpty();
     const bool needsArgument = command->needsArgument(parser);
-    if (needsArgument && (positional.size() < 2 || positional.at(1).isEmpty()))
-        return UsageError(output, QStringLiteral("%1 needs %2").arg(command->name(), command->argumentName()));
-    if (positional.size() > (needsArgument ? 2 : 1))
-        return UsageError(output,
-                          needsArgument
-                              ? QStringLiteral("%1 takes one argument: %2").arg(command->name(), command->synopsis())
-                              : QStringLiteral("%1 takes no argument").arg(command->name()));
+    if (needsArgument && (positional.size() < 2 || positional.at(1).isEmpty())) {
+        //: %1 is a verb, %2 the placeholder of its argument (PATH, FOLDER).
+        return UsageError(
+            output,
+            QCoreApplication::translate("CliApplication", "%1 needs %2").arg(command->name(), command->argumentName()));
+    }
+    if (positional.size() > (needsArgument ? 2 : 1)) {
+        //: %1 is a verb, %2 how it is typed.
+        const QString oneArgument = QCoreApplication::translate("CliApplication", "%1 takes one argument: %2")
+                                        .arg(command->name(), command->synopsis());
+        const QString noArgument =
+            QCoreApplication::translate("CliApplication", "%1 takes no argument").arg(command->name());
+        return UsageError(output, needsArgument ? oneArgument : noArgument);
+    }
     const QString optionsProblem = command->checkOptions(parser);
     if (!optionsProblem.isEmpty())
         return UsageError(output, optionsProblem);
     if (parser.isSet(machineOption) && parser.value(machineOption).isEmpty())
-        return UsageError(output, QStringLiteral("--machine needs a machine name"));
+        return UsageError(output, QCoreApplication::translate("CliApplication", "--machine needs a machine name"));
     Server server;
     if (parser.isSet(serverOption) && !ParseServer(parser.value(serverOption), server))
-        return UsageError(output, QStringLiteral("--server needs HOST or HOST:PORT with a port from 1 to 65535"));
+        return UsageError(output,
+                          QCoreApplication::translate("CliApplication",
+                                                      "--server needs HOST or HOST:PORT with a port from 1 to 65535"));
 
     CommandOptions options;
     options.argument = takesArgument ? positional.value(1) : QString();
@@ -164,12 +215,15 @@ ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const Session
     const bool haveSettings = IniStore(session.SettingsFileName()).exists();
     if (haveSettings)
         session.LoadSettings();
-    if (parser.isSet(serverOption))
+    if (parser.isSet(serverOption)) {
         session.setServer(server.host, server.port.isEmpty() ? QStringLiteral("80") : server.port);
-    else if (!haveSettings || session.address().isEmpty())
-        return UsageError(output, QStringLiteral("no server address: give --server HOST[:PORT], or set one on "
-                                                 "Farolin's settings page (%1)")
+    } else if (!haveSettings || session.address().isEmpty()) {
+        //: %1 is the settings file's name.
+        return UsageError(output, QCoreApplication::translate("CliApplication",
+                                                              "no server address: give --server HOST[:PORT], or set "
+                                                              "one on Farolin's settings page (%1)")
                                       .arg(session.SettingsFileName()));
+    }
     const QString notice = SettingsNotice(IniStore(session.SettingsFileName()), session);
     if (!notice.isEmpty())
         output.message(notice);

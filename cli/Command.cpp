@@ -1,5 +1,7 @@
 #include "cli/Command.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // "--mask MASK" or "--wait".
@@ -28,7 +30,8 @@ QString Command::help(const QString& usagePrefix, const QString& commonOptions) 
     QString text = usagePrefix + u' ' + synopsis() + QStringLiteral("\n\n") + description() + u'\n';
     const QList<QCommandLineOption> own = options();
     if (!own.isEmpty()) {
-        text += QStringLiteral("\nOptions of %1:\n").arg(name());
+        //: The heading of a verb's own options; %1 is the verb.
+        text += u'\n' + QCoreApplication::translate("Command", "Options of %1:").arg(name()) + u'\n';
         for (const QCommandLineOption& option : own)
             text += QStringLiteral("  %1 %2\n").arg(OptionText(option), -26).arg(option.description());
     }

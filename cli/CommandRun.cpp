@@ -20,6 +20,7 @@ int FindRow(const ListRows& rows, const QString& name, bool folder)
             if (rows.isFolder(i) != folder)
                 continue;
             const QString text = rows.text(i);
+            // The session keeps the placeholder row's text in English whatever the window shows.
             if (text.compare(name, cs) == 0 && text != kNoSubfolders)
                 return i;
         }
@@ -86,9 +87,12 @@ bool CommandRun::openMachine()
             index = i;
     }
     if (index < 0) {
-        return fail(ExitStatus::Refused, QStringLiteral("the server lists no machine %1 (it lists: %2)")
-                                             .arg(wanted, machines.isEmpty() ? QStringLiteral("none")
-                                                                             : machines.join(QStringLiteral(", "))));
+        //: No machine at all, in "it lists: none".
+        const QString none = QCoreApplication::translate("CommandRun", "none");
+        //: %1 is the machine asked for, %2 the machines the server has, or "none".
+        return fail(ExitStatus::Refused,
+                    QCoreApplication::translate("CommandRun", "the server lists no machine %1 (it lists: %2)")
+                        .arg(wanted, machines.isEmpty() ? none : machines.join(QStringLiteral(", "))));
     }
     // A drop-down sends nothing when the item picked is the one already shown.
     if (index == m_session.selectedMachineIndex())
@@ -98,8 +102,10 @@ bool CommandRun::openMachine()
     if (!exchangeSucceeded())
         return false;
     if (!SameTextAscii(m_session.GetSelectedMachine(), machines.value(index)))
+        //: %1 is the machine asked for, %2 the server's status.
         return fail(ExitStatus::Refused,
-                    QStringLiteral("the server did not switch to %1: %2").arg(wanted, m_session.lastStatus()));
+                    QCoreApplication::translate("CommandRun", "the server did not switch to %1: %2")
+                        .arg(wanted, m_session.lastStatus()));
     return true;
 }
 
@@ -110,7 +116,9 @@ bool CommandRun::openFolder(const QString& name)
     const QString before = m_session.currentPath();
     const int row = FindRow(m_session.rows(), name, true);
     if (row < 0)
-        return fail(ExitStatus::Refused, QStringLiteral("%1 has no folder %2").arg(before, name));
+        //: %1 is the current folder's path on the server, %2 the folder asked for.
+        return fail(ExitStatus::Refused,
+                    QCoreApplication::translate("CommandRun", "%1 has no folder %2").arg(before, name));
     m_session.RowTapped(row);
     m_session.OpenTappedFolder();
     if (!exchangeSucceeded())

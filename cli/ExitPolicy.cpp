@@ -1,5 +1,30 @@
 #include "cli/ExitPolicy.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// A message the session already worded, passed on as it is.
+RunEnd Passed(ExitStatus status, const QString& message)
+{
+    return {status, message, message};
+}
+
+// A message of this file, marked with QT_TRANSLATE_NOOP so that the English stays at hand for --json.
+RunEnd Worded(ExitStatus status, const char* text)
+{
+    return {status, QCoreApplication::translate("ExitPolicy", text), QString::fromLatin1(text)};
+}
+
+// The same with one detail in place of its %1.
+RunEnd Worded(ExitStatus status, const char* pattern, const QString& detail)
+{
+    return {status, QCoreApplication::translate("ExitPolicy", pattern).arg(detail),
+            QString::fromLatin1(pattern).arg(detail)};
+}
+
+} // namespace
+
 RunEnd EndForFailure(const Failure& failure)
 {
     const QString& message = failure.message;
@@ -7,25 +32,28 @@ RunEnd EndForFailure(const Failure& failure)
     case FailureKind::None:
         return {};
     case FailureKind::NoAddress:
-        return {ExitStatus::Usage, message};
+        return Passed(ExitStatus::Usage, message);
     case FailureKind::NotSent:
-        return {ExitStatus::Refused, QStringLiteral("the request could not be made: ") + message};
+        return Worded(ExitStatus::Refused, QT_TRANSLATE_NOOP("ExitPolicy", "the request could not be made: %1"),
+                      message);
     case FailureKind::NotReached:
-        return {ExitStatus::Unreachable, QStringLiteral("cannot reach the server: ") + message};
+        return Worded(ExitStatus::Unreachable, QT_TRANSLATE_NOOP("ExitPolicy", "cannot reach the server: %1"), message);
     case FailureKind::HttpError:
-        return {ExitStatus::Unreachable, QStringLiteral("the server answered with an error: ") + message};
+        return Worded(ExitStatus::Unreachable, QT_TRANSLATE_NOOP("ExitPolicy", "the server answered with an error: %1"),
+                      message);
     case FailureKind::BadReply:
-        return {ExitStatus::Refused, QStringLiteral("the server's reply could not be used: ") + message};
+        return Worded(ExitStatus::Refused, QT_TRANSLATE_NOOP("ExitPolicy", "the server's reply could not be used: %1"),
+                      message);
     case FailureKind::CutShort:
-        return {ExitStatus::Refused, message};
+        return Passed(ExitStatus::Refused, message);
     case FailureKind::EmptyReply:
-        return {ExitStatus::Refused, QStringLiteral("the server sent an empty reply")};
+        return Worded(ExitStatus::Refused, QT_TRANSLATE_NOOP("ExitPolicy", "the server sent an empty reply"));
     case FailureKind::Refused:
-        return {ExitStatus::Refused, QStringLiteral("the server refused: ") + message};
+        return Worded(ExitStatus::Refused, QT_TRANSLATE_NOOP("ExitPolicy", "the server refused: %1"), message);
     case FailureKind::Cancelled:
-        return {ExitStatus::Interrupted, message};
+        return Passed(ExitStatus::Interrupted, message);
     }
-    return {ExitStatus::Refused, message};
+    return Passed(ExitStatus::Refused, message);
 }
 
 RunEnd EndForTransfer(TransferEnd end, const QString& status, int pollLimit)
@@ -35,10 +63,13 @@ RunEnd EndForTransfer(TransferEnd end, const QString& status, int pollLimit)
     case TransferEnd::Running:
         return {};
     case TransferEnd::Cancelled:
-        return {ExitStatus::Refused, QStringLiteral("the transfer was cancelled: ") + status};
+        //: %1 is the server's status as it reported the cancel.
+        return Worded(ExitStatus::Refused, QT_TRANSLATE_NOOP("ExitPolicy", "the transfer was cancelled: %1"), status);
     case TransferEnd::Unfinished:
-        return {ExitStatus::Refused,
-                QStringLiteral("no end of the transfer was reported after %1 polls").arg(pollLimit)};
+        //: %1 is how many times the server was asked for the transfer's progress.
+        return Worded(ExitStatus::Refused,
+                      QT_TRANSLATE_NOOP("ExitPolicy", "no end of the transfer was reported after %1 polls"),
+                      QString::number(pollLimit));
     }
     return {};
 }

@@ -6,10 +6,12 @@
 
 #include <QString>
 
-// How a run ends: its exit status, and what standard error is told (nothing when it is done).
+// How a run ends: its exit status, and what standard error is told (nothing when it is done). The message is for
+// people, in their language; englishMessage is the same in English, for --json, which scripts read.
 struct RunEnd {
     ExitStatus status = ExitStatus::Done;
     QString message;
+    QString englishMessage;
 };
 
 // The end of a run whose exchange failed, by the failure's kind alone: 3 only when the server was not reached or

@@ -4,6 +4,7 @@
 #include "cli/CommandRun.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
 
@@ -13,13 +14,15 @@ public:
     QString name() const override { return QStringLiteral("ls"); }
     QString description() const override
     {
-        return QStringLiteral("List the current folder; with --mask, set the file filter first (Filter)");
+        //: Filter is the folder page's button of that name.
+        return QCoreApplication::translate("ListCommand",
+                                           "List the current folder; with --mask, set the file filter first (Filter)");
     }
     QList<QCommandLineOption> options() const override { return {m_mask}; }
     QString checkOptions(const QCommandLineParser& parser) const override
     {
         if (parser.isSet(m_mask) && parser.value(m_mask).isEmpty())
-            return QStringLiteral("--mask needs a file filter such as *.NC");
+            return QCoreApplication::translate("ListCommand", "--mask needs a file filter such as *.NC");
         return QString();
     }
 
@@ -40,16 +43,21 @@ public:
     }
 
 private:
-    const QCommandLineOption m_mask{QStringLiteral("mask"),
-                                    QStringLiteral("Set the file filter first, as the Filter button does"),
-                                    QStringLiteral("MASK")};
+    const QCommandLineOption m_mask{
+        QStringLiteral("mask"),
+        //: Filter is the folder page's button of that name.
+        QCoreApplication::translate("ListCommand", "Set the file filter first, as the Filter button does"),
+        QStringLiteral("MASK")};
 };
 
 class HomeCommand : public Command
 {
 public:
     QString name() const override { return QStringLiteral("home"); }
-    QString description() const override { return QStringLiteral("Go to the machine's home folder and list it"); }
+    QString description() const override
+    {
+        return QCoreApplication::translate("HomeCommand", "Go to the machine's home folder and list it");
+    }
 
     ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override
     {
@@ -64,7 +72,10 @@ class UpCommand : public Command
 {
 public:
     QString name() const override { return QStringLiteral("up"); }
-    QString description() const override { return QStringLiteral("Go up one folder and list it"); }
+    QString description() const override
+    {
+        return QCoreApplication::translate("UpCommand", "Go up one folder and list it");
+    }
 
     ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override
     {
@@ -81,7 +92,7 @@ public:
     QString name() const override { return QStringLiteral("cd"); }
     QString description() const override
     {
-        return QStringLiteral("Go into a subfolder of the current folder and list it");
+        return QCoreApplication::translate("CdCommand", "Go into a subfolder of the current folder and list it");
     }
     QString argumentName() const override { return QStringLiteral("FOLDER"); }
 

@@ -12,6 +12,7 @@
 #include "session/Session.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 
@@ -37,7 +38,8 @@ public:
     QString name() const override { return QStringLiteral("path"); }
     QString description() const override
     {
-        return QStringLiteral("Read a program's toolpath: its extents, lengths, estimated time and skipped lines");
+        return QCoreApplication::translate(
+            "PathCommand", "Read a program's toolpath: its extents, lengths, estimated time and skipped lines");
     }
     QString argumentName() const override { return QStringLiteral("PATH"); }
     QList<QCommandLineOption> options() const override { return {m_svg, m_png, m_view, m_file, m_type}; }
@@ -47,18 +49,25 @@ public:
     QString checkOptions(const QCommandLineParser& parser) const override
     {
         if (parser.isSet(m_file) && parser.value(m_file).isEmpty())
-            return QStringLiteral("--file needs a file name");
+            return QCoreApplication::translate("PathCommand", "--file needs a file name");
         const QString type = parser.value(m_type);
-        if (parser.isSet(m_type) && type != u"auto" && type != u"mill" && type != u"lathe")
-            return QStringLiteral("--type is auto, mill or lathe");
-        if (parser.isSet(m_svg) && parser.isSet(m_png))
-            return QStringLiteral("give --svg or --png, not both");
-        for (const QCommandLineOption& picture : {m_svg, m_png}) {
-            if (parser.isSet(picture) && parser.value(picture).isEmpty())
-                return QStringLiteral("--%1 needs a file name").arg(picture.names().constFirst());
+        if (parser.isSet(m_type) && type != u"auto" && type != u"mill" && type != u"lathe") {
+            //: The values --type takes, typed as shown.
+            return QCoreApplication::translate("PathCommand", "--type is auto, mill or lathe");
         }
-        if (parser.isSet(m_view) && !ViewDirectionFromName(parser.value(m_view)))
-            return QStringLiteral("--view is top, front, side or iso");
+        if (parser.isSet(m_svg) && parser.isSet(m_png))
+            return QCoreApplication::translate("PathCommand", "give --svg or --png, not both");
+        for (const QCommandLineOption& picture : {m_svg, m_png}) {
+            if (parser.isSet(picture) && parser.value(picture).isEmpty()) {
+                //: %1 is the option's name, svg or png.
+                return QCoreApplication::translate("PathCommand", "--%1 needs a file name")
+                    .arg(picture.names().constFirst());
+            }
+        }
+        if (parser.isSet(m_view) && !ViewDirectionFromName(parser.value(m_view))) {
+            //: The values --view takes, typed as shown.
+            return QCoreApplication::translate("PathCommand", "--view is top, front, side or iso");
+        }
         return QString();
     }
 
@@ -68,9 +77,11 @@ public:
         GCodeReader::Options options;
         if (parser.isSet(m_file)) {
             QFile file(parser.value(m_file));
-            if (!file.open(QIODevice::ReadOnly))
-                return run.end(ExitStatus::Refused,
-                               QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
+            if (!file.open(QIODevice::ReadOnly)) {
+                //: %1 is the file's name, %2 why it could not be read.
+                return run.end(ExitStatus::Refused, QCoreApplication::translate("PathCommand", "cannot read %1: %2")
+                                                        .arg(file.fileName(), file.errorString()));
+            }
             // Read as the view page reads what the server sends, but for the UTF-16 an editor here may have saved,
             // which its byte-order mark tells.
             const QByteArray bytes = file.readAll();
@@ -79,9 +90,12 @@ public:
         } else {
             if (!run.openMachine() || !run.chooseFile(run.options().argument) || !run.click(CommandType::ViewFile))
                 return run.status();
-            if (!run.view().viewShown() || run.view().program().isEmpty())
+            if (!run.view().viewShown() || run.view().program().isEmpty()) {
+                //: %1 is the program's path on the server.
                 return run.end(ExitStatus::Refused,
-                               QStringLiteral("empty file or bad file format: ") + run.session().fileName());
+                               QCoreApplication::translate("PathCommand", "empty file or bad file format: %1")
+                                   .arg(run.session().fileName()));
+            }
             text = run.view().program().text();
             options.receivedLength = run.view().program().sourceLength();
         }
@@ -99,7 +113,8 @@ public:
             const bool written = svg ? WriteToolpathSvg(fileName, path, draw, kPictureSize)
                                      : WriteToolpathPng(fileName, path, draw, kPictureSize);
             if (!written)
-                return run.end(ExitStatus::Refused, QStringLiteral("cannot write %1").arg(fileName));
+                return run.end(ExitStatus::Refused,
+                               QCoreApplication::translate("PathCommand", "cannot write %1").arg(fileName));
         }
         if (run.output().json()) {
             run.output().object(ToolpathSummary(path));
@@ -116,50 +131,80 @@ private:
     static void printSummary(CliOutput& output, const Toolpath& path)
     {
         const Extents& extents = path.extents();
-        output.line(QStringLiteral("%1 program%2, %3 segments, %4 holes")
-                        .arg(path.isLathe() ? QStringLiteral("Lathe") : QStringLiteral("Mill"),
-                             path.machineGuessed() ? QStringLiteral(" (guessed)") : QString())
-                        .arg(path.segments().size())
-                        .arg(path.holes().size()));
-        if (path.hasNote(PathNote::Kind::MachineUncertain))
-            output.line(PathNote::describe(PathNote::Kind::MachineUncertain));
+        output.line(machineLine(path).arg(path.segments().size()).arg(path.holes().size()));
+        if (path.hasNote(PathNote::Kind::MachineUncertain)) {
+            output.line(QCoreApplication::translate(PathNote::kTranslationContext,
+                                                    PathNote::sourceText(PathNote::Kind::MachineUncertain)));
+        }
         const char* axes[] = {"X", "Y", "Z"};
         const float mins[] = {extents.min.x, extents.min.y, extents.min.z};
         const float maxs[] = {extents.max.x, extents.max.y, extents.max.z};
         for (int axis = 0; axis < 3; ++axis) {
-            output.line(QStringLiteral("%1 %2 .. %3 mm")
+            //: %1 is an axis letter (X, Y or Z), %2 and %3 its least and greatest position.
+            output.line(QCoreApplication::translate("PathCommand", "%1 %2 .. %3 mm")
                             .arg(QLatin1String(axes[axis]), Millimetres(mins[axis]), Millimetres(maxs[axis])));
         }
-        output.line(QStringLiteral("Feed %1 mm, rapid %2 mm")
+        //: The lengths of the feed moves and of the rapid moves.
+        output.line(QCoreApplication::translate("PathCommand", "Feed %1 mm, rapid %2 mm")
                         .arg(Millimetres(path.feedLength()), Millimetres(path.rapidLength())));
-        output.line(QStringLiteral("Estimated time %1 (rapids at %2 mm/min; without acceleration or tool changes)")
+        //: %1 is hours:minutes:seconds, %2 the rapid rate assumed.
+        output.line(QCoreApplication::translate(
+                        "PathCommand", "Estimated time %1 (rapids at %2 mm/min; without acceleration or tool changes)")
                         .arg(Duration(path.estimatedSeconds()))
                         .arg(path.rapidRate()));
         if (path.isCutShort())
-            output.line(QStringLiteral("The text looks cut short: no program end"));
-        if (path.skippedCount() > 0)
-            output.line(QStringLiteral("Skipped %1 lines:").arg(path.skippedCount()));
+            output.line(QCoreApplication::translate("PathCommand", "The text looks cut short: no program end"));
+        // The English says "lines" for any count, so the plural forms are the translation's alone.
+        const int skippedCount = static_cast<int>(path.skippedCount());
+        if (skippedCount > 0)
+            output.line(QCoreApplication::translate("PathCommand", "Skipped %n lines:", nullptr, skippedCount));
         for (const SkippedLine& skipped : path.skippedLines()) {
-            output.line(QStringLiteral("  line %1: %2 (%3)")
-                            .arg(skipped.line)
-                            .arg(skipped.text, SkippedLine::describe(skipped.reason)));
+            const QString reason =
+                QCoreApplication::translate(SkippedLine::kTranslationContext, SkippedLine::sourceText(skipped.reason));
+            //: %1 is the line's number, %2 its text, %3 why it was skipped.
+            output.line(QStringLiteral("  ") + QCoreApplication::translate("PathCommand", "line %1: %2 (%3)")
+                                                   .arg(skipped.line)
+                                                   .arg(skipped.text, reason));
         }
     }
 
-    const QCommandLineOption m_svg{QStringLiteral("svg"), QStringLiteral("Draw the toolpath into this SVG file"),
+    // The machine and the counts of segments and holes, for their %1 and %2: one whole sentence for each machine,
+    // as the window's machine button shows the same words on their own.
+    static QString machineLine(const Toolpath& path)
+    {
+        if (path.isLathe()) {
+            return path.machineGuessed()
+                       //: The machine was guessed from the program; %1 and %2 are counts.
+                       ? QCoreApplication::translate("PathCommand", "Lathe program (guessed), %1 segments, %2 holes")
+                       : QCoreApplication::translate("PathCommand", "Lathe program, %1 segments, %2 holes");
+        }
+        return path.machineGuessed()
+                   //: The machine was guessed from the program; %1 and %2 are counts.
+                   ? QCoreApplication::translate("PathCommand", "Mill program (guessed), %1 segments, %2 holes")
+                   : QCoreApplication::translate("PathCommand", "Mill program, %1 segments, %2 holes");
+    }
+
+    const QCommandLineOption m_svg{QStringLiteral("svg"),
+                                   QCoreApplication::translate("PathCommand", "Draw the toolpath into this SVG file"),
                                    QStringLiteral("FILE")};
-    const QCommandLineOption m_png{QStringLiteral("png"), QStringLiteral("Draw the toolpath into this PNG file"),
+    const QCommandLineOption m_png{QStringLiteral("png"),
+                                   QCoreApplication::translate("PathCommand", "Draw the toolpath into this PNG file"),
                                    QStringLiteral("FILE")};
     const QCommandLineOption m_view{QStringLiteral("view"),
-                                    QStringLiteral("Seen from the top (a lathe's working plane), front, side or "
-                                                   "obliquely (iso); default top"),
+                                    //: top, front, side and iso are the values --view takes, typed as shown.
+                                    QCoreApplication::translate("PathCommand",
+                                                                "Seen from the top (a lathe's working plane), front, "
+                                                                "side or obliquely (iso); default top"),
                                     QStringLiteral("top|front|side|iso")};
-    const QCommandLineOption m_file{QStringLiteral("file"),
-                                    QStringLiteral("Read this local file instead of a program on the server"),
-                                    QStringLiteral("FILE")};
-    const QCommandLineOption m_type{QStringLiteral("type"),
-                                    QStringLiteral("Read it as a mill or a lathe program (default: auto, a guess)"),
-                                    QStringLiteral("auto|mill|lathe")};
+    const QCommandLineOption m_file{
+        QStringLiteral("file"),
+        QCoreApplication::translate("PathCommand", "Read this local file instead of a program on the server"),
+        QStringLiteral("FILE")};
+    const QCommandLineOption m_type{
+        QStringLiteral("type"),
+        //: auto is the value --type takes for a guess.
+        QCoreApplication::translate("PathCommand", "Read it as a mill or a lathe program (default: auto, a guess)"),
+        QStringLiteral("auto|mill|lathe")};
 };
 
 } // namespace

@@ -40,6 +40,7 @@ void ResultPrinter::listing()
     for (int i = 0; i < rows.size(); ++i) {
         const ListRow row = rows.at(i);
         if (row.folder) {
+            // The session keeps the placeholder row's text in English whatever the window shows.
             if (row.text == kNoSubfolders)
                 continue;
             folders.append(QJsonObject{{"name", row.text}});

@@ -3,13 +3,18 @@
 #include "cli/CommandRun.h"
 #include "session/Session.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 class StatusCommand : public Command
 {
 public:
     QString name() const override { return QStringLiteral("status"); }
-    QString description() const override { return QStringLiteral("Show the server's status and current machine"); }
+    QString description() const override
+    {
+        return QCoreApplication::translate("StatusCommand", "Show the server's status and current machine");
+    }
 
     ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override
     {
@@ -24,7 +29,11 @@ class MachinesCommand : public Command
 {
 public:
     QString name() const override { return QStringLiteral("machines"); }
-    QString description() const override { return QStringLiteral("List the machines, the current one marked *"); }
+    QString description() const override
+    {
+        //: The list marks the current machine with a "*" before its name.
+        return QCoreApplication::translate("MachinesCommand", "List the machines, the current one marked *");
+    }
 
     ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override
     {
@@ -39,7 +48,10 @@ class ResetCommand : public Command
 {
 public:
     QString name() const override { return QStringLiteral("reset"); }
-    QString description() const override { return QStringLiteral("Reset the server, stopping a running transfer"); }
+    QString description() const override
+    {
+        return QCoreApplication::translate("ResetCommand", "Reset the server, stopping a running transfer");
+    }
 
     ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override
     {

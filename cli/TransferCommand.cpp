@@ -4,6 +4,7 @@
 #include "session/Session.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
 
@@ -19,8 +20,10 @@ public:
     QString description() const override
     {
         return m_command == CommandType::Send
-                   ? QStringLiteral("Send a program to the machine; --wait follows it to the end")
-                   : QStringLiteral("Receive a program from the machine; --wait follows it to the end");
+                   ? QCoreApplication::translate("TransferCommand",
+                                                 "Send a program to the machine; --wait follows it to the end")
+                   : QCoreApplication::translate("TransferCommand",
+                                                 "Receive a program from the machine; --wait follows it to the end");
     }
     QString argumentName() const override { return QStringLiteral("PATH"); }
     QList<QCommandLineOption> options() const override { return {m_wait}; }
@@ -30,7 +33,9 @@ public:
         if (!run.openMachine())
             return run.status();
         if (run.session().selectedMachineIndex() < 0)
-            return run.end(ExitStatus::Refused, QStringLiteral("the server names no current machine; give --machine"));
+            return run.end(
+                ExitStatus::Refused,
+                QCoreApplication::translate("TransferCommand", "the server names no current machine; give --machine"));
         if (!run.chooseFile(run.options().argument) || !run.click(m_command))
             return run.status();
         return run.finishTransfer(parser.isSet(m_wait));
@@ -38,15 +43,19 @@ public:
 
 private:
     CommandType m_command;
-    const QCommandLineOption m_wait{QStringLiteral("wait"),
-                                    QStringLiteral("Follow the transfer to its end, printing each new status")};
+    const QCommandLineOption m_wait{
+        QStringLiteral("wait"),
+        QCoreApplication::translate("TransferCommand", "Follow the transfer to its end, printing each new status")};
 };
 
 class WatchCommand : public Command
 {
 public:
     QString name() const override { return QStringLiteral("watch"); }
-    QString description() const override { return QStringLiteral("Follow the running transfer to its end"); }
+    QString description() const override
+    {
+        return QCoreApplication::translate("WatchCommand", "Follow the running transfer to its end");
+    }
 
     ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override
     {

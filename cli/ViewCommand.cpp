@@ -5,6 +5,7 @@
 #include "cli/CommandRun.h"
 #include "session/Session.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 namespace {
@@ -13,7 +14,10 @@ class ViewCommand : public Command
 {
 public:
     QString name() const override { return QStringLiteral("view"); }
-    QString description() const override { return QStringLiteral("Print a program's text"); }
+    QString description() const override
+    {
+        return QCoreApplication::translate("ViewCommand", "Print a program's text");
+    }
     QString argumentName() const override { return QStringLiteral("PATH"); }
 
     ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override
@@ -24,8 +28,11 @@ public:
             return run.status();
         const QString path = run.session().fileName();
         const ProgramText& program = run.view().program();
-        if (!run.view().viewShown() || program.isEmpty())
-            return run.end(ExitStatus::Refused, QStringLiteral("empty file or bad file format: ") + path);
+        if (!run.view().viewShown() || program.isEmpty()) {
+            //: %1 is the program's path on the server.
+            return run.end(ExitStatus::Refused,
+                           QCoreApplication::translate("ViewCommand", "empty file or bad file format: %1").arg(path));
+        }
         if (run.output().json()) {
             QJsonArray lines;
             for (qsizetype i = 0; i < program.lineCount(); ++i)

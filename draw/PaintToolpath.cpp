@@ -4,9 +4,42 @@
 #include "draw/ToolpathPainter.h"
 #include "draw/ViewTransform.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QSaveFile>
 #include <QSvgGenerator>
+
+namespace {
+
+// The description an SVG file carries: one whole sentence for each machine and view, so that a translation need not
+// glue a machine and a direction together in English word order.
+struct SvgDescription {
+    ViewDirection view;
+    const char* lathe;
+    const char* mill;
+};
+
+constexpr SvgDescription kSvgDescriptions[] = {
+    {ViewDirection::Top, QT_TRANSLATE_NOOP("PaintToolpath", "Lathe program, top view"),
+     QT_TRANSLATE_NOOP("PaintToolpath", "Mill program, top view")},
+    {ViewDirection::Front, QT_TRANSLATE_NOOP("PaintToolpath", "Lathe program, front view"),
+     QT_TRANSLATE_NOOP("PaintToolpath", "Mill program, front view")},
+    {ViewDirection::Side, QT_TRANSLATE_NOOP("PaintToolpath", "Lathe program, side view"),
+     QT_TRANSLATE_NOOP("PaintToolpath", "Mill program, side view")},
+    {ViewDirection::Oblique, QT_TRANSLATE_NOOP("PaintToolpath", "Lathe program, iso view"),
+     QT_TRANSLATE_NOOP("PaintToolpath", "Mill program, iso view")},
+};
+
+QString DescribeSvg(const Toolpath& path, ViewDirection view)
+{
+    for (const SvgDescription& description : kSvgDescriptions) {
+        if (description.view == view)
+            return QCoreApplication::translate("PaintToolpath", path.isLathe() ? description.lathe : description.mill);
+    }
+    return QString();
+}
+
+} // namespace
 
 void PaintToolpath(QPainter& painter, const Toolpath& path, const DrawOptions& options)
 {
@@ -33,10 +66,9 @@ bool WriteToolpathSvg(const QString& fileName, const Toolpath& path, const DrawO
     svg.setOutputDevice(&file);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("Toolpath"));
-    svg.setDescription(
-        path.isLathe() ? QStringLiteral("Lathe program, ") + ViewDirectionName(options.view) + QStringLiteral(" view")
-                       : QStringLiteral("Mill program, ") + ViewDirectionName(options.view) + QStringLiteral(" view"));
+    //: The title of an SVG file holding a drawn toolpath.
+    svg.setTitle(QCoreApplication::translate("PaintToolpath", "Toolpath"));
+    svg.setDescription(DescribeSvg(path, options.view));
     QPainter painter;
     if (!painter.begin(&svg))
         return false;

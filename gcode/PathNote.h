@@ -20,6 +20,10 @@ struct PathNote {
     quint32 line = 0; // 1-based, the first line it happened on
     Kind kind = Kind::CutterCompensation;
 
-    // One sentence for the operator.
+    // The context the notes are marked for translation in; the reader never translates them itself.
+    static constexpr const char* kTranslationContext = "PathNote";
+    // One sentence for the operator, in English: what --json writes. A display translates it with
+    // QCoreApplication::translate(kTranslationContext, sourceText(kind)).
+    static const char* sourceText(Kind kind);
     static QString describe(Kind kind);
 };

@@ -1,36 +1,50 @@
 #include "gcode/SkippedLine.h"
 
-QString SkippedLine::describe(Reason reason)
+#include <QtGlobal>
+
+const char* SkippedLine::sourceText(Reason reason)
 {
+    // Marked for lupdate under kTranslationContext; the reader keeps them in English, and only what shows them to
+    // people translates them.
     switch (reason) {
     case Reason::Macro:
-        return QStringLiteral("macro statement");
+        return QT_TRANSLATE_NOOP("SkippedLine", "macro statement");
     case Reason::SubprogramCall:
-        return QStringLiteral("subprogram call");
+        return QT_TRANSLATE_NOOP("SkippedLine", "subprogram call");
     case Reason::LatheCycle:
-        return QStringLiteral("lathe cycle in a form not followed");
+        return QT_TRANSLATE_NOOP("SkippedLine", "lathe cycle in a form not followed");
     case Reason::UnknownCode:
-        return QStringLiteral("unknown G code");
+        return QT_TRANSLATE_NOOP("SkippedLine", "unknown G code");
     case Reason::Unreadable:
-        return QStringLiteral("unreadable");
+        //: A line of the program that could not be read as G-code.
+        return QT_TRANSLATE_NOOP("SkippedLine", "unreadable");
     case Reason::ImpossibleArc:
-        return QStringLiteral("impossible arc");
+        return QT_TRANSLATE_NOOP("SkippedLine", "impossible arc");
     case Reason::TooManyRepeats:
-        return QStringLiteral("too many repeats");
+        //: A drilling cycle's repeat count (L or K) beyond what is drawn.
+        return QT_TRANSLATE_NOOP("SkippedLine", "too many repeats");
     case Reason::TooManyTurns:
-        return QStringLiteral("too many turns");
+        //: A helix of more turns than is drawn.
+        return QT_TRANSLATE_NOOP("SkippedLine", "too many turns");
     case Reason::IncompleteCycle:
-        return QStringLiteral("cycle without its depth");
+        return QT_TRANSLATE_NOOP("SkippedLine", "cycle without its depth");
     case Reason::UnknownMotion:
-        return QStringLiteral("motion mode not followed");
+        return QT_TRANSLATE_NOOP("SkippedLine", "motion mode not followed");
     case Reason::EndInMacroBlock:
-        return QStringLiteral("program end inside a macro block");
+        return QT_TRANSLATE_NOOP("SkippedLine", "program end inside a macro block");
     case Reason::ProfileNotFound:
-        return QStringLiteral("cycle's P or Q block not found");
+        //: P and Q are the G-code words naming the first and last block of a lathe cycle's profile.
+        return QT_TRANSLATE_NOOP("SkippedLine", "cycle's P or Q block not found");
     case Reason::ProfileNotFollowed:
-        return QStringLiteral("cycle's profile not followed");
+        return QT_TRANSLATE_NOOP("SkippedLine", "cycle's profile not followed");
     case Reason::TooManyPasses:
-        return QStringLiteral("too many passes");
+        //: A lathe cycle of more passes than is drawn.
+        return QT_TRANSLATE_NOOP("SkippedLine", "too many passes");
     }
-    return {};
+    return "";
+}
+
+QString SkippedLine::describe(Reason reason)
+{
+    return QString::fromLatin1(sourceText(reason));
 }

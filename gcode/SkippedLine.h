@@ -29,6 +29,10 @@ struct SkippedLine {
     Reason reason = Reason::Unreadable;
     QString text;
 
-    // A few words for the operator.
+    // The context the reasons are marked for translation in; the reader never translates them itself.
+    static constexpr const char* kTranslationContext = "SkippedLine";
+    // A few words for the operator, in English: what --json writes. A display translates it with
+    // QCoreApplication::translate(kTranslationContext, sourceText(reason)).
+    static const char* sourceText(Reason reason);
     static QString describe(Reason reason);
 };

@@ -32,6 +32,7 @@ QJsonObject ExtentsObject(const Extents& extents)
 
 QJsonObject ToolpathSummary(const Toolpath& path)
 {
+    // Scripts read the reasons and notes in English, whatever language the program shows them in.
     QJsonArray skipped;
     for (const SkippedLine& line : path.skippedLines())
         skipped.append(QJsonObject{{QStringLiteral("line"), qint64(line.line)},

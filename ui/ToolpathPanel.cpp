@@ -8,6 +8,7 @@
 #include "draw/DrawOptions.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -281,7 +282,8 @@ void ToolpathPanel::updateCaption()
     lines.append(axes.join(QStringLiteral(", ")) +
                  (path.isLathe() ? QStringLiteral(" mm (X as a radius)") : QStringLiteral(" mm")));
     if (path.hasNote(PathNote::Kind::MachineUncertain))
-        lines.append(PathNote::describe(PathNote::Kind::MachineUncertain));
+        lines.append(QCoreApplication::translate(PathNote::kTranslationContext,
+                                                 PathNote::sourceText(PathNote::Kind::MachineUncertain)));
     // Every pass of every cycle is counted; what no program tells is left out, and the caption says so.
     QString summary = QStringLiteral("Estimated time: %1, without acceleration or tool changes")
                           .arg(PathNumbers::duration(path.estimatedSeconds()));

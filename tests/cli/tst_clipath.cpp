@@ -11,7 +11,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <QXmlStreamReader>
 
@@ -48,6 +50,18 @@ QByteArray Utf16(const QByteArray& ascii, bool bigEndian)
     return bytes;
 }
 
+// A language in which every text reads "[Context|source]": what the run shows through it was translated, and in the
+// context it was marked in for lupdate.
+class BracketTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        return u'[' + QLatin1String(context) + u'|' + QString::fromUtf8(sourceText) + u']';
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(ExitStatus)
@@ -62,6 +76,7 @@ private slots:
     void jsonOfALocalFile_data();
     void jsonOfALocalFile();
     void skippedLinesAreListed();
+    void translatedForPeopleButNotForScripts();
     void svgAndPng();
     void programOnTheServer();
     void badUse_data();
@@ -168,6 +183,34 @@ void TestCliPath::skippedLinesAreListed()
     QCOMPARE(skipped.at(0).toObject().value(QLatin1String("line")).toInt(), 2);
     QCOMPARE(skipped.at(0).toObject().value(QLatin1String("text")).toString(), QStringLiteral("#100=5"));
     QCOMPARE(skipped.at(1).toObject().value(QLatin1String("line")).toInt(), 4);
+}
+
+void TestCliPath::translatedForPeopleButNotForScripts()
+{
+    // A line skipped for a macro, and cutter compensation, which the reader notes.
+    const QString file = write(QStringLiteral("NOTE.NC"), "G0 X0 Y0 Z1\n#100=5\nG41 D1 G1 X10 F100\nM30\n");
+    BracketTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    const CliResult text = Run({QStringLiteral("path"), QStringLiteral("--file"), file});
+    QCOMPARE(text.status, ExitStatus::Done);
+    const QStringList lines = text.out.split(u'\n');
+    // The reader keeps the reason in English; the line shows it translated, inside the translated sentence.
+    QVERIFY2(lines.contains(QLatin1String("  [PathCommand|line 2: #100=5 ([SkippedLine|macro statement])]")),
+             qPrintable(text.out));
+    QVERIFY2(lines.contains(QLatin1String("[PathCommand|Skipped 1 lines:]")), qPrintable(text.out));
+    QVERIFY2(lines.first().startsWith(QLatin1String("[PathCommand|Mill program")), qPrintable(text.out));
+
+    // Scripts read the same words in English whatever language the run speaks.
+    const CliResult json = Run({QStringLiteral("--json"), QStringLiteral("path"), QStringLiteral("--file"), file});
+    QCOMPARE(json.status, ExitStatus::Done);
+    const QJsonObject summary = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    const QJsonArray skipped = summary.value(QLatin1String("skipped")).toArray();
+    QCOMPARE(skipped.at(0).toObject().value(QLatin1String("reason")).toString(), QStringLiteral("macro statement"));
+    const QJsonArray notes = summary.value(QLatin1String("notes")).toArray();
+    QCOMPARE(notes.at(0).toObject().value(QLatin1String("note")).toString(),
+             QStringLiteral("Cutter compensation (G41/G42): the programmed path is drawn, not the tool's centre."));
 }
 
 void TestCliPath::svgAndPng()
