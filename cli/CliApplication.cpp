@@ -83,6 +83,9 @@ static QString CommonOptionsHelp()
                                                   "Pick this machine first, as the window's drop-down does")) +
            OptionHelp(QStringLiteral("--json"),
                       QCoreApplication::translate("CliApplication", "One JSON object per result")) +
+           OptionHelp(QStringLiteral("--lang CODE"),
+                      QCoreApplication::translate("CliApplication",
+                                                  "Messages in this language (de, zh_CN, en...); JSON stays English")) +
            QStringLiteral("  --help, --version\n\n") +
            //: The process's exit statuses: the numbers are what a script sees.
            QCoreApplication::translate("CliApplication",
@@ -113,7 +116,9 @@ ExitStatus RunCli(const QStringList& arguments, CliOutput& output, const Session
     const QCommandLineOption jsonOption(QStringLiteral("json"));
     const QCommandLineOption helpOption(QStringLiteral("help"));
     const QCommandLineOption versionOption(QStringLiteral("version"));
-    parser.addOptions({serverOption, machineOption, jsonOption, helpOption, versionOption});
+    // Read by main before anything is printed, so that every message comes in that language.
+    const QCommandLineOption langOption(QStringLiteral("lang"), QString(), QStringLiteral("CODE"));
+    parser.addOptions({serverOption, machineOption, jsonOption, langOption, helpOption, versionOption});
     // Every verb's own options are known to the one parser, so that an option before the verb is read with its value;
     // an option of another verb is refused below by name.
     QStringList verbOptionNames;

@@ -26,10 +26,10 @@ constexpr int kRulerWidth = 84;
 constexpr int kCaptionPixels = 13;
 
 constexpr std::pair<ViewDirection, const char*> kDirections[] = {
-    {ViewDirection::Top, "Top"},
-    {ViewDirection::Front, "Front"},
-    {ViewDirection::Side, "Side"},
-    {ViewDirection::Oblique, "Iso"},
+    {ViewDirection::Top, QT_TRANSLATE_NOOP("ToolpathPanel", "Top")},
+    {ViewDirection::Front, QT_TRANSLATE_NOOP("ToolpathPanel", "Front")},
+    {ViewDirection::Side, QT_TRANSLATE_NOOP("ToolpathPanel", "Side")},
+    {ViewDirection::Oblique, QT_TRANSLATE_NOOP("ToolpathPanel", "Iso")},
 };
 
 QPushButton* MakePanelButton(QWidget* parent, const QString& name, const QString& text, int width)
@@ -57,34 +57,35 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
     m_directions = new QButtonGroup(this);
     m_directions->setExclusive(true);
     for (const auto& [direction, text] : kDirections) {
+        // The button's name keeps the English word; the operator reads it in the window's language.
         QPushButton* button = MakePanelButton(this, QStringLiteral("Path%1Button").arg(QLatin1String(text)),
-                                              QString::fromLatin1(text), kDirectionWidth);
+                                              tr(text), kDirectionWidth);
         button->setCheckable(true);
         button->setChecked(direction == m_direction);
-        button->setAccessibleDescription(QStringLiteral("Draws the toolpath in the %1 view").arg(QLatin1String(text)));
+        button->setAccessibleDescription(tr("Draws the toolpath in the %1 view").arg(tr(text)));
         m_directions->addButton(button, int(direction));
         controls->addWidget(button);
     }
     controls->addStretch();
     // Names the fit a press gives: the part (the cutting moves) or every move.
-    m_fitButton = MakePanelButton(this, QStringLiteral("PathFitButton"), QStringLiteral("Fit all"), kFitWidth);
+    m_fitButton = MakePanelButton(this, QStringLiteral("PathFitButton"), tr("Fit all"), kFitWidth);
     m_fitButton->setAccessibleDescription(
-        QStringLiteral("Fits the picture to every move, or to the cutting moves only, the part"));
+        tr("Fits the picture to every move, or to the cutting moves only, the part"));
 
-    m_rulerButton = MakePanelButton(this, QStringLiteral("PathRulerButton"), QStringLiteral("Measure"), kRulerWidth);
+    m_rulerButton = MakePanelButton(this, QStringLiteral("PathRulerButton"), tr("Measure"), kRulerWidth);
     m_rulerButton->setCheckable(true);
-    m_rulerButton->setAccessibleDescription(QStringLiteral(
+    m_rulerButton->setAccessibleDescription(tr(
         "While pressed, two taps on the picture measure the distance between them; Esc clears the ruler"));
 
-    m_machineButton = MakePanelButton(this, QStringLiteral("PathMachineButton"), QStringLiteral("Mill"), kMachineWidth);
-    m_machineButton->setAccessibleDescription(QStringLiteral(
+    m_machineButton = MakePanelButton(this, QStringLiteral("PathMachineButton"), tr("Mill"), kMachineWidth);
+    m_machineButton->setAccessibleDescription(tr(
         "Shows whether the program is drawn as a mill or a lathe program; press to draw it as the other"));
     controls->addWidget(m_machineButton);
     column->addLayout(controls);
 
     m_view = new ToolpathView(this);
     m_view->setObjectName(QStringLiteral("PathView"));
-    m_view->setAccessibleName(QStringLiteral("Toolpath picture"));
+    m_view->setAccessibleName(tr("Toolpath picture"));
     m_view->setDrawStyle(Theme::ToolpathStyle());
     m_legend = new ToolLegend(this);
     column->addWidget(m_view, 1);
@@ -101,8 +102,8 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("PathProgress"));
     m_progress->setRange(0, 100);
-    m_progress->setFormat(QStringLiteral("Reading the program: %p%"));
-    m_progress->setAccessibleName(QStringLiteral("Reading the program"));
+    m_progress->setFormat(tr("Reading the program: %p%"));
+    m_progress->setAccessibleName(tr("Reading the program"));
     m_progress->hide();
     column->addWidget(m_progress);
 
@@ -126,7 +127,7 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
                                                                     : ToolpathView::Fit::Cuts);
     });
     connect(m_view, &ToolpathView::fitChanged, this, [this](ToolpathView::Fit fit) {
-        m_fitButton->setText(fit == ToolpathView::Fit::Cuts ? QStringLiteral("Fit all") : QStringLiteral("Fit part"));
+        m_fitButton->setText(fit == ToolpathView::Fit::Cuts ? tr("Fit all") : tr("Fit part"));
     });
     connect(m_view, &ToolpathView::lineTapped, this, [this](quint32 line) {
         chooseLine(line);
@@ -250,10 +251,10 @@ void ToolpathPanel::updateControls()
 {
     const bool lathe = m_path ? m_path->isLathe() : m_machine == GCodeReader::Machine::Lathe;
     // A lathe's top view is its working plane.
-    directionButton(ViewDirection::Top)->setText(lathe ? QStringLiteral("XZ") : QStringLiteral("Top"));
-    QString machine = lathe ? QStringLiteral("Lathe") : QStringLiteral("Mill");
+    directionButton(ViewDirection::Top)->setText(lathe ? QStringLiteral("XZ") : tr("Top"));
+    QString machine = lathe ? tr("Lathe") : tr("Mill");
     if (m_path && m_path->machineGuessed())
-        machine += QStringLiteral(" (guess)");
+        machine += tr(" (guess)");
     m_machineButton->setText(machine);
     m_machineButton->setEnabled(m_path != nullptr);
     // The oblique view has no plane to measure on.
@@ -266,7 +267,7 @@ void ToolpathPanel::updateControls()
 void ToolpathPanel::updateCaption()
 {
     if (!m_path) {
-        m_caption->setText(m_program.isEmpty() ? QString() : QStringLiteral("Reading the program..."));
+        m_caption->setText(m_program.isEmpty() ? QString() : tr("Reading the program..."));
         return;
     }
     const Toolpath& path = *m_path;
@@ -275,32 +276,32 @@ void ToolpathPanel::updateCaption()
     QStringList axes;
     for (int axis = 0; axis < 3; ++axis) {
         const QChar name = QLatin1Char("XYZ"[axis]);
-        axes.append(QStringLiteral("%1 %2 to %3")
+        axes.append(tr("%1 %2 to %3")
                         .arg(name)
                         .arg(PathNumbers::millimetres(extents.min[axis]), PathNumbers::millimetres(extents.max[axis])));
     }
     lines.append(axes.join(QStringLiteral(", ")) +
-                 (path.isLathe() ? QStringLiteral(" mm (X as a radius)") : QStringLiteral(" mm")));
+                 (path.isLathe() ? tr(" mm (X as a radius)") : tr(" mm")));
     if (path.hasNote(PathNote::Kind::MachineUncertain))
         lines.append(QCoreApplication::translate(PathNote::kTranslationContext,
                                                  PathNote::sourceText(PathNote::Kind::MachineUncertain)));
     // Every pass of every cycle is counted; what no program tells is left out, and the caption says so.
-    QString summary = QStringLiteral("Estimated time: %1, without acceleration or tool changes")
+    QString summary = tr("Estimated time: %1, without acceleration or tool changes")
                           .arg(PathNumbers::duration(path.estimatedSeconds()));
     if (path.skippedCount() > 0)
-        summary += QStringLiteral("; %1 skipped (first: line %2)")
-                       .arg(path.skippedCount() == 1 ? QStringLiteral("1 line")
-                                                     : QStringLiteral("%1 lines").arg(path.skippedCount()))
+        summary += tr("; %1 skipped (first: line %2)")
+                       .arg(path.skippedCount() == 1 ? tr("1 line")
+                                                     : tr("%1 lines").arg(path.skippedCount()))
                        .arg(path.skippedLines().front().line);
     else
-        summary += QStringLiteral("; no line skipped");
+        summary += tr("; no line skipped");
     lines.append(summary);
     if (path.isCutShort())
-        lines.append(QStringLiteral("Cut short: the text has no program end; a view holds the first 50000 characters "
+        lines.append(tr("Cut short: the text has no program end; a view holds the first 50000 characters "
                                     "only"));
     if (!m_view->rulerText().isEmpty())
         lines.append(m_view->rulerText());
     if (m_chosen > 0 && m_chosen <= quint32(m_program.lineCount()))
-        lines.append(QStringLiteral("Line %1: %2").arg(m_chosen).arg(m_program.line(m_chosen - 1).left(80)));
+        lines.append(tr("Line %1: %2").arg(m_chosen).arg(m_program.line(m_chosen - 1).left(80)));
     m_caption->setText(lines.join(u'\n'));
 }

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <atomic>
@@ -85,6 +86,9 @@ private slots:
     void ctrlCEndsAnyWait_data();
     void ctrlCEndsAnyWait();
     void countsPastTheReplyMakeNoRows();
+    void jsonTheSameOnEveryDesktop_data();
+    void jsonTheSameOnEveryDesktop();
+    void messagesInTheOperatorsLanguage();
 
 private:
     void startSimulator(const QString& speed);
@@ -97,10 +101,14 @@ private:
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<SimulatorProcess> m_sim;
     int m_port = 0;
+    // The desktop's language and formats, as LANG and LC_ALL give them; plain C unless a test says otherwise, so that
+    // the texts compared are the code's own whatever the machine running the tests speaks.
+    QString m_locale = QStringLiteral("C");
 };
 
 void TestCliEndToEnd::init()
 {
+    m_locale = QStringLiteral("C");
     m_dir = std::make_unique<QTemporaryDir>();
     m_config = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid() && m_config->isValid());
@@ -132,6 +140,9 @@ CliResult TestCliEndToEnd::runCli(const QStringList& arguments, bool withServer,
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // Its own settings folder, so that the real user's Farolin.ini is never read.
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("LANG"), m_locale);
+    environment.insert(QStringLiteral("LC_ALL"), m_locale);
     cli.setProcessEnvironment(environment);
     QStringList all;
     if (withServer)
@@ -469,6 +480,64 @@ void TestCliEndToEnd::ctrlCEndsAnyWait()
     QVERIFY2(sinceInterrupt.elapsed() < 1000, qPrintable(QString::number(sinceInterrupt.elapsed())));
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     QCOMPARE(cli.exitCode(), 130);
+}
+
+void TestCliEndToEnd::jsonTheSameOnEveryDesktop_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("check") << QStringList{"check"};
+    QTest::newRow("status") << QStringList{"status"};
+    QTest::newRow("machines") << QStringList{"machines"};
+    QTest::newRow("ls") << QStringList{"ls"};
+    QTest::newRow("path") << QStringList{"path", "O1000.NC"};
+    QTest::newRow("view of a missing file") << QStringList{"view", "NO-SUCH.NC"};
+    QTest::newRow("a bad option") << QStringList{"status", "--follow"};
+}
+
+// Scripts read --json output, whatever the desktop speaks: byte for byte the same under a German desktop as under C.
+void TestCliEndToEnd::jsonTheSameOnEveryDesktop()
+{
+    QFETCH(QStringList, arguments);
+    startSimulator(QStringLiteral("1000"));
+    if (QTest::currentTestFailed())
+        return;
+    arguments.prepend(QStringLiteral("--json"));
+    const CliResult plain = runCli(arguments);
+    m_locale = QStringLiteral("de_DE.UTF-8");
+    const CliResult german = runCli(arguments);
+    QVERIFY(!plain.out.isEmpty() || !plain.err.isEmpty());
+    QCOMPARE(german.out.toUtf8(), plain.out.toUtf8());
+    QCOMPARE(german.err.toUtf8(), plain.err.toUtf8());
+    QCOMPARE(german.exitCode, plain.exitCode);
+}
+
+// People read the rest in the desktop's language, or in the one --lang names.
+void TestCliEndToEnd::messagesInTheOperatorsLanguage()
+{
+    startSimulator(QStringLiteral("1000"));
+    if (QTest::currentTestFailed())
+        return;
+    const auto expected = [](const QString& language) {
+        QTranslator translator;
+        if (!translator.load(QStringLiteral("farolin_") + language, QStringLiteral(FAROLIN_TRANSLATIONS_DIR)))
+            return QString();
+        return translator.translate("CheckCommand", "Connected to %1\nStatus: %2")
+            .arg(QStringLiteral("127.0.0.1"), QStringLiteral("Ready"));
+    };
+    const QString german = expected(QStringLiteral("de"));
+    const QString french = expected(QStringLiteral("fr"));
+    QVERIFY(!german.isEmpty() && !german.startsWith(QLatin1String("Connected")));
+    QVERIFY(!french.isEmpty() && !french.startsWith(QLatin1String("Connected")));
+
+    m_locale = QStringLiteral("de_DE.UTF-8");
+    QCOMPARE(runCli({QStringLiteral("check")}).out.trimmed(), german);
+    QCOMPARE(runCli({QStringLiteral("--lang"), QStringLiteral("fr"), QStringLiteral("check")}).out.trimmed(), french);
+    QCOMPARE(runCli({QStringLiteral("--lang=en"), QStringLiteral("check")}).out.trimmed(),
+             QStringLiteral("Connected to 127.0.0.1\nStatus: Ready"));
+    // A usage error on standard error, in German too.
+    const CliResult refused = runCli({QStringLiteral("status"), QStringLiteral("--follow")});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(!refused.err.contains(QLatin1String("farolin-cli --help lists the commands")), qPrintable(refused.err));
 }
 
 QTEST_GUILESS_MAIN(TestCliEndToEnd)
