@@ -16,7 +16,7 @@ namespace {
 
 // The command line as it is typed: the option names and the capital placeholders are not words of a language.
 const QString kCommandLine =
-    QStringLiteral("farolin-cli [--server HOST[:PORT]] [--machine NAME] [--json] COMMAND [ARG]");
+    QStringLiteral("farolin-cli [--server HOST[:PORT]] [--machine NAME] [--json] [--lang CODE] COMMAND [ARG]");
 
 QString Usage(const QString& commandLine)
 {

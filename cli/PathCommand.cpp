@@ -1,5 +1,6 @@
 // path: reads a program, on the server or in a local file, as the view page's picture does, and tells what its
 // toolpath is: the extents, the lengths, the estimated time and what could not be followed.
+#include "base/Translations.h"
 #include "cli/CliOutput.h"
 #include "cli/CliView.h"
 #include "cli/Command.h"
@@ -18,9 +19,10 @@
 
 namespace {
 
+// For people: the decimal sign of the language the messages are in.
 QString Millimetres(double value)
 {
-    return QString::number(value, 'f', 3);
+    return Translations::numberLocale().toString(value, 'f', 3);
 }
 
 QString Duration(double seconds)

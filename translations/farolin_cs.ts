@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
     <name>CdCommand</name>
@@ -16,7 +17,7 @@
     <message>
         <source>Connected to %1
 Status: %2</source>
-        <extracomment>%1 is the server's address, %2 the status it answered with.</extracomment>
+        <extracomment>%1 is the server&apos;s address, %2 the status it answered with.</extracomment>
         <translation>Připojeno k %1
 Stav: %2</translation>
     </message>
@@ -25,64 +26,64 @@ Stav: %2</translation>
     <name>CliApplication</name>
     <message>
         <source>Usage: %1</source>
-        <extracomment>%1 is the command line's syntax, typed as shown.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the command line&apos;s syntax, typed as shown.</extracomment>
+        <translation>Použití: %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins two verb names (or a list of them and one more): "send and receive".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Joins two verb names (or a list of them and one more): &quot;send and receive&quot;.</extracomment>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>%1 (farolin-cli --help lists the commands)</source>
         <extracomment>%1 is the usage line.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 (farolin-cli --help vypíše příkazy)</translation>
     </message>
     <message>
         <source>Options of every command:</source>
-        <translation type="unfinished" />
+        <translation>Volby všech příkazů:</translation>
     </message>
     <message>
-        <source>Brevant's address (default: the one in Farolin's settings)</source>
-        <translation type="unfinished" />
+        <source>Brevant&apos;s address (default: the one in Farolin&apos;s settings)</source>
+        <translation>Adresa Brevantu (výchozí: ta z nastavení Farolinu)</translation>
     </message>
     <message>
-        <source>Pick this machine first, as the window's drop-down does</source>
-        <translation type="unfinished" />
+        <source>Pick this machine first, as the window&apos;s drop-down does</source>
+        <translation>Nejprve zvolit tento stroj, jako rozbalovací seznam v okně</translation>
     </message>
     <message>
         <source>One JSON object per result</source>
-        <translation type="unfinished" />
+        <translation>Jeden objekt JSON na výsledek</translation>
     </message>
     <message>
         <source>Messages in this language (de, zh_CN, en...); JSON stays English</source>
-        <translation type="unfinished" />
+        <translation>Zprávy v tomto jazyce (de, zh_CN, en...); JSON zůstává anglicky</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 refused, not a Brevant reply, or transfer not finished, 2 bad usage, 3 server not reached or an HTTP error, 130 Ctrl+C.</source>
-        <extracomment>The process's exit statuses: the numbers are what a script sees.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The process&apos;s exit statuses: the numbers are what a script sees.</extracomment>
+        <translation>Návratový kód: 0 hotovo, 1 odmítnuto, odpověď není od Brevantu nebo přenos nedokončen, 2 špatné použití, 3 server nedostupný nebo chyba HTTP, 130 Ctrl+C.</translation>
     </message>
     <message>
         <source>Commands:</source>
         <extracomment>The heading of the list of verbs.</extracomment>
-        <translation type="unfinished" />
+        <translation>Příkazy:</translation>
     </message>
     <message>
         <source>farolin-cli COMMAND --help tells more of one command.</source>
-        <translation type="unfinished" />
+        <translation>farolin-cli COMMAND --help řekne víc o jednom příkazu.</translation>
     </message>
     <message>
         <source>no command given</source>
         <translation>nebyl zadán příkaz</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
-        <translation>neznámý příkaz "%1"</translation>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>neznámý příkaz &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--%1 goes with %2 only</source>
-        <extracomment>%1 is an option's name, %2 the verbs it belongs to.</extracomment>
+        <extracomment>%1 is an option&apos;s name, %2 the verbs it belongs to.</extracomment>
         <translation>--%1 patří jen k %2</translation>
     </message>
     <message>
@@ -108,8 +109,8 @@ Stav: %2</translation>
         <translation>--server vyžaduje HOST nebo HOST:PORT s portem od 1 do 65535</translation>
     </message>
     <message>
-        <source>no server address: give --server HOST[:PORT], or set one on Farolin's settings page (%1)</source>
-        <extracomment>%1 is the settings file's name.</extracomment>
+        <source>no server address: give --server HOST[:PORT], or set one on Farolin&apos;s settings page (%1)</source>
+        <extracomment>%1 is the settings file&apos;s name.</extracomment>
         <translation>chybí adresa serveru: zadejte --server HOST[:PORT] nebo ji nastavte na stránce nastavení Farolinu (%1)</translation>
     </message>
 </context>
@@ -117,30 +118,30 @@ Stav: %2</translation>
     <name>Command</name>
     <message>
         <source>Options of %1:</source>
-        <extracomment>The heading of a verb's own options; %1 is the verb.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The heading of a verb&apos;s own options; %1 is the verb.</extracomment>
+        <translation>Volby příkazu %1:</translation>
     </message>
 </context>
 <context>
     <name>CommandRun</name>
     <message>
         <source>none</source>
-        <extracomment>No machine at all, in "it lists: none".</extracomment>
+        <extracomment>No machine at all, in &quot;it lists: none&quot;.</extracomment>
         <translation>žádný</translation>
     </message>
     <message>
         <source>the server lists no machine %1 (it lists: %2)</source>
-        <extracomment>%1 is the machine asked for, %2 the machines the server has, or "none".</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the machines the server has, or &quot;none&quot;.</extracomment>
         <translation>server nemá v seznamu stroj %1 (seznam: %2)</translation>
     </message>
     <message>
         <source>the server did not switch to %1: %2</source>
-        <extracomment>%1 is the machine asked for, %2 the server's status.</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the server&apos;s status.</extracomment>
         <translation>server nepřepnul na %1: %2</translation>
     </message>
     <message>
         <source>%1 has no folder %2</source>
-        <extracomment>%1 is the current folder's path on the server, %2 the folder asked for.</extracomment>
+        <extracomment>%1 is the current folder&apos;s path on the server, %2 the folder asked for.</extracomment>
         <translation>%1 nemá složku %2</translation>
     </message>
 </context>
@@ -159,7 +160,7 @@ Stav: %2</translation>
         <translation>server odpověděl chybou: %1</translation>
     </message>
     <message>
-        <source>the server's reply could not be used: %1</source>
+        <source>the server&apos;s reply could not be used: %1</source>
         <translation>odpověď serveru nelze použít: %1</translation>
     </message>
     <message>
@@ -172,12 +173,12 @@ Stav: %2</translation>
     </message>
     <message>
         <source>the transfer was cancelled: %1</source>
-        <extracomment>%1 is the server's status as it reported the cancel.</extracomment>
+        <extracomment>%1 is the server&apos;s status as it reported the cancel.</extracomment>
         <translation>přenos byl zrušen: %1</translation>
     </message>
     <message>
         <source>no end of the transfer was reported after %1 polls</source>
-        <extracomment>%1 is how many times the server was asked for the transfer's progress.</extracomment>
+        <extracomment>%1 is how many times the server was asked for the transfer&apos;s progress.</extracomment>
         <translation>po %1 dotazech nebyl ohlášen konec přenosu</translation>
     </message>
 </context>
@@ -293,7 +294,7 @@ Stav: %2</translation>
         <translation>Přejít do nadřazené složky</translation>
     </message>
     <message>
-        <source>Go to the machine's home folder</source>
+        <source>Go to the machine&apos;s home folder</source>
         <translation>Přejít do domovské složky stroje</translation>
     </message>
     <message>
@@ -312,7 +313,7 @@ Stav: %2</translation>
         <translation>1. Zvolte stroj: </translation>
     </message>
     <message>
-        <source>Press Status first: it brings the machine list, the file list and Brevant's status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine's folder and communication settings.</source>
+        <source>Press Status first: it brings the machine list, the file list and Brevant&apos;s status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine&apos;s folder and communication settings.</source>
         <translation>Nejprve stiskněte Stav: aktualizuje seznam strojů, seznam souborů a stav Brevantu. Pak zvolte svůj stroj v rozbalovacím seznamu Stroj. Nabízí stejné stroje jako seznam strojů v samotném Brevantu a volba stroje přepne Brevant na složku a komunikační nastavení tohoto stroje.</translation>
     </message>
     <message>
@@ -348,16 +349,16 @@ Stav: %2</translation>
         <translation>Vysílání</translation>
     </message>
     <message>
-        <source>Send has Brevant load the file shown under "File:" and get ready to send it to the machine control. When the transfer is over the status reads "Finished Sending".</source>
-        <translation>Vysílání nechá Brevant načíst soubor uvedený pod "Soubor:" a připravit ho k odeslání do řídicího systému stroje. Po skončení přenosu je stav "Finished Sending".</translation>
+        <source>Send has Brevant load the file shown under &quot;File:&quot; and get ready to send it to the machine control. When the transfer is over the status reads &quot;Finished Sending&quot;.</source>
+        <translation>Vysílání nechá Brevant načíst soubor uvedený pod &quot;Soubor:&quot; a připravit ho k odeslání do řídicího systému stroje. Po skončení přenosu je stav &quot;Finished Sending&quot;.</translation>
     </message>
     <message>
         <source>Receive</source>
         <translation>Příjem</translation>
     </message>
     <message>
-        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under "File:". When the transfer is over the status reads "Finished Receiving". Refresh the file list afterwards to see the new file's size and date, shown as (bytes) m/d/yy; hour:minute.</source>
-        <translation>Příjem připraví Brevant převzít soubor z řídicího systému stroje a uložit ho pod názvem uvedeným pod "Soubor:". Po skončení přenosu je stav "Finished Receiving". Potom obnovte seznam souborů, abyste viděli velikost a datum nového souboru, zobrazené jako (bajty) m/d/yy; hodina:minuta.</translation>
+        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under &quot;File:&quot;. When the transfer is over the status reads &quot;Finished Receiving&quot;. Refresh the file list afterwards to see the new file&apos;s size and date, shown as (bytes) m/d/yy; hour:minute.</source>
+        <translation>Příjem připraví Brevant převzít soubor z řídicího systému stroje a uložit ho pod názvem uvedeným pod &quot;Soubor:&quot;. Po skončení přenosu je stav &quot;Finished Receiving&quot;. Potom obnovte seznam souborů, abyste viděli velikost a datum nového souboru, zobrazené jako (bajty) m/d/yy; hodina:minuta.</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -421,7 +422,7 @@ Stav: %2</translation>
     </message>
     <message>
         <source>View File opens the current file in the viewer page. The file cannot be changed there, and only its first 50000 characters are shown. Find, or Ctrl+F, looks for a word in it, such as a tool number: Next and Previous go from one place to the next, and Esc closes the find bar. Path draws the program: rapid moves dashed, cuts solid, each tool in its own colour, holes as circles, with the size of the moves, an estimated run time and the lines that could not be drawn. It opens fitted to the cuts; a double touch, or Fit all, shows every move. Touch a tool under the picture to see only its moves. Press Measure, then touch two points to measure between them; Esc clears the ruler. Touch a move to find its line in the text.</source>
-        <translation type="unfinished" />
+        <translation>Zobrazit otevře aktuální soubor na stránce prohlížeče. Soubor tam nelze měnit a zobrazí se jen jeho prvních 50000 znaků. Hledat, nebo Ctrl+F, v něm hledá slovo, třeba číslo nástroje: Nahoru a Dolů přecházejí mezi výskyty a Esc zavře vyhledávací lištu. Dráha nakreslí program: rychloposuvy čárkovaně, pracovní posuvy plnou čarou, každý nástroj vlastní barvou, díry jako kružnice, s rozměry pohybů, odhadovanou dobou běhu a řádky, které nešlo nakreslit. Obrázek se otevře přizpůsobený pracovním posuvům; dvojité klepnutí nebo tlačítko Vše ukáže všechny pohyby. Klepnutím na nástroj pod obrázkem uvidíte jen jeho pohyby. Stiskněte Měřit a pak klepněte na dva body, abyste změřili vzdálenost mezi nimi; Esc měření smaže. Klepnutím na pohyb najdete jeho řádek v textu.</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -432,15 +433,15 @@ Stav: %2</translation>
         <translation>Seznam souborů se řídí filtrem nastaveným v Brevantu, ale filtr můžete změnit i zde v dialogu Filtr.</translation>
     </message>
     <message>
-        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where "*" stands for any run of characters and "?" for a single character, for example "*op20". The first 100 matching files come back, and the filter stays until you remove it.</source>
-        <translation>Vypisuje se jen prvních 100 souborů složky. Tlačítko Filtr se zeptá na filtr: první znaky názvu nebo vzor, v němž "*" znamená libovolnou řadu znaků a "?" jeden znak, například "*op20". Vrátí se prvních 100 odpovídajících souborů a filtr platí, dokud ho neodstraníte.</translation>
+        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where &quot;*&quot; stands for any run of characters and &quot;?&quot; for a single character, for example &quot;*op20&quot;. The first 100 matching files come back, and the filter stays until you remove it.</source>
+        <translation>Vypisuje se jen prvních 100 souborů složky. Tlačítko Filtr se zeptá na filtr: první znaky názvu nebo vzor, v němž &quot;*&quot; znamená libovolnou řadu znaků a &quot;?&quot; jeden znak, například &quot;*op20&quot;. Vrátí se prvních 100 odpovídajících souborů a filtr platí, dokud ho neodstraníte.</translation>
     </message>
     <message>
         <source>File Extensions</source>
         <translation>Přípony souborů</translation>
     </message>
     <message>
-        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window's background or its title, and choose About...</source>
+        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window&apos;s background or its title, and choose About...</source>
         <translation>Zda seznam ukazuje přípony souborů, závisí na nastavení Průzkumníka souborů Windows na počítači. Okno O programu otevřete kliknutím pravým tlačítkem na pozadí okna nebo jeho titulek a volbou O programu...</translation>
     </message>
     <message>
@@ -467,7 +468,7 @@ Stav: %2</translation>
 <context>
     <name>HomeCommand</name>
     <message>
-        <source>Go to the machine's home folder and list it</source>
+        <source>Go to the machine&apos;s home folder and list it</source>
         <translation>Přejít do domovské složky stroje a vypsat ji</translation>
     </message>
 </context>
@@ -516,7 +517,7 @@ Stav: %2</translation>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>Vypsat aktuální složku; s --mask nejprve nastavit filtr souborů (Filtr)</translation>
     </message>
     <message>
@@ -525,7 +526,7 @@ Stav: %2</translation>
     </message>
     <message>
         <source>Set the file filter first, as the Filter button does</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>Nejprve nastavit filtr souborů, jako tlačítko Filtr</translation>
     </message>
 </context>
@@ -533,34 +534,34 @@ Stav: %2</translation>
     <name>Listing</name>
     <message>
         <source>the reply was cut short: it promises %1 folder and holds %2</source>
-        <translation type="unfinished" />
+        <translation>odpověď je zkrácená: ohlašuje %1 složku a obsahuje %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 folders and holds %2</source>
-        <translation type="unfinished" />
+        <translation>odpověď je zkrácená: ohlášený počet složek je %1, skutečný %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 file and holds %2</source>
-        <translation type="unfinished" />
+        <translation>odpověď je zkrácená: ohlašuje %1 soubor a obsahuje %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 files and holds %2</source>
-        <translation type="unfinished" />
+        <translation>odpověď je zkrácená: ohlášený počet souborů je %1, skutečný %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machine and holds %2</source>
-        <translation type="unfinished" />
+        <translation>odpověď je zkrácená: ohlašuje %1 stroj a obsahuje %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machines and holds %2</source>
-        <translation type="unfinished" />
+        <translation>odpověď je zkrácená: ohlášený počet strojů je %1, skutečný %2</translation>
     </message>
 </context>
 <context>
     <name>MachinesCommand</name>
     <message>
         <source>List the machines, the current one marked *</source>
-        <extracomment>The list marks the current machine with a "*" before its name.</extracomment>
+        <extracomment>The list marks the current machine with a &quot;*&quot; before its name.</extracomment>
         <translation>Vypsat stroje, aktuální označený *</translation>
     </message>
 </context>
@@ -635,7 +636,7 @@ Stav: %2</translation>
         <translation>Stroj, do kterého Brevant vysílá a ze kterého přijímá</translation>
     </message>
     <message>
-        <source>Browse the PC's folders</source>
+        <source>Browse the PC&apos;s folders</source>
         <translation>Procházet složky počítače</translation>
     </message>
     <message>
@@ -678,46 +679,46 @@ Stav: %2</translation>
     <name>PaintToolpath</name>
     <message>
         <source>Lathe program, top view</source>
-        <translation type="unfinished" />
+        <translation>Program pro soustruh, pohled shora</translation>
     </message>
     <message>
         <source>Mill program, top view</source>
-        <translation type="unfinished" />
+        <translation>Program pro frézku, pohled shora</translation>
     </message>
     <message>
         <source>Lathe program, front view</source>
-        <translation type="unfinished" />
+        <translation>Program pro soustruh, pohled zepředu</translation>
     </message>
     <message>
         <source>Mill program, front view</source>
-        <translation type="unfinished" />
+        <translation>Program pro frézku, pohled zepředu</translation>
     </message>
     <message>
         <source>Lathe program, side view</source>
-        <translation type="unfinished" />
+        <translation>Program pro soustruh, pohled zboku</translation>
     </message>
     <message>
         <source>Mill program, side view</source>
-        <translation type="unfinished" />
+        <translation>Program pro frézku, pohled zboku</translation>
     </message>
     <message>
         <source>Lathe program, iso view</source>
-        <translation type="unfinished" />
+        <translation>Program pro soustruh, izometrický pohled</translation>
     </message>
     <message>
         <source>Mill program, iso view</source>
-        <translation type="unfinished" />
+        <translation>Program pro frézku, izometrický pohled</translation>
     </message>
     <message>
         <source>Toolpath</source>
         <extracomment>The title of an SVG file holding a drawn toolpath.</extracomment>
-        <translation type="unfinished" />
+        <translation>Dráha nástroje</translation>
     </message>
 </context>
 <context>
     <name>PathCommand</name>
     <message>
-        <source>Read a program's toolpath: its extents, lengths, estimated time and skipped lines</source>
+        <source>Read a program&apos;s toolpath: its extents, lengths, estimated time and skipped lines</source>
         <translation>Přečíst dráhu nástroje programu: rozměry, délky, odhadovaný čas a vynechané řádky</translation>
     </message>
     <message>
@@ -735,7 +736,7 @@ Stav: %2</translation>
     </message>
     <message>
         <source>--%1 needs a file name</source>
-        <extracomment>%1 is the option's name, svg or png.</extracomment>
+        <extracomment>%1 is the option&apos;s name, svg or png.</extracomment>
         <translation>--%1 vyžaduje název souboru</translation>
     </message>
     <message>
@@ -745,12 +746,12 @@ Stav: %2</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <extracomment>%1 is the file's name, %2 why it could not be read.</extracomment>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
         <translation>nelze přečíst %1: %2</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>prázdný soubor nebo špatný formát: %1</translation>
     </message>
     <message>
@@ -760,7 +761,7 @@ Stav: %2</translation>
     <message>
         <source>%1 %2 .. %3 mm</source>
         <extracomment>%1 is an axis letter (X, Y or Z), %2 and %3 its least and greatest position.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 %2 .. %3 mm</translation>
     </message>
     <message>
         <source>Feed %1 mm, rapid %2 mm</source>
@@ -778,34 +779,34 @@ Stav: %2</translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n lines:</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Vynechané řádky (%n):</numerusform>
+            <numerusform>Vynechané řádky (%n):</numerusform>
+            <numerusform>Vynechané řádky (%n):</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: %2 (%3)</source>
-        <extracomment>%1 is the line's number, %2 its text, %3 why it was skipped.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the line&apos;s number, %2 its text, %3 why it was skipped.</extracomment>
+        <translation>řádek %1: %2 (%3)</translation>
     </message>
     <message>
         <source>Lathe program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>Program pro soustruh (odhad), segmenty: %1, díry: %2</translation>
     </message>
     <message>
         <source>Lathe program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>Program pro soustruh, segmenty: %1, díry: %2</translation>
     </message>
     <message>
         <source>Mill program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>Program pro frézku (odhad), segmenty: %1, díry: %2</translation>
     </message>
     <message>
         <source>Mill program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>Program pro frézku, segmenty: %1, díry: %2</translation>
     </message>
     <message>
         <source>Draw the toolpath into this SVG file</source>
@@ -816,7 +817,7 @@ Stav: %2</translation>
         <translation>Nakreslit dráhu nástroje do tohoto souboru PNG</translation>
     </message>
     <message>
-        <source>Seen from the top (a lathe's working plane), front, side or obliquely (iso); default top</source>
+        <source>Seen from the top (a lathe&apos;s working plane), front, side or obliquely (iso); default top</source>
         <extracomment>top, front, side and iso are the values --view takes, typed as shown.</extracomment>
         <translation>Pohled shora (u soustruhu pracovní rovina), zepředu, zboku nebo šikmo (iso); výchozí top</translation>
     </message>
@@ -833,7 +834,7 @@ Stav: %2</translation>
 <context>
     <name>PathNote</name>
     <message>
-        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool's centre.</source>
+        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool&apos;s centre.</source>
         <translation>Korekce rádiusu nástroje (G41/G42): kreslí se programovaná kontura, ne dráha středu nástroje.</translation>
     </message>
     <message>
@@ -853,9 +854,9 @@ Stav: %2</translation>
         <translation>Posunutí souřadnic (G92, G52, G50) se kreslí tak, aby dráha zůstala nepřerušená.</translation>
     </message>
     <message>
-        <source>Lines starting with "/" are drawn as if the block delete switch were off.</source>
-        <extracomment>The block delete switch is the machine's "/" (optional block skip) switch.</extracomment>
-        <translation>Bloky začínající "/" se kreslí, jako by bylo potlačení bloků vypnuto.</translation>
+        <source>Lines starting with &quot;/&quot; are drawn as if the block delete switch were off.</source>
+        <extracomment>The block delete switch is the machine&apos;s &quot;/&quot; (optional block skip) switch.</extracomment>
+        <translation>Bloky začínající &quot;/&quot; se kreslí, jako by bylo potlačení bloků vypnuto.</translation>
     </message>
     <message>
         <source>Axes other than X, Y and Z are not drawn.</source>
@@ -893,11 +894,11 @@ Stav: %2</translation>
     <name>PathRuler</name>
     <message>
         <source>Ruler: %1 mm; %2 %3, %4 %5%6</source>
-        <translation type="unfinished" />
+        <translation>Měření: %1 mm; %2 %3, %4 %5%6</translation>
     </message>
     <message>
         <source> (X on the diameter)</source>
-        <translation type="unfinished" />
+        <translation> (X jako průměr)</translation>
     </message>
 </context>
 <context>
@@ -964,7 +965,7 @@ Stav: %2</translation>
         <translation>Načítání...</translation>
     </message>
     <message>
-        <source>the reply is not a program's text</source>
+        <source>the reply is not a program&apos;s text</source>
         <translation>odpověď není text programu</translation>
     </message>
 </context>
@@ -972,8 +973,8 @@ Stav: %2</translation>
     <name>SettingsNotice</name>
     <message>
         <source>%1 (the demonstration server)</source>
-        <extracomment>%1 is the demonstration server's address.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the demonstration server&apos;s address.</extracomment>
+        <translation>%1 (ukázkový server)</translation>
     </message>
     <message>
         <source>the address %1 and port %2</source>
@@ -982,12 +983,12 @@ Stav: %2</translation>
     </message>
     <message>
         <source>cannot read the settings file %1 (%2); using %3 instead</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>nelze přečíst soubor nastavení %1 (%2); místo toho se použije %3</translation>
     </message>
     <message>
         <source>the settings file %1 is damaged (%2); using %3</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>soubor nastavení %1 je poškozen (%2); použije se %3</translation>
     </message>
 </context>
@@ -995,7 +996,7 @@ Stav: %2</translation>
     <name>SettingsPage</name>
     <message>
         <source>Back</source>
-        <extracomment>The settings page's Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
+        <extracomment>The settings page&apos;s Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
         <translation>Zpět</translation>
     </message>
     <message>
@@ -1027,7 +1028,7 @@ Stav: %2</translation>
         <translation>Číslo portu</translation>
     </message>
     <message>
-        <source>Port of Brevant's remote control</source>
+        <source>Port of Brevant&apos;s remote control</source>
         <translation>Port dálkového ovládání Brevantu</translation>
     </message>
     <message>
@@ -1068,7 +1069,7 @@ Stav: %2</translation>
     </message>
     <message>
         <source>too many repeats</source>
-        <extracomment>A drilling cycle's repeat count (L or K) beyond what is drawn.</extracomment>
+        <extracomment>A drilling cycle&apos;s repeat count (L or K) beyond what is drawn.</extracomment>
         <translation>příliš mnoho opakování</translation>
     </message>
     <message>
@@ -1089,12 +1090,12 @@ Stav: %2</translation>
         <translation>konec programu uvnitř bloku makra</translation>
     </message>
     <message>
-        <source>cycle's P or Q block not found</source>
-        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle's profile.</extracomment>
+        <source>cycle&apos;s P or Q block not found</source>
+        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle&apos;s profile.</extracomment>
         <translation>blok P nebo Q cyklu nenalezen</translation>
     </message>
     <message>
-        <source>cycle's profile not followed</source>
+        <source>cycle&apos;s profile not followed</source>
         <translation>nesledovaný profil cyklu</translation>
     </message>
     <message>
@@ -1106,7 +1107,7 @@ Stav: %2</translation>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server's status and current machine</source>
+        <source>Show the server&apos;s status and current machine</source>
         <translation>Zobrazit stav serveru a aktuální stroj</translation>
     </message>
 </context>
@@ -1126,7 +1127,7 @@ Stav: %2</translation>
     </message>
     <message>
         <source>Ver.  %1</source>
-        <translation type="unfinished" />
+        <translation>Verze %1</translation>
     </message>
 </context>
 <context>
@@ -1157,7 +1158,7 @@ Stav: %2</translation>
     </message>
     <message>
         <source>Checking for Brevant.....</source>
-        <translation type="unfinished" />
+        <translation>Hledám Brevant.....</translation>
     </message>
 </context>
 <context>
@@ -1165,15 +1166,16 @@ Stav: %2</translation>
     <message>
         <source>T%1 %2 mm
 %3</source>
-        <translation type="unfinished" />
+        <translation>T%1 %2 mm
+%3</translation>
     </message>
     <message>
         <source>Tool %1</source>
-        <translation type="unfinished" />
+        <translation>Nástroj %1</translation>
     </message>
     <message>
         <source>Feeds %1 mm in about %2; press to show only its moves</source>
-        <translation type="unfinished" />
+        <translation>Pracovní posuv %1 mm asi za %2; stiskem se zobrazí jen jeho pohyby</translation>
     </message>
 </context>
 <context>
@@ -1200,19 +1202,19 @@ Stav: %2</translation>
     </message>
     <message>
         <source>Fit all</source>
-        <translation type="unfinished" />
+        <translation>Vše</translation>
     </message>
     <message>
         <source>Fits the picture to every move, or to the cutting moves only, the part</source>
-        <translation type="unfinished" />
+        <translation>Přizpůsobí obrázek všem pohybům, nebo jen pracovním posuvům, tedy dílu</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished" />
+        <translation>Měřit</translation>
     </message>
     <message>
         <source>While pressed, two taps on the picture measure the distance between them; Esc clears the ruler</source>
-        <translation type="unfinished" />
+        <translation>Když je stisknuté, dvě klepnutí do obrázku změří vzdálenost mezi nimi; Esc měření smaže</translation>
     </message>
     <message>
         <source>Mill</source>
@@ -1236,7 +1238,7 @@ Stav: %2</translation>
     </message>
     <message>
         <source>Fit part</source>
-        <translation type="unfinished" />
+        <translation>Díl</translation>
     </message>
     <message>
         <source>Lathe</source>
@@ -1260,11 +1262,11 @@ Stav: %2</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished" />
+        <translation> mm</translation>
     </message>
     <message>
         <source>Estimated time: %1, without acceleration or tool changes</source>
-        <translation type="unfinished" />
+        <translation>Odhadovaný čas: %1, bez zrychlení a výměn nástroje</translation>
     </message>
     <message>
         <source>; %1 skipped (first: line %2)</source>
@@ -1327,12 +1329,12 @@ Stav: %2</translation>
 <context>
     <name>ViewCommand</name>
     <message>
-        <source>Print a program's text</source>
+        <source>Print a program&apos;s text</source>
         <translation>Vypsat text programu</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>prázdný soubor nebo špatný formát: %1</translation>
     </message>
 </context>
@@ -1359,7 +1361,7 @@ Stav: %2</translation>
         <translation>Zpět na hlavní stránku</translation>
     </message>
     <message>
-        <source>Shows the program's toolpath as a picture</source>
+        <source>Shows the program&apos;s toolpath as a picture</source>
         <translation>Zobrazí dráhu nástroje programu jako obrázek</translation>
     </message>
     <message>

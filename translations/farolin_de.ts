@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>CdCommand</name>
@@ -16,7 +17,7 @@
     <message>
         <source>Connected to %1
 Status: %2</source>
-        <extracomment>%1 is the server's address, %2 the status it answered with.</extracomment>
+        <extracomment>%1 is the server&apos;s address, %2 the status it answered with.</extracomment>
         <translation>Verbunden mit %1
 Status: %2</translation>
     </message>
@@ -25,64 +26,64 @@ Status: %2</translation>
     <name>CliApplication</name>
     <message>
         <source>Usage: %1</source>
-        <extracomment>%1 is the command line's syntax, typed as shown.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the command line&apos;s syntax, typed as shown.</extracomment>
+        <translation>Aufruf: %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins two verb names (or a list of them and one more): "send and receive".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Joins two verb names (or a list of them and one more): &quot;send and receive&quot;.</extracomment>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>%1 (farolin-cli --help lists the commands)</source>
         <extracomment>%1 is the usage line.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 (farolin-cli --help listet die Befehle)</translation>
     </message>
     <message>
         <source>Options of every command:</source>
-        <translation type="unfinished" />
+        <translation>Optionen aller Befehle:</translation>
     </message>
     <message>
-        <source>Brevant's address (default: the one in Farolin's settings)</source>
-        <translation type="unfinished" />
+        <source>Brevant&apos;s address (default: the one in Farolin&apos;s settings)</source>
+        <translation>Adresse von Brevant (Standard: die in den Einstellungen von Farolin)</translation>
     </message>
     <message>
-        <source>Pick this machine first, as the window's drop-down does</source>
-        <translation type="unfinished" />
+        <source>Pick this machine first, as the window&apos;s drop-down does</source>
+        <translation>Zuerst diese Maschine wählen, wie die Auswahlliste im Fenster</translation>
     </message>
     <message>
         <source>One JSON object per result</source>
-        <translation type="unfinished" />
+        <translation>Ein JSON-Objekt pro Ergebnis</translation>
     </message>
     <message>
         <source>Messages in this language (de, zh_CN, en...); JSON stays English</source>
-        <translation type="unfinished" />
+        <translation>Meldungen in dieser Sprache (de, zh_CN, en...); JSON bleibt englisch</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 refused, not a Brevant reply, or transfer not finished, 2 bad usage, 3 server not reached or an HTTP error, 130 Ctrl+C.</source>
-        <extracomment>The process's exit statuses: the numbers are what a script sees.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The process&apos;s exit statuses: the numbers are what a script sees.</extracomment>
+        <translation>Exit-Status: 0 erledigt, 1 abgelehnt, keine Brevant-Antwort oder Übertragung nicht beendet, 2 falscher Aufruf, 3 Server nicht erreicht oder HTTP-Fehler, 130 Strg+C.</translation>
     </message>
     <message>
         <source>Commands:</source>
         <extracomment>The heading of the list of verbs.</extracomment>
-        <translation type="unfinished" />
+        <translation>Befehle:</translation>
     </message>
     <message>
         <source>farolin-cli COMMAND --help tells more of one command.</source>
-        <translation type="unfinished" />
+        <translation>farolin-cli COMMAND --help sagt mehr über einen Befehl.</translation>
     </message>
     <message>
         <source>no command given</source>
         <translation>kein Befehl angegeben</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
-        <translation>unbekannter Befehl "%1"</translation>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--%1 goes with %2 only</source>
-        <extracomment>%1 is an option's name, %2 the verbs it belongs to.</extracomment>
+        <extracomment>%1 is an option&apos;s name, %2 the verbs it belongs to.</extracomment>
         <translation>--%1 gehört nur zu %2</translation>
     </message>
     <message>
@@ -108,8 +109,8 @@ Status: %2</translation>
         <translation>--server braucht HOST oder HOST:PORT mit einem Port von 1 bis 65535</translation>
     </message>
     <message>
-        <source>no server address: give --server HOST[:PORT], or set one on Farolin's settings page (%1)</source>
-        <extracomment>%1 is the settings file's name.</extracomment>
+        <source>no server address: give --server HOST[:PORT], or set one on Farolin&apos;s settings page (%1)</source>
+        <extracomment>%1 is the settings file&apos;s name.</extracomment>
         <translation>keine Serveradresse: --server HOST[:PORT] angeben oder auf der Optionen-Seite von Farolin eine festlegen (%1)</translation>
     </message>
 </context>
@@ -117,30 +118,30 @@ Status: %2</translation>
     <name>Command</name>
     <message>
         <source>Options of %1:</source>
-        <extracomment>The heading of a verb's own options; %1 is the verb.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The heading of a verb&apos;s own options; %1 is the verb.</extracomment>
+        <translation>Optionen von %1:</translation>
     </message>
 </context>
 <context>
     <name>CommandRun</name>
     <message>
         <source>none</source>
-        <extracomment>No machine at all, in "it lists: none".</extracomment>
+        <extracomment>No machine at all, in &quot;it lists: none&quot;.</extracomment>
         <translation>keine</translation>
     </message>
     <message>
         <source>the server lists no machine %1 (it lists: %2)</source>
-        <extracomment>%1 is the machine asked for, %2 the machines the server has, or "none".</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the machines the server has, or &quot;none&quot;.</extracomment>
         <translation>der Server führt keine Maschine %1 (er führt: %2)</translation>
     </message>
     <message>
         <source>the server did not switch to %1: %2</source>
-        <extracomment>%1 is the machine asked for, %2 the server's status.</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the server&apos;s status.</extracomment>
         <translation>der Server hat nicht auf %1 umgeschaltet: %2</translation>
     </message>
     <message>
         <source>%1 has no folder %2</source>
-        <extracomment>%1 is the current folder's path on the server, %2 the folder asked for.</extracomment>
+        <extracomment>%1 is the current folder&apos;s path on the server, %2 the folder asked for.</extracomment>
         <translation>%1 hat keinen Ordner %2</translation>
     </message>
 </context>
@@ -159,7 +160,7 @@ Status: %2</translation>
         <translation>der Server antwortete mit einem Fehler: %1</translation>
     </message>
     <message>
-        <source>the server's reply could not be used: %1</source>
+        <source>the server&apos;s reply could not be used: %1</source>
         <translation>die Antwort des Servers ist nicht verwendbar: %1</translation>
     </message>
     <message>
@@ -172,12 +173,12 @@ Status: %2</translation>
     </message>
     <message>
         <source>the transfer was cancelled: %1</source>
-        <extracomment>%1 is the server's status as it reported the cancel.</extracomment>
+        <extracomment>%1 is the server&apos;s status as it reported the cancel.</extracomment>
         <translation>die Übertragung wurde abgebrochen: %1</translation>
     </message>
     <message>
         <source>no end of the transfer was reported after %1 polls</source>
-        <extracomment>%1 is how many times the server was asked for the transfer's progress.</extracomment>
+        <extracomment>%1 is how many times the server was asked for the transfer&apos;s progress.</extracomment>
         <translation>nach %1 Abfragen wurde kein Ende der Übertragung gemeldet</translation>
     </message>
 </context>
@@ -293,7 +294,7 @@ Status: %2</translation>
         <translation>Zum übergeordneten Ordner wechseln</translation>
     </message>
     <message>
-        <source>Go to the machine's home folder</source>
+        <source>Go to the machine&apos;s home folder</source>
         <translation>Zum Startordner der Maschine wechseln</translation>
     </message>
     <message>
@@ -312,7 +313,7 @@ Status: %2</translation>
         <translation>1. Maschine wählen: </translation>
     </message>
     <message>
-        <source>Press Status first: it brings the machine list, the file list and Brevant's status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine's folder and communication settings.</source>
+        <source>Press Status first: it brings the machine list, the file list and Brevant&apos;s status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine&apos;s folder and communication settings.</source>
         <translation>Drücken Sie zuerst Status: Damit werden die Maschinenliste, die Dateiliste und der Status von Brevant aktualisiert. Wählen Sie dann Ihre Maschine in der Auswahlliste Maschine. Sie enthält dieselben Maschinen wie die Maschinenliste in Brevant selbst; die Wahl einer Maschine schaltet Brevant auf den Ordner und die Übertragungseinstellungen dieser Maschine um.</translation>
     </message>
     <message>
@@ -348,16 +349,16 @@ Status: %2</translation>
         <translation>Senden</translation>
     </message>
     <message>
-        <source>Send has Brevant load the file shown under "File:" and get ready to send it to the machine control. When the transfer is over the status reads "Finished Sending".</source>
-        <translation>Senden lässt Brevant die unter "Datei:" angezeigte Datei laden und zum Senden an die Maschinensteuerung bereitstellen. Ist die Übertragung beendet, lautet der Status "Finished Sending".</translation>
+        <source>Send has Brevant load the file shown under &quot;File:&quot; and get ready to send it to the machine control. When the transfer is over the status reads &quot;Finished Sending&quot;.</source>
+        <translation>Senden lässt Brevant die unter &quot;Datei:&quot; angezeigte Datei laden und zum Senden an die Maschinensteuerung bereitstellen. Ist die Übertragung beendet, lautet der Status &quot;Finished Sending&quot;.</translation>
     </message>
     <message>
         <source>Receive</source>
         <translation>Empf.</translation>
     </message>
     <message>
-        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under "File:". When the transfer is over the status reads "Finished Receiving". Refresh the file list afterwards to see the new file's size and date, shown as (bytes) m/d/yy; hour:minute.</source>
-        <translation>Empfangen macht Brevant bereit, eine Datei von der Maschinensteuerung zu übernehmen und unter dem bei "Datei:" angezeigten Namen zu speichern. Ist die Übertragung beendet, lautet der Status "Finished Receiving". Laden Sie danach die Dateiliste neu, um Größe und Datum der neuen Datei zu sehen, angezeigt als (Bytes) m/d/yy; Stunde:Minute.</translation>
+        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under &quot;File:&quot;. When the transfer is over the status reads &quot;Finished Receiving&quot;. Refresh the file list afterwards to see the new file&apos;s size and date, shown as (bytes) m/d/yy; hour:minute.</source>
+        <translation>Empfangen macht Brevant bereit, eine Datei von der Maschinensteuerung zu übernehmen und unter dem bei &quot;Datei:&quot; angezeigten Namen zu speichern. Ist die Übertragung beendet, lautet der Status &quot;Finished Receiving&quot;. Laden Sie danach die Dateiliste neu, um Größe und Datum der neuen Datei zu sehen, angezeigt als (Bytes) m/d/yy; Stunde:Minute.</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -421,7 +422,7 @@ Status: %2</translation>
     </message>
     <message>
         <source>View File opens the current file in the viewer page. The file cannot be changed there, and only its first 50000 characters are shown. Find, or Ctrl+F, looks for a word in it, such as a tool number: Next and Previous go from one place to the next, and Esc closes the find bar. Path draws the program: rapid moves dashed, cuts solid, each tool in its own colour, holes as circles, with the size of the moves, an estimated run time and the lines that could not be drawn. It opens fitted to the cuts; a double touch, or Fit all, shows every move. Touch a tool under the picture to see only its moves. Press Measure, then touch two points to measure between them; Esc clears the ruler. Touch a move to find its line in the text.</source>
-        <translation type="unfinished" />
+        <translation>Anzeigen öffnet die aktuelle Datei auf der Anzeigeseite. Die Datei kann dort nicht geändert werden, und nur ihre ersten 50000 Zeichen werden angezeigt. Suchen, oder Strg+F, sucht ein Wort darin, etwa eine Werkzeugnummer: Auf und Ab springen von einer Fundstelle zur nächsten, und Esc schließt die Suchleiste. Bahn zeichnet das Programm: Eilgangbewegungen gestrichelt, Vorschubbewegungen durchgezogen, jedes Werkzeug in eigener Farbe, Bohrungen als Kreise, mit der Größe der Bewegungen, einer geschätzten Laufzeit und den Zeilen, die nicht gezeichnet werden konnten. Das Bild öffnet sich auf die Vorschubbewegungen eingepasst; ein Doppeltippen oder die Taste Alles zeigt alle Bewegungen. Tippen Sie auf ein Werkzeug unter dem Bild, um nur seine Bewegungen zu sehen. Drücken Sie Messen und tippen Sie dann auf zwei Punkte, um den Abstand zwischen ihnen zu messen; Esc löscht die Messung. Tippen Sie auf eine Bewegung, um ihre Zeile im Text zu finden.</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -432,15 +433,15 @@ Status: %2</translation>
         <translation>Die Dateiliste folgt dem in Brevant eingestellten Filter, aber Sie können den Filter hier mit dem Dialog Filter ändern.</translation>
     </message>
     <message>
-        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where "*" stands for any run of characters and "?" for a single character, for example "*op20". The first 100 matching files come back, and the filter stays until you remove it.</source>
-        <translation>Nur die ersten 100 Dateien eines Ordners werden aufgelistet. Die Taste Filter fragt nach einem Filter: den ersten Zeichen eines Namens oder einem Muster, in dem "*" für beliebig viele Zeichen und "?" für ein einzelnes Zeichen steht, zum Beispiel "*op20". Die ersten 100 passenden Dateien werden geliefert, und der Filter bleibt, bis Sie ihn entfernen.</translation>
+        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where &quot;*&quot; stands for any run of characters and &quot;?&quot; for a single character, for example &quot;*op20&quot;. The first 100 matching files come back, and the filter stays until you remove it.</source>
+        <translation>Nur die ersten 100 Dateien eines Ordners werden aufgelistet. Die Taste Filter fragt nach einem Filter: den ersten Zeichen eines Namens oder einem Muster, in dem &quot;*&quot; für beliebig viele Zeichen und &quot;?&quot; für ein einzelnes Zeichen steht, zum Beispiel &quot;*op20&quot;. Die ersten 100 passenden Dateien werden geliefert, und der Filter bleibt, bis Sie ihn entfernen.</translation>
     </message>
     <message>
         <source>File Extensions</source>
         <translation>Dateierweiterungen</translation>
     </message>
     <message>
-        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window's background or its title, and choose About...</source>
+        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window&apos;s background or its title, and choose About...</source>
         <translation>Ob die Dateiliste Dateierweiterungen zeigt, folgt der Einstellung des Windows-Explorers auf dem PC. Um das Info-Fenster zu öffnen, klicken Sie mit der rechten Maustaste auf den Fensterhintergrund oder den Titel und wählen Info...</translation>
     </message>
     <message>
@@ -467,7 +468,7 @@ Status: %2</translation>
 <context>
     <name>HomeCommand</name>
     <message>
-        <source>Go to the machine's home folder and list it</source>
+        <source>Go to the machine&apos;s home folder and list it</source>
         <translation>Zum Startordner der Maschine wechseln und ihn auflisten</translation>
     </message>
 </context>
@@ -516,7 +517,7 @@ Status: %2</translation>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>Aktuellen Ordner auflisten; mit --mask zuerst den Dateifilter setzen (Filter)</translation>
     </message>
     <message>
@@ -525,7 +526,7 @@ Status: %2</translation>
     </message>
     <message>
         <source>Set the file filter first, as the Filter button does</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>Zuerst den Dateifilter setzen, wie die Taste Filter</translation>
     </message>
 </context>
@@ -533,34 +534,34 @@ Status: %2</translation>
     <name>Listing</name>
     <message>
         <source>the reply was cut short: it promises %1 folder and holds %2</source>
-        <translation type="unfinished" />
+        <translation>die Antwort ist abgeschnitten: sie kündigt %1 Ordner an und enthält %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 folders and holds %2</source>
-        <translation type="unfinished" />
+        <translation>die Antwort ist abgeschnitten: sie kündigt %1 Ordner an und enthält %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 file and holds %2</source>
-        <translation type="unfinished" />
+        <translation>die Antwort ist abgeschnitten: sie kündigt %1 Datei an und enthält %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 files and holds %2</source>
-        <translation type="unfinished" />
+        <translation>die Antwort ist abgeschnitten: sie kündigt %1 Dateien an und enthält %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machine and holds %2</source>
-        <translation type="unfinished" />
+        <translation>die Antwort ist abgeschnitten: sie kündigt %1 Maschine an und enthält %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machines and holds %2</source>
-        <translation type="unfinished" />
+        <translation>die Antwort ist abgeschnitten: sie kündigt %1 Maschinen an und enthält %2</translation>
     </message>
 </context>
 <context>
     <name>MachinesCommand</name>
     <message>
         <source>List the machines, the current one marked *</source>
-        <extracomment>The list marks the current machine with a "*" before its name.</extracomment>
+        <extracomment>The list marks the current machine with a &quot;*&quot; before its name.</extracomment>
         <translation>Maschinen auflisten, die aktuelle mit * markiert</translation>
     </message>
 </context>
@@ -635,7 +636,7 @@ Status: %2</translation>
         <translation>Maschine, an die Brevant sendet und von der es empfängt</translation>
     </message>
     <message>
-        <source>Browse the PC's folders</source>
+        <source>Browse the PC&apos;s folders</source>
         <translation>Ordner des PCs durchsuchen</translation>
     </message>
     <message>
@@ -678,46 +679,46 @@ Status: %2</translation>
     <name>PaintToolpath</name>
     <message>
         <source>Lathe program, top view</source>
-        <translation type="unfinished" />
+        <translation>Drehprogramm, Draufsicht</translation>
     </message>
     <message>
         <source>Mill program, top view</source>
-        <translation type="unfinished" />
+        <translation>Fräsprogramm, Draufsicht</translation>
     </message>
     <message>
         <source>Lathe program, front view</source>
-        <translation type="unfinished" />
+        <translation>Drehprogramm, Vorderansicht</translation>
     </message>
     <message>
         <source>Mill program, front view</source>
-        <translation type="unfinished" />
+        <translation>Fräsprogramm, Vorderansicht</translation>
     </message>
     <message>
         <source>Lathe program, side view</source>
-        <translation type="unfinished" />
+        <translation>Drehprogramm, Seitenansicht</translation>
     </message>
     <message>
         <source>Mill program, side view</source>
-        <translation type="unfinished" />
+        <translation>Fräsprogramm, Seitenansicht</translation>
     </message>
     <message>
         <source>Lathe program, iso view</source>
-        <translation type="unfinished" />
+        <translation>Drehprogramm, Iso-Ansicht</translation>
     </message>
     <message>
         <source>Mill program, iso view</source>
-        <translation type="unfinished" />
+        <translation>Fräsprogramm, Iso-Ansicht</translation>
     </message>
     <message>
         <source>Toolpath</source>
         <extracomment>The title of an SVG file holding a drawn toolpath.</extracomment>
-        <translation type="unfinished" />
+        <translation>Werkzeugbahn</translation>
     </message>
 </context>
 <context>
     <name>PathCommand</name>
     <message>
-        <source>Read a program's toolpath: its extents, lengths, estimated time and skipped lines</source>
+        <source>Read a program&apos;s toolpath: its extents, lengths, estimated time and skipped lines</source>
         <translation>Werkzeugbahn eines Programms lesen: Abmessungen, Weglängen, geschätzte Laufzeit und übersprungene Zeilen</translation>
     </message>
     <message>
@@ -735,7 +736,7 @@ Status: %2</translation>
     </message>
     <message>
         <source>--%1 needs a file name</source>
-        <extracomment>%1 is the option's name, svg or png.</extracomment>
+        <extracomment>%1 is the option&apos;s name, svg or png.</extracomment>
         <translation>--%1 braucht einen Dateinamen</translation>
     </message>
     <message>
@@ -745,12 +746,12 @@ Status: %2</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <extracomment>%1 is the file's name, %2 why it could not be read.</extracomment>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>leere Datei oder falsches Dateiformat: %1</translation>
     </message>
     <message>
@@ -760,7 +761,7 @@ Status: %2</translation>
     <message>
         <source>%1 %2 .. %3 mm</source>
         <extracomment>%1 is an axis letter (X, Y or Z), %2 and %3 its least and greatest position.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 %2 .. %3 mm</translation>
     </message>
     <message>
         <source>Feed %1 mm, rapid %2 mm</source>
@@ -778,33 +779,33 @@ Status: %2</translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n lines:</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Übersprungene Zeilen (%n):</numerusform>
+            <numerusform>Übersprungene Zeilen (%n):</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: %2 (%3)</source>
-        <extracomment>%1 is the line's number, %2 its text, %3 why it was skipped.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the line&apos;s number, %2 its text, %3 why it was skipped.</extracomment>
+        <translation>Zeile %1: %2 (%3)</translation>
     </message>
     <message>
         <source>Lathe program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>Drehprogramm (vermutet), %1 Segmente, %2 Bohrungen</translation>
     </message>
     <message>
         <source>Lathe program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>Drehprogramm, %1 Segmente, %2 Bohrungen</translation>
     </message>
     <message>
         <source>Mill program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>Fräsprogramm (vermutet), %1 Segmente, %2 Bohrungen</translation>
     </message>
     <message>
         <source>Mill program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>Fräsprogramm, %1 Segmente, %2 Bohrungen</translation>
     </message>
     <message>
         <source>Draw the toolpath into this SVG file</source>
@@ -815,7 +816,7 @@ Status: %2</translation>
         <translation>Werkzeugbahn in diese PNG-Datei zeichnen</translation>
     </message>
     <message>
-        <source>Seen from the top (a lathe's working plane), front, side or obliquely (iso); default top</source>
+        <source>Seen from the top (a lathe&apos;s working plane), front, side or obliquely (iso); default top</source>
         <extracomment>top, front, side and iso are the values --view takes, typed as shown.</extracomment>
         <translation>Ansicht von oben (bei einer Drehmaschine die Arbeitsebene), vorn, seitlich oder schräg (iso); Standard top</translation>
     </message>
@@ -832,7 +833,7 @@ Status: %2</translation>
 <context>
     <name>PathNote</name>
     <message>
-        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool's centre.</source>
+        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool&apos;s centre.</source>
         <translation>Fräserradiuskorrektur (G41/G42): Gezeichnet wird die programmierte Kontur, nicht die Werkzeugmittelpunktsbahn.</translation>
     </message>
     <message>
@@ -852,9 +853,9 @@ Status: %2</translation>
         <translation>Koordinatenverschiebungen (G92, G52, G50) werden so gezeichnet, dass die Bahn nicht abreißt.</translation>
     </message>
     <message>
-        <source>Lines starting with "/" are drawn as if the block delete switch were off.</source>
-        <extracomment>The block delete switch is the machine's "/" (optional block skip) switch.</extracomment>
-        <translation>Sätze, die mit "/" beginnen, werden wie bei ausgeschalteter Satzausblendung gezeichnet.</translation>
+        <source>Lines starting with &quot;/&quot; are drawn as if the block delete switch were off.</source>
+        <extracomment>The block delete switch is the machine&apos;s &quot;/&quot; (optional block skip) switch.</extracomment>
+        <translation>Sätze, die mit &quot;/&quot; beginnen, werden wie bei ausgeschalteter Satzausblendung gezeichnet.</translation>
     </message>
     <message>
         <source>Axes other than X, Y and Z are not drawn.</source>
@@ -892,11 +893,11 @@ Status: %2</translation>
     <name>PathRuler</name>
     <message>
         <source>Ruler: %1 mm; %2 %3, %4 %5%6</source>
-        <translation type="unfinished" />
+        <translation>Messung: %1 mm; %2 %3, %4 %5%6</translation>
     </message>
     <message>
         <source> (X on the diameter)</source>
-        <translation type="unfinished" />
+        <translation> (X als Durchmesser)</translation>
     </message>
 </context>
 <context>
@@ -963,7 +964,7 @@ Status: %2</translation>
         <translation>Lade...</translation>
     </message>
     <message>
-        <source>the reply is not a program's text</source>
+        <source>the reply is not a program&apos;s text</source>
         <translation>die Antwort ist kein Programmtext</translation>
     </message>
 </context>
@@ -971,8 +972,8 @@ Status: %2</translation>
     <name>SettingsNotice</name>
     <message>
         <source>%1 (the demonstration server)</source>
-        <extracomment>%1 is the demonstration server's address.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the demonstration server&apos;s address.</extracomment>
+        <translation>%1 (der Demo-Server)</translation>
     </message>
     <message>
         <source>the address %1 and port %2</source>
@@ -981,12 +982,12 @@ Status: %2</translation>
     </message>
     <message>
         <source>cannot read the settings file %1 (%2); using %3 instead</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>die Einstellungsdatei %1 kann nicht gelesen werden (%2); stattdessen werden %3 verwendet</translation>
     </message>
     <message>
         <source>the settings file %1 is damaged (%2); using %3</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>die Einstellungsdatei %1 ist beschädigt (%2); verwendet werden %3</translation>
     </message>
 </context>
@@ -994,7 +995,7 @@ Status: %2</translation>
     <name>SettingsPage</name>
     <message>
         <source>Back</source>
-        <extracomment>The settings page's Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
+        <extracomment>The settings page&apos;s Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -1026,7 +1027,7 @@ Status: %2</translation>
         <translation>Portnummer</translation>
     </message>
     <message>
-        <source>Port of Brevant's remote control</source>
+        <source>Port of Brevant&apos;s remote control</source>
         <translation>Port der Brevant-Fernsteuerung</translation>
     </message>
     <message>
@@ -1067,7 +1068,7 @@ Status: %2</translation>
     </message>
     <message>
         <source>too many repeats</source>
-        <extracomment>A drilling cycle's repeat count (L or K) beyond what is drawn.</extracomment>
+        <extracomment>A drilling cycle&apos;s repeat count (L or K) beyond what is drawn.</extracomment>
         <translation>zu viele Wiederholungen</translation>
     </message>
     <message>
@@ -1088,12 +1089,12 @@ Status: %2</translation>
         <translation>Programmende in einem Makroblock</translation>
     </message>
     <message>
-        <source>cycle's P or Q block not found</source>
-        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle's profile.</extracomment>
+        <source>cycle&apos;s P or Q block not found</source>
+        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle&apos;s profile.</extracomment>
         <translation>P- oder Q-Satz des Zyklus nicht gefunden</translation>
     </message>
     <message>
-        <source>cycle's profile not followed</source>
+        <source>cycle&apos;s profile not followed</source>
         <translation>Kontur des Zyklus nicht nachvollzogen</translation>
     </message>
     <message>
@@ -1105,7 +1106,7 @@ Status: %2</translation>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server's status and current machine</source>
+        <source>Show the server&apos;s status and current machine</source>
         <translation>Status und aktuelle Maschine des Servers anzeigen</translation>
     </message>
 </context>
@@ -1125,7 +1126,7 @@ Status: %2</translation>
     </message>
     <message>
         <source>Ver.  %1</source>
-        <translation type="unfinished" />
+        <translation>Ver.  %1</translation>
     </message>
 </context>
 <context>
@@ -1156,7 +1157,7 @@ Status: %2</translation>
     </message>
     <message>
         <source>Checking for Brevant.....</source>
-        <translation type="unfinished" />
+        <translation>Suche Brevant.....</translation>
     </message>
 </context>
 <context>
@@ -1164,15 +1165,16 @@ Status: %2</translation>
     <message>
         <source>T%1 %2 mm
 %3</source>
-        <translation type="unfinished" />
+        <translation>T%1 %2 mm
+%3</translation>
     </message>
     <message>
         <source>Tool %1</source>
-        <translation type="unfinished" />
+        <translation>Werkzeug %1</translation>
     </message>
     <message>
         <source>Feeds %1 mm in about %2; press to show only its moves</source>
-        <translation type="unfinished" />
+        <translation>Vorschubweg %1 mm in etwa %2; drücken, um nur seine Bewegungen zu zeigen</translation>
     </message>
 </context>
 <context>
@@ -1199,19 +1201,19 @@ Status: %2</translation>
     </message>
     <message>
         <source>Fit all</source>
-        <translation type="unfinished" />
+        <translation>Alles</translation>
     </message>
     <message>
         <source>Fits the picture to every move, or to the cutting moves only, the part</source>
-        <translation type="unfinished" />
+        <translation>Passt das Bild an alle Bewegungen an oder nur an die Vorschubbewegungen, also an das Bauteil</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished" />
+        <translation>Messen</translation>
     </message>
     <message>
         <source>While pressed, two taps on the picture measure the distance between them; Esc clears the ruler</source>
-        <translation type="unfinished" />
+        <translation>Solange die Taste gedrückt ist, misst das Antippen zweier Punkte im Bild den Abstand zwischen ihnen; Esc löscht die Messung</translation>
     </message>
     <message>
         <source>Mill</source>
@@ -1235,7 +1237,7 @@ Status: %2</translation>
     </message>
     <message>
         <source>Fit part</source>
-        <translation type="unfinished" />
+        <translation>Bauteil</translation>
     </message>
     <message>
         <source>Lathe</source>
@@ -1259,11 +1261,11 @@ Status: %2</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished" />
+        <translation> mm</translation>
     </message>
     <message>
         <source>Estimated time: %1, without acceleration or tool changes</source>
-        <translation type="unfinished" />
+        <translation>Geschätzte Laufzeit: %1, ohne Beschleunigung und Werkzeugwechsel</translation>
     </message>
     <message>
         <source>; %1 skipped (first: line %2)</source>
@@ -1326,12 +1328,12 @@ Status: %2</translation>
 <context>
     <name>ViewCommand</name>
     <message>
-        <source>Print a program's text</source>
+        <source>Print a program&apos;s text</source>
         <translation>Text eines Programms ausgeben</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>leere Datei oder falsches Dateiformat: %1</translation>
     </message>
 </context>
@@ -1358,7 +1360,7 @@ Status: %2</translation>
         <translation>Zurück zur Hauptseite</translation>
     </message>
     <message>
-        <source>Shows the program's toolpath as a picture</source>
+        <source>Shows the program&apos;s toolpath as a picture</source>
         <translation>Zeigt die Werkzeugbahn des Programms als Bild</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>CdCommand</name>
@@ -16,7 +17,7 @@
     <message>
         <source>Connected to %1
 Status: %2</source>
-        <extracomment>%1 is the server's address, %2 the status it answered with.</extracomment>
+        <extracomment>%1 is the server&apos;s address, %2 the status it answered with.</extracomment>
         <translation>Conectado a %1
 Estado: %2</translation>
     </message>
@@ -25,64 +26,64 @@ Estado: %2</translation>
     <name>CliApplication</name>
     <message>
         <source>Usage: %1</source>
-        <extracomment>%1 is the command line's syntax, typed as shown.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the command line&apos;s syntax, typed as shown.</extracomment>
+        <translation>Uso: %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins two verb names (or a list of them and one more): "send and receive".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Joins two verb names (or a list of them and one more): &quot;send and receive&quot;.</extracomment>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1 (farolin-cli --help lists the commands)</source>
         <extracomment>%1 is the usage line.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 (farolin-cli --help lista las órdenes)</translation>
     </message>
     <message>
         <source>Options of every command:</source>
-        <translation type="unfinished" />
+        <translation>Opciones de todas las órdenes:</translation>
     </message>
     <message>
-        <source>Brevant's address (default: the one in Farolin's settings)</source>
-        <translation type="unfinished" />
+        <source>Brevant&apos;s address (default: the one in Farolin&apos;s settings)</source>
+        <translation>Dirección de Brevant (predeterminada: la de los ajustes de Farolin)</translation>
     </message>
     <message>
-        <source>Pick this machine first, as the window's drop-down does</source>
-        <translation type="unfinished" />
+        <source>Pick this machine first, as the window&apos;s drop-down does</source>
+        <translation>Elegir primero esta máquina, como la lista desplegable de la ventana</translation>
     </message>
     <message>
         <source>One JSON object per result</source>
-        <translation type="unfinished" />
+        <translation>Un objeto JSON por resultado</translation>
     </message>
     <message>
         <source>Messages in this language (de, zh_CN, en...); JSON stays English</source>
-        <translation type="unfinished" />
+        <translation>Mensajes en este idioma (de, zh_CN, en...); el JSON sigue en inglés</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 refused, not a Brevant reply, or transfer not finished, 2 bad usage, 3 server not reached or an HTTP error, 130 Ctrl+C.</source>
-        <extracomment>The process's exit statuses: the numbers are what a script sees.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The process&apos;s exit statuses: the numbers are what a script sees.</extracomment>
+        <translation>Estado de salida: 0 hecho, 1 rechazado, respuesta que no es de Brevant o transferencia no terminada, 2 uso incorrecto, 3 servidor no alcanzado o error HTTP, 130 Ctrl+C.</translation>
     </message>
     <message>
         <source>Commands:</source>
         <extracomment>The heading of the list of verbs.</extracomment>
-        <translation type="unfinished" />
+        <translation>Órdenes:</translation>
     </message>
     <message>
         <source>farolin-cli COMMAND --help tells more of one command.</source>
-        <translation type="unfinished" />
+        <translation>farolin-cli COMMAND --help explica más de una orden.</translation>
     </message>
     <message>
         <source>no command given</source>
         <translation>no se indicó ninguna orden</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
-        <translation>orden desconocida "%1"</translation>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>orden desconocida &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--%1 goes with %2 only</source>
-        <extracomment>%1 is an option's name, %2 the verbs it belongs to.</extracomment>
+        <extracomment>%1 is an option&apos;s name, %2 the verbs it belongs to.</extracomment>
         <translation>--%1 solo va con %2</translation>
     </message>
     <message>
@@ -108,8 +109,8 @@ Estado: %2</translation>
         <translation>--server necesita HOST o HOST:PORT con un puerto de 1 a 65535</translation>
     </message>
     <message>
-        <source>no server address: give --server HOST[:PORT], or set one on Farolin's settings page (%1)</source>
-        <extracomment>%1 is the settings file's name.</extracomment>
+        <source>no server address: give --server HOST[:PORT], or set one on Farolin&apos;s settings page (%1)</source>
+        <extracomment>%1 is the settings file&apos;s name.</extracomment>
         <translation>no hay dirección de servidor: indique --server HOST[:PORT] o defina una en la página de ajustes de Farolin (%1)</translation>
     </message>
 </context>
@@ -117,30 +118,30 @@ Estado: %2</translation>
     <name>Command</name>
     <message>
         <source>Options of %1:</source>
-        <extracomment>The heading of a verb's own options; %1 is the verb.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The heading of a verb&apos;s own options; %1 is the verb.</extracomment>
+        <translation>Opciones de %1:</translation>
     </message>
 </context>
 <context>
     <name>CommandRun</name>
     <message>
         <source>none</source>
-        <extracomment>No machine at all, in "it lists: none".</extracomment>
+        <extracomment>No machine at all, in &quot;it lists: none&quot;.</extracomment>
         <translation>ninguna</translation>
     </message>
     <message>
         <source>the server lists no machine %1 (it lists: %2)</source>
-        <extracomment>%1 is the machine asked for, %2 the machines the server has, or "none".</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the machines the server has, or &quot;none&quot;.</extracomment>
         <translation>el servidor no lista ninguna máquina %1 (lista: %2)</translation>
     </message>
     <message>
         <source>the server did not switch to %1: %2</source>
-        <extracomment>%1 is the machine asked for, %2 the server's status.</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the server&apos;s status.</extracomment>
         <translation>el servidor no cambió a %1: %2</translation>
     </message>
     <message>
         <source>%1 has no folder %2</source>
-        <extracomment>%1 is the current folder's path on the server, %2 the folder asked for.</extracomment>
+        <extracomment>%1 is the current folder&apos;s path on the server, %2 the folder asked for.</extracomment>
         <translation>%1 no tiene la carpeta %2</translation>
     </message>
 </context>
@@ -159,7 +160,7 @@ Estado: %2</translation>
         <translation>el servidor respondió con un error: %1</translation>
     </message>
     <message>
-        <source>the server's reply could not be used: %1</source>
+        <source>the server&apos;s reply could not be used: %1</source>
         <translation>la respuesta del servidor no se puede usar: %1</translation>
     </message>
     <message>
@@ -172,12 +173,12 @@ Estado: %2</translation>
     </message>
     <message>
         <source>the transfer was cancelled: %1</source>
-        <extracomment>%1 is the server's status as it reported the cancel.</extracomment>
+        <extracomment>%1 is the server&apos;s status as it reported the cancel.</extracomment>
         <translation>la transferencia se canceló: %1</translation>
     </message>
     <message>
         <source>no end of the transfer was reported after %1 polls</source>
-        <extracomment>%1 is how many times the server was asked for the transfer's progress.</extracomment>
+        <extracomment>%1 is how many times the server was asked for the transfer&apos;s progress.</extracomment>
         <translation>no se informó del fin de la transferencia tras %1 consultas</translation>
     </message>
 </context>
@@ -293,7 +294,7 @@ Estado: %2</translation>
         <translation>Ir a la carpeta superior</translation>
     </message>
     <message>
-        <source>Go to the machine's home folder</source>
+        <source>Go to the machine&apos;s home folder</source>
         <translation>Ir a la carpeta de inicio de la máquina</translation>
     </message>
     <message>
@@ -312,7 +313,7 @@ Estado: %2</translation>
         <translation>1. Elegir la máquina: </translation>
     </message>
     <message>
-        <source>Press Status first: it brings the machine list, the file list and Brevant's status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine's folder and communication settings.</source>
+        <source>Press Status first: it brings the machine list, the file list and Brevant&apos;s status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine&apos;s folder and communication settings.</source>
         <translation>Pulse primero Estado: actualiza la lista de máquinas, la lista de archivos y el estado de Brevant. Después elija su máquina en la lista desplegable Máquina. Ofrece las mismas máquinas que la lista de máquinas de Brevant, y al elegir una, Brevant pasa a la carpeta y a los parámetros de comunicación de esa máquina.</translation>
     </message>
     <message>
@@ -348,16 +349,16 @@ Estado: %2</translation>
         <translation>Enviar</translation>
     </message>
     <message>
-        <source>Send has Brevant load the file shown under "File:" and get ready to send it to the machine control. When the transfer is over the status reads "Finished Sending".</source>
-        <translation>Enviar hace que Brevant cargue el archivo indicado en "Archivo:" y lo prepare para enviarlo al control de la máquina. Cuando termina la transferencia, el estado dice "Finished Sending".</translation>
+        <source>Send has Brevant load the file shown under &quot;File:&quot; and get ready to send it to the machine control. When the transfer is over the status reads &quot;Finished Sending&quot;.</source>
+        <translation>Enviar hace que Brevant cargue el archivo indicado en &quot;Archivo:&quot; y lo prepare para enviarlo al control de la máquina. Cuando termina la transferencia, el estado dice &quot;Finished Sending&quot;.</translation>
     </message>
     <message>
         <source>Receive</source>
         <translation>Recibir</translation>
     </message>
     <message>
-        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under "File:". When the transfer is over the status reads "Finished Receiving". Refresh the file list afterwards to see the new file's size and date, shown as (bytes) m/d/yy; hour:minute.</source>
-        <translation>Recibir prepara a Brevant para tomar un archivo del control de la máquina y guardarlo con el nombre indicado en "Archivo:". Cuando termina la transferencia, el estado dice "Finished Receiving". Después actualice la lista de archivos para ver el tamaño y la fecha del archivo nuevo, mostrados como (bytes) m/d/yy; hora:minuto.</translation>
+        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under &quot;File:&quot;. When the transfer is over the status reads &quot;Finished Receiving&quot;. Refresh the file list afterwards to see the new file&apos;s size and date, shown as (bytes) m/d/yy; hour:minute.</source>
+        <translation>Recibir prepara a Brevant para tomar un archivo del control de la máquina y guardarlo con el nombre indicado en &quot;Archivo:&quot;. Cuando termina la transferencia, el estado dice &quot;Finished Receiving&quot;. Después actualice la lista de archivos para ver el tamaño y la fecha del archivo nuevo, mostrados como (bytes) m/d/yy; hora:minuto.</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -421,7 +422,7 @@ Estado: %2</translation>
     </message>
     <message>
         <source>View File opens the current file in the viewer page. The file cannot be changed there, and only its first 50000 characters are shown. Find, or Ctrl+F, looks for a word in it, such as a tool number: Next and Previous go from one place to the next, and Esc closes the find bar. Path draws the program: rapid moves dashed, cuts solid, each tool in its own colour, holes as circles, with the size of the moves, an estimated run time and the lines that could not be drawn. It opens fitted to the cuts; a double touch, or Fit all, shows every move. Touch a tool under the picture to see only its moves. Press Measure, then touch two points to measure between them; Esc clears the ruler. Touch a move to find its line in the text.</source>
-        <translation type="unfinished" />
+        <translation>Visualizar abre el archivo actual en la página del visor. Allí no se puede modificar, y solo se muestran sus primeros 50000 caracteres. Buscar, o Ctrl+F, busca una palabra en él, por ejemplo un número de herramienta: Sig. y Ant. pasan de una coincidencia a otra, y Esc cierra la barra de búsqueda. Gráfico dibuja el programa: movimientos rápidos discontinuos, avances de mecanizado continuos, cada herramienta en su propio color, agujeros como círculos, con el tamaño de los movimientos, un tiempo de ejecución estimado y las líneas que no se pudieron dibujar. Se abre ajustado a los avances de mecanizado; un doble toque, o el botón Todo, muestra todos los movimientos. Toque una herramienta debajo del gráfico para ver solo sus movimientos. Pulse Medir y luego toque dos puntos para medir la distancia entre ellos; Esc borra la medida. Toque un movimiento para encontrar su línea en el texto.</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -432,15 +433,15 @@ Estado: %2</translation>
         <translation>La lista de archivos sigue el filtro definido en Brevant, pero puede cambiarlo desde aquí con el diálogo Filtro.</translation>
     </message>
     <message>
-        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where "*" stands for any run of characters and "?" for a single character, for example "*op20". The first 100 matching files come back, and the filter stays until you remove it.</source>
-        <translation>Solo se listan los primeros 100 archivos de una carpeta. El botón Filtro pide un filtro: los primeros caracteres de un nombre, o un patrón en el que "*" representa cualquier secuencia de caracteres y "?" un solo carácter, por ejemplo "*op20". Se devuelven los primeros 100 archivos que coinciden, y el filtro se mantiene hasta que lo quite.</translation>
+        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where &quot;*&quot; stands for any run of characters and &quot;?&quot; for a single character, for example &quot;*op20&quot;. The first 100 matching files come back, and the filter stays until you remove it.</source>
+        <translation>Solo se listan los primeros 100 archivos de una carpeta. El botón Filtro pide un filtro: los primeros caracteres de un nombre, o un patrón en el que &quot;*&quot; representa cualquier secuencia de caracteres y &quot;?&quot; un solo carácter, por ejemplo &quot;*op20&quot;. Se devuelven los primeros 100 archivos que coinciden, y el filtro se mantiene hasta que lo quite.</translation>
     </message>
     <message>
         <source>File Extensions</source>
         <translation>Extensiones de archivo</translation>
     </message>
     <message>
-        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window's background or its title, and choose About...</source>
+        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window&apos;s background or its title, and choose About...</source>
         <translation>Que la lista muestre las extensiones de archivo depende del ajuste del Explorador de archivos de Windows en el PC. Para abrir el cuadro Acerca de, haga clic con el botón derecho en el fondo de la ventana o en su título y elija Acerca de...</translation>
     </message>
     <message>
@@ -467,7 +468,7 @@ Estado: %2</translation>
 <context>
     <name>HomeCommand</name>
     <message>
-        <source>Go to the machine's home folder and list it</source>
+        <source>Go to the machine&apos;s home folder and list it</source>
         <translation>Ir a la carpeta de inicio de la máquina y listarla</translation>
     </message>
 </context>
@@ -516,7 +517,7 @@ Estado: %2</translation>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>Listar la carpeta actual; con --mask, definir antes el filtro de archivos (Filtro)</translation>
     </message>
     <message>
@@ -525,7 +526,7 @@ Estado: %2</translation>
     </message>
     <message>
         <source>Set the file filter first, as the Filter button does</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>Definir antes el filtro de archivos, como el botón Filtro</translation>
     </message>
 </context>
@@ -533,34 +534,34 @@ Estado: %2</translation>
     <name>Listing</name>
     <message>
         <source>the reply was cut short: it promises %1 folder and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la respuesta está truncada: anuncia %1 carpeta y contiene %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 folders and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la respuesta está truncada: anuncia %1 carpetas y contiene %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 file and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la respuesta está truncada: anuncia %1 archivo y contiene %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 files and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la respuesta está truncada: anuncia %1 archivos y contiene %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machine and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la respuesta está truncada: anuncia %1 máquina y contiene %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machines and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la respuesta está truncada: anuncia %1 máquinas y contiene %2</translation>
     </message>
 </context>
 <context>
     <name>MachinesCommand</name>
     <message>
         <source>List the machines, the current one marked *</source>
-        <extracomment>The list marks the current machine with a "*" before its name.</extracomment>
+        <extracomment>The list marks the current machine with a &quot;*&quot; before its name.</extracomment>
         <translation>Listar las máquinas, la actual marcada con *</translation>
     </message>
 </context>
@@ -635,7 +636,7 @@ Estado: %2</translation>
         <translation>Máquina a la que Brevant envía y de la que recibe</translation>
     </message>
     <message>
-        <source>Browse the PC's folders</source>
+        <source>Browse the PC&apos;s folders</source>
         <translation>Explorar las carpetas del PC</translation>
     </message>
     <message>
@@ -678,46 +679,46 @@ Estado: %2</translation>
     <name>PaintToolpath</name>
     <message>
         <source>Lathe program, top view</source>
-        <translation type="unfinished" />
+        <translation>Programa de torneado, vista superior</translation>
     </message>
     <message>
         <source>Mill program, top view</source>
-        <translation type="unfinished" />
+        <translation>Programa de fresado, vista superior</translation>
     </message>
     <message>
         <source>Lathe program, front view</source>
-        <translation type="unfinished" />
+        <translation>Programa de torneado, alzado</translation>
     </message>
     <message>
         <source>Mill program, front view</source>
-        <translation type="unfinished" />
+        <translation>Programa de fresado, alzado</translation>
     </message>
     <message>
         <source>Lathe program, side view</source>
-        <translation type="unfinished" />
+        <translation>Programa de torneado, vista lateral</translation>
     </message>
     <message>
         <source>Mill program, side view</source>
-        <translation type="unfinished" />
+        <translation>Programa de fresado, vista lateral</translation>
     </message>
     <message>
         <source>Lathe program, iso view</source>
-        <translation type="unfinished" />
+        <translation>Programa de torneado, vista isométrica</translation>
     </message>
     <message>
         <source>Mill program, iso view</source>
-        <translation type="unfinished" />
+        <translation>Programa de fresado, vista isométrica</translation>
     </message>
     <message>
         <source>Toolpath</source>
         <extracomment>The title of an SVG file holding a drawn toolpath.</extracomment>
-        <translation type="unfinished" />
+        <translation>Trayectoria de herramienta</translation>
     </message>
 </context>
 <context>
     <name>PathCommand</name>
     <message>
-        <source>Read a program's toolpath: its extents, lengths, estimated time and skipped lines</source>
+        <source>Read a program&apos;s toolpath: its extents, lengths, estimated time and skipped lines</source>
         <translation>Leer la trayectoria de herramienta de un programa: dimensiones, longitudes, tiempo estimado y líneas omitidas</translation>
     </message>
     <message>
@@ -735,7 +736,7 @@ Estado: %2</translation>
     </message>
     <message>
         <source>--%1 needs a file name</source>
-        <extracomment>%1 is the option's name, svg or png.</extracomment>
+        <extracomment>%1 is the option&apos;s name, svg or png.</extracomment>
         <translation>--%1 necesita un nombre de archivo</translation>
     </message>
     <message>
@@ -745,12 +746,12 @@ Estado: %2</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <extracomment>%1 is the file's name, %2 why it could not be read.</extracomment>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
         <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>archivo vacío o formato incorrecto: %1</translation>
     </message>
     <message>
@@ -760,7 +761,7 @@ Estado: %2</translation>
     <message>
         <source>%1 %2 .. %3 mm</source>
         <extracomment>%1 is an axis letter (X, Y or Z), %2 and %3 its least and greatest position.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 %2 .. %3 mm</translation>
     </message>
     <message>
         <source>Feed %1 mm, rapid %2 mm</source>
@@ -778,33 +779,33 @@ Estado: %2</translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n lines:</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Líneas omitidas (%n):</numerusform>
+            <numerusform>Líneas omitidas (%n):</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: %2 (%3)</source>
-        <extracomment>%1 is the line's number, %2 its text, %3 why it was skipped.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the line&apos;s number, %2 its text, %3 why it was skipped.</extracomment>
+        <translation>línea %1: %2 (%3)</translation>
     </message>
     <message>
         <source>Lathe program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>Programa de torneado (supuesto), %1 segmentos, %2 agujeros</translation>
     </message>
     <message>
         <source>Lathe program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>Programa de torneado, %1 segmentos, %2 agujeros</translation>
     </message>
     <message>
         <source>Mill program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>Programa de fresado (supuesto), %1 segmentos, %2 agujeros</translation>
     </message>
     <message>
         <source>Mill program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>Programa de fresado, %1 segmentos, %2 agujeros</translation>
     </message>
     <message>
         <source>Draw the toolpath into this SVG file</source>
@@ -815,7 +816,7 @@ Estado: %2</translation>
         <translation>Dibujar la trayectoria de herramienta en este archivo PNG</translation>
     </message>
     <message>
-        <source>Seen from the top (a lathe's working plane), front, side or obliquely (iso); default top</source>
+        <source>Seen from the top (a lathe&apos;s working plane), front, side or obliquely (iso); default top</source>
         <extracomment>top, front, side and iso are the values --view takes, typed as shown.</extracomment>
         <translation>Vista desde arriba (el plano de trabajo de un torno), de frente, de lado o en oblicuo (iso); predeterminada top</translation>
     </message>
@@ -832,7 +833,7 @@ Estado: %2</translation>
 <context>
     <name>PathNote</name>
     <message>
-        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool's centre.</source>
+        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool&apos;s centre.</source>
         <translation>Compensación de radio de herramienta (G41/G42): se dibuja el contorno programado, no el centro de la herramienta.</translation>
     </message>
     <message>
@@ -852,9 +853,9 @@ Estado: %2</translation>
         <translation>Los desplazamientos de coordenadas (G92, G52, G50) se dibujan de forma que la trayectoria no se interrumpa.</translation>
     </message>
     <message>
-        <source>Lines starting with "/" are drawn as if the block delete switch were off.</source>
-        <extracomment>The block delete switch is the machine's "/" (optional block skip) switch.</extracomment>
-        <translation>Los bloques que empiezan por "/" se dibujan como si el salto de bloque estuviera desactivado.</translation>
+        <source>Lines starting with &quot;/&quot; are drawn as if the block delete switch were off.</source>
+        <extracomment>The block delete switch is the machine&apos;s &quot;/&quot; (optional block skip) switch.</extracomment>
+        <translation>Los bloques que empiezan por &quot;/&quot; se dibujan como si el salto de bloque estuviera desactivado.</translation>
     </message>
     <message>
         <source>Axes other than X, Y and Z are not drawn.</source>
@@ -892,11 +893,11 @@ Estado: %2</translation>
     <name>PathRuler</name>
     <message>
         <source>Ruler: %1 mm; %2 %3, %4 %5%6</source>
-        <translation type="unfinished" />
+        <translation>Medida: %1 mm; %2 %3, %4 %5%6</translation>
     </message>
     <message>
         <source> (X on the diameter)</source>
-        <translation type="unfinished" />
+        <translation> (X como diámetro)</translation>
     </message>
 </context>
 <context>
@@ -963,7 +964,7 @@ Estado: %2</translation>
         <translation>Cargando...</translation>
     </message>
     <message>
-        <source>the reply is not a program's text</source>
+        <source>the reply is not a program&apos;s text</source>
         <translation>la respuesta no es el texto de un programa</translation>
     </message>
 </context>
@@ -971,8 +972,8 @@ Estado: %2</translation>
     <name>SettingsNotice</name>
     <message>
         <source>%1 (the demonstration server)</source>
-        <extracomment>%1 is the demonstration server's address.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the demonstration server&apos;s address.</extracomment>
+        <translation>%1 (el servidor de demostración)</translation>
     </message>
     <message>
         <source>the address %1 and port %2</source>
@@ -981,12 +982,12 @@ Estado: %2</translation>
     </message>
     <message>
         <source>cannot read the settings file %1 (%2); using %3 instead</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>no se puede leer el archivo de ajustes %1 (%2); se usan en su lugar %3</translation>
     </message>
     <message>
         <source>the settings file %1 is damaged (%2); using %3</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>el archivo de ajustes %1 está dañado (%2); se usan %3</translation>
     </message>
 </context>
@@ -994,7 +995,7 @@ Estado: %2</translation>
     <name>SettingsPage</name>
     <message>
         <source>Back</source>
-        <extracomment>The settings page's Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
+        <extracomment>The settings page&apos;s Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
         <translation>Atrás</translation>
     </message>
     <message>
@@ -1026,7 +1027,7 @@ Estado: %2</translation>
         <translation>Número de puerto</translation>
     </message>
     <message>
-        <source>Port of Brevant's remote control</source>
+        <source>Port of Brevant&apos;s remote control</source>
         <translation>Puerto del control remoto de Brevant</translation>
     </message>
     <message>
@@ -1067,7 +1068,7 @@ Estado: %2</translation>
     </message>
     <message>
         <source>too many repeats</source>
-        <extracomment>A drilling cycle's repeat count (L or K) beyond what is drawn.</extracomment>
+        <extracomment>A drilling cycle&apos;s repeat count (L or K) beyond what is drawn.</extracomment>
         <translation>demasiadas repeticiones</translation>
     </message>
     <message>
@@ -1088,12 +1089,12 @@ Estado: %2</translation>
         <translation>fin de programa dentro de un bloque de macro</translation>
     </message>
     <message>
-        <source>cycle's P or Q block not found</source>
-        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle's profile.</extracomment>
+        <source>cycle&apos;s P or Q block not found</source>
+        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle&apos;s profile.</extracomment>
         <translation>no se encontró el bloque P o Q del ciclo</translation>
     </message>
     <message>
-        <source>cycle's profile not followed</source>
+        <source>cycle&apos;s profile not followed</source>
         <translation>perfil del ciclo no seguido</translation>
     </message>
     <message>
@@ -1105,7 +1106,7 @@ Estado: %2</translation>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server's status and current machine</source>
+        <source>Show the server&apos;s status and current machine</source>
         <translation>Mostrar el estado del servidor y la máquina actual</translation>
     </message>
 </context>
@@ -1125,7 +1126,7 @@ Estado: %2</translation>
     </message>
     <message>
         <source>Ver.  %1</source>
-        <translation type="unfinished" />
+        <translation>Ver.  %1</translation>
     </message>
 </context>
 <context>
@@ -1156,7 +1157,7 @@ Estado: %2</translation>
     </message>
     <message>
         <source>Checking for Brevant.....</source>
-        <translation type="unfinished" />
+        <translation>Buscando Brevant.....</translation>
     </message>
 </context>
 <context>
@@ -1164,15 +1165,16 @@ Estado: %2</translation>
     <message>
         <source>T%1 %2 mm
 %3</source>
-        <translation type="unfinished" />
+        <translation>T%1 %2 mm
+%3</translation>
     </message>
     <message>
         <source>Tool %1</source>
-        <translation type="unfinished" />
+        <translation>Herramienta %1</translation>
     </message>
     <message>
         <source>Feeds %1 mm in about %2; press to show only its moves</source>
-        <translation type="unfinished" />
+        <translation>Avance de %1 mm en unos %2; pulse para mostrar solo sus movimientos</translation>
     </message>
 </context>
 <context>
@@ -1199,19 +1201,19 @@ Estado: %2</translation>
     </message>
     <message>
         <source>Fit all</source>
-        <translation type="unfinished" />
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Fits the picture to every move, or to the cutting moves only, the part</source>
-        <translation type="unfinished" />
+        <translation>Ajusta el gráfico a todos los movimientos, o solo a los avances de mecanizado, es decir, a la pieza</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished" />
+        <translation>Medir</translation>
     </message>
     <message>
         <source>While pressed, two taps on the picture measure the distance between them; Esc clears the ruler</source>
-        <translation type="unfinished" />
+        <translation>Mientras está pulsado, dos toques en el gráfico miden la distancia entre ellos; Esc borra la medida</translation>
     </message>
     <message>
         <source>Mill</source>
@@ -1235,7 +1237,7 @@ Estado: %2</translation>
     </message>
     <message>
         <source>Fit part</source>
-        <translation type="unfinished" />
+        <translation>Pieza</translation>
     </message>
     <message>
         <source>Lathe</source>
@@ -1259,11 +1261,11 @@ Estado: %2</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished" />
+        <translation> mm</translation>
     </message>
     <message>
         <source>Estimated time: %1, without acceleration or tool changes</source>
-        <translation type="unfinished" />
+        <translation>Tiempo estimado: %1, sin aceleraciones ni cambios de herramienta</translation>
     </message>
     <message>
         <source>; %1 skipped (first: line %2)</source>
@@ -1326,12 +1328,12 @@ Estado: %2</translation>
 <context>
     <name>ViewCommand</name>
     <message>
-        <source>Print a program's text</source>
+        <source>Print a program&apos;s text</source>
         <translation>Imprimir el texto de un programa</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>archivo vacío o formato incorrecto: %1</translation>
     </message>
 </context>
@@ -1358,7 +1360,7 @@ Estado: %2</translation>
         <translation>Volver a la página principal</translation>
     </message>
     <message>
-        <source>Shows the program's toolpath as a picture</source>
+        <source>Shows the program&apos;s toolpath as a picture</source>
         <translation>Muestra la trayectoria de herramienta del programa como gráfico</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>CdCommand</name>
@@ -16,74 +17,74 @@
     <message>
         <source>Connected to %1
 Status: %2</source>
-        <extracomment>%1 is the server's address, %2 the status it answered with.</extracomment>
+        <extracomment>%1 is the server&apos;s address, %2 the status it answered with.</extracomment>
         <translation>Connecté à %1
-État : %2</translation>
+État&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>CliApplication</name>
     <message>
         <source>Usage: %1</source>
-        <extracomment>%1 is the command line's syntax, typed as shown.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the command line&apos;s syntax, typed as shown.</extracomment>
+        <translation>Usage&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins two verb names (or a list of them and one more): "send and receive".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Joins two verb names (or a list of them and one more): &quot;send and receive&quot;.</extracomment>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1 (farolin-cli --help lists the commands)</source>
         <extracomment>%1 is the usage line.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 (farolin-cli --help liste les commandes)</translation>
     </message>
     <message>
         <source>Options of every command:</source>
-        <translation type="unfinished" />
+        <translation>Options de toutes les commandes&#xa0;:</translation>
     </message>
     <message>
-        <source>Brevant's address (default: the one in Farolin's settings)</source>
-        <translation type="unfinished" />
+        <source>Brevant&apos;s address (default: the one in Farolin&apos;s settings)</source>
+        <translation>Adresse de Brevant (par défaut&#xa0;: celle des réglages de Farolin)</translation>
     </message>
     <message>
-        <source>Pick this machine first, as the window's drop-down does</source>
-        <translation type="unfinished" />
+        <source>Pick this machine first, as the window&apos;s drop-down does</source>
+        <translation>Choisir d&apos;abord cette machine, comme la liste déroulante de la fenêtre</translation>
     </message>
     <message>
         <source>One JSON object per result</source>
-        <translation type="unfinished" />
+        <translation>Un objet JSON par résultat</translation>
     </message>
     <message>
         <source>Messages in this language (de, zh_CN, en...); JSON stays English</source>
-        <translation type="unfinished" />
+        <translation>Messages dans cette langue (de, zh_CN, en...) ; le JSON reste en anglais</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 refused, not a Brevant reply, or transfer not finished, 2 bad usage, 3 server not reached or an HTTP error, 130 Ctrl+C.</source>
-        <extracomment>The process's exit statuses: the numbers are what a script sees.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The process&apos;s exit statuses: the numbers are what a script sees.</extracomment>
+        <translation>Code de sortie&#xa0;: 0 fait, 1 refusé, réponse qui n&apos;est pas de Brevant ou transfert non terminé, 2 mauvais usage, 3 serveur non joint ou erreur HTTP, 130 Ctrl+C.</translation>
     </message>
     <message>
         <source>Commands:</source>
         <extracomment>The heading of the list of verbs.</extracomment>
-        <translation type="unfinished" />
+        <translation>Commandes&#xa0;:</translation>
     </message>
     <message>
         <source>farolin-cli COMMAND --help tells more of one command.</source>
-        <translation type="unfinished" />
+        <translation>farolin-cli COMMAND --help en dit plus sur une commande.</translation>
     </message>
     <message>
         <source>no command given</source>
         <translation>aucune commande donnée</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
+        <source>unknown command &quot;%1&quot;</source>
         <translation>commande inconnue « %1 »</translation>
     </message>
     <message>
         <source>--%1 goes with %2 only</source>
-        <extracomment>%1 is an option's name, %2 the verbs it belongs to.</extracomment>
-        <translation>--%1 ne s'emploie qu'avec %2</translation>
+        <extracomment>%1 is an option&apos;s name, %2 the verbs it belongs to.</extracomment>
+        <translation>--%1 ne s&apos;emploie qu&apos;avec %2</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
@@ -93,11 +94,11 @@ Status: %2</source>
     <message>
         <source>%1 takes one argument: %2</source>
         <extracomment>%1 is a verb, %2 how it is typed.</extracomment>
-        <translation>%1 prend un argument : %2</translation>
+        <translation>%1 prend un argument&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 takes no argument</source>
-        <translation>%1 ne prend pas d'argument</translation>
+        <translation>%1 ne prend pas d&apos;argument</translation>
     </message>
     <message>
         <source>--machine needs a machine name</source>
@@ -108,59 +109,59 @@ Status: %2</source>
         <translation>--server demande HOST ou HOST:PORT avec un port de 1 à 65535</translation>
     </message>
     <message>
-        <source>no server address: give --server HOST[:PORT], or set one on Farolin's settings page (%1)</source>
-        <extracomment>%1 is the settings file's name.</extracomment>
-        <translation>pas d'adresse de serveur : donnez --server HOST[:PORT], ou définissez-en une dans la page des réglages de Farolin (%1)</translation>
+        <source>no server address: give --server HOST[:PORT], or set one on Farolin&apos;s settings page (%1)</source>
+        <extracomment>%1 is the settings file&apos;s name.</extracomment>
+        <translation>pas d&apos;adresse de serveur&#xa0;: donnez --server HOST[:PORT], ou définissez-en une dans la page des réglages de Farolin (%1)</translation>
     </message>
 </context>
 <context>
     <name>Command</name>
     <message>
         <source>Options of %1:</source>
-        <extracomment>The heading of a verb's own options; %1 is the verb.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The heading of a verb&apos;s own options; %1 is the verb.</extracomment>
+        <translation>Options de %1&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CommandRun</name>
     <message>
         <source>none</source>
-        <extracomment>No machine at all, in "it lists: none".</extracomment>
+        <extracomment>No machine at all, in &quot;it lists: none&quot;.</extracomment>
         <translation>aucune</translation>
     </message>
     <message>
         <source>the server lists no machine %1 (it lists: %2)</source>
-        <extracomment>%1 is the machine asked for, %2 the machines the server has, or "none".</extracomment>
-        <translation>le serveur ne liste aucune machine %1 (il liste : %2)</translation>
+        <extracomment>%1 is the machine asked for, %2 the machines the server has, or &quot;none&quot;.</extracomment>
+        <translation>le serveur ne liste aucune machine %1 (il liste&#xa0;: %2)</translation>
     </message>
     <message>
         <source>the server did not switch to %1: %2</source>
-        <extracomment>%1 is the machine asked for, %2 the server's status.</extracomment>
-        <translation>le serveur n'est pas passé à %1 : %2</translation>
+        <extracomment>%1 is the machine asked for, %2 the server&apos;s status.</extracomment>
+        <translation>le serveur n&apos;est pas passé à %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 has no folder %2</source>
-        <extracomment>%1 is the current folder's path on the server, %2 the folder asked for.</extracomment>
-        <translation>%1 n'a pas de dossier %2</translation>
+        <extracomment>%1 is the current folder&apos;s path on the server, %2 the folder asked for.</extracomment>
+        <translation>%1 n&apos;a pas de dossier %2</translation>
     </message>
 </context>
 <context>
     <name>ExitPolicy</name>
     <message>
         <source>the request could not be made: %1</source>
-        <translation>la requête n'a pas pu être faite : %1</translation>
+        <translation>la requête n&apos;a pas pu être faite&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot reach the server: %1</source>
-        <translation>serveur injoignable : %1</translation>
+        <translation>serveur injoignable&#xa0;: %1</translation>
     </message>
     <message>
         <source>the server answered with an error: %1</source>
-        <translation>le serveur a répondu par une erreur : %1</translation>
+        <translation>le serveur a répondu par une erreur&#xa0;: %1</translation>
     </message>
     <message>
-        <source>the server's reply could not be used: %1</source>
-        <translation>la réponse du serveur est inutilisable : %1</translation>
+        <source>the server&apos;s reply could not be used: %1</source>
+        <translation>la réponse du serveur est inutilisable&#xa0;: %1</translation>
     </message>
     <message>
         <source>the server sent an empty reply</source>
@@ -168,16 +169,16 @@ Status: %2</source>
     </message>
     <message>
         <source>the server refused: %1</source>
-        <translation>le serveur a refusé : %1</translation>
+        <translation>le serveur a refusé&#xa0;: %1</translation>
     </message>
     <message>
         <source>the transfer was cancelled: %1</source>
-        <extracomment>%1 is the server's status as it reported the cancel.</extracomment>
-        <translation>le transfert a été annulé : %1</translation>
+        <extracomment>%1 is the server&apos;s status as it reported the cancel.</extracomment>
+        <translation>le transfert a été annulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>no end of the transfer was reported after %1 polls</source>
-        <extracomment>%1 is how many times the server was asked for the transfer's progress.</extracomment>
+        <extracomment>%1 is how many times the server was asked for the transfer&apos;s progress.</extracomment>
         <translation>aucune fin de transfert signalée après %1 interrogations</translation>
     </message>
 </context>
@@ -189,7 +190,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -223,7 +224,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Go to the previous hit</source>
-        <translation>Aller à l'occurrence précédente</translation>
+        <translation>Aller à l&apos;occurrence précédente</translation>
     </message>
     <message>
         <source>Next</source>
@@ -231,7 +232,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Go to the next hit</source>
-        <translation>Aller à l'occurrence suivante</translation>
+        <translation>Aller à l&apos;occurrence suivante</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -262,7 +263,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Path:</source>
-        <translation>Chemin :</translation>
+        <translation>Chemin&#xa0;:</translation>
     </message>
     <message>
         <source>Up Level</source>
@@ -293,8 +294,8 @@ Status: %2</source>
         <translation>Aller au dossier parent</translation>
     </message>
     <message>
-        <source>Go to the machine's home folder</source>
-        <translation>Aller au dossier d'accueil de la machine</translation>
+        <source>Go to the machine&apos;s home folder</source>
+        <translation>Aller au dossier d&apos;accueil de la machine</translation>
     </message>
     <message>
         <source>List the current folder again</source>
@@ -309,19 +310,19 @@ Status: %2</source>
     <name>HelpPage</name>
     <message>
         <source>1. Set the Machine: </source>
-        <translation>1. Choisir la machine : </translation>
+        <translation>1. Choisir la machine&#xa0;: </translation>
     </message>
     <message>
-        <source>Press Status first: it brings the machine list, the file list and Brevant's status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine's folder and communication settings.</source>
-        <translation>Appuyez d'abord sur État : la liste des machines, la liste des fichiers et l'état de Brevant sont mis à jour. Choisissez ensuite votre machine dans la liste déroulante Machine. Elle propose les mêmes machines que la liste des machines de Brevant, et le choix d'une machine fait passer Brevant au dossier et aux paramètres de communication de cette machine.</translation>
+        <source>Press Status first: it brings the machine list, the file list and Brevant&apos;s status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine&apos;s folder and communication settings.</source>
+        <translation>Appuyez d&apos;abord sur État&#xa0;: la liste des machines, la liste des fichiers et l&apos;état de Brevant sont mis à jour. Choisissez ensuite votre machine dans la liste déroulante Machine. Elle propose les mêmes machines que la liste des machines de Brevant, et le choix d&apos;une machine fait passer Brevant au dossier et aux paramètres de communication de cette machine.</translation>
     </message>
     <message>
         <source>2. Find the File:</source>
-        <translation>2. Trouver le fichier :</translation>
+        <translation>2. Trouver le fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Find File opens the list of folders and files on the Brevant PC. Folders show the folder picture, files show none. Tap a folder to open it, or press Up Level to go back up one level; the path at the top tells you where you are. Tap a file to return to the main page with that file chosen, ready for Send or Receive.</source>
-        <translation>Fichiers ouvre la liste des dossiers et des fichiers du PC de Brevant. Les dossiers portent l'image de dossier, les fichiers aucune. Touchez un dossier pour l'ouvrir, ou appuyez sur Remonter pour remonter d'un niveau ; le chemin en haut indique où vous êtes. Touchez un fichier pour revenir à la page principale avec ce fichier choisi, prêt pour l'envoi ou la réception.</translation>
+        <translation>Fichiers ouvre la liste des dossiers et des fichiers du PC de Brevant. Les dossiers portent l&apos;image de dossier, les fichiers aucune. Touchez un dossier pour l&apos;ouvrir, ou appuyez sur Remonter pour remonter d&apos;un niveau ; le chemin en haut indique où vous êtes. Touchez un fichier pour revenir à la page principale avec ce fichier choisi, prêt pour l&apos;envoi ou la réception.</translation>
     </message>
     <message>
         <source>3. Press Send or Receive</source>
@@ -329,7 +330,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Send tells Brevant to send the chosen file to the machine. Receive tells Brevant to wait for a file from the machine and save it under the chosen file name.</source>
-        <translation>Envoi demande à Brevant d'envoyer le fichier choisi à la machine. Récep. demande à Brevant d'attendre un fichier venant de la machine et de l'enregistrer sous le nom de fichier choisi.</translation>
+        <translation>Envoi demande à Brevant d&apos;envoyer le fichier choisi à la machine. Récep. demande à Brevant d&apos;attendre un fichier venant de la machine et de l&apos;enregistrer sous le nom de fichier choisi.</translation>
     </message>
     <message>
         <source>Buttons</source>
@@ -348,16 +349,16 @@ Status: %2</source>
         <translation>Envoi</translation>
     </message>
     <message>
-        <source>Send has Brevant load the file shown under "File:" and get ready to send it to the machine control. When the transfer is over the status reads "Finished Sending".</source>
-        <translation>Envoi fait charger par Brevant le fichier indiqué sous « Fichier : » et le prépare à l'envoi vers la commande numérique. Une fois le transfert terminé, l'état indique « Finished Sending ».</translation>
+        <source>Send has Brevant load the file shown under &quot;File:&quot; and get ready to send it to the machine control. When the transfer is over the status reads &quot;Finished Sending&quot;.</source>
+        <translation>Envoi fait charger par Brevant le fichier indiqué sous « Fichier&#xa0;: » et le prépare à l&apos;envoi vers la commande numérique. Une fois le transfert terminé, l&apos;état indique « Finished Sending ».</translation>
     </message>
     <message>
         <source>Receive</source>
         <translation>Récep.</translation>
     </message>
     <message>
-        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under "File:". When the transfer is over the status reads "Finished Receiving". Refresh the file list afterwards to see the new file's size and date, shown as (bytes) m/d/yy; hour:minute.</source>
-        <translation>Récep. prépare Brevant à recevoir un fichier de la commande numérique et à l'enregistrer sous le nom indiqué sous « Fichier : ». Une fois le transfert terminé, l'état indique « Finished Receiving ». Actualisez ensuite la liste des fichiers pour voir la taille et la date du nouveau fichier, affichées sous la forme (octets) m/d/yy; heure:minute.</translation>
+        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under &quot;File:&quot;. When the transfer is over the status reads &quot;Finished Receiving&quot;. Refresh the file list afterwards to see the new file&apos;s size and date, shown as (bytes) m/d/yy; hour:minute.</source>
+        <translation>Récep. prépare Brevant à recevoir un fichier de la commande numérique et à l&apos;enregistrer sous le nom indiqué sous « Fichier&#xa0;: ». Une fois le transfert terminé, l&apos;état indique « Finished Receiving ». Actualisez ensuite la liste des fichiers pour voir la taille et la date du nouveau fichier, affichées sous la forme (octets) m/d/yy; heure:minute.</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -373,7 +374,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Reset works like the Cancel button in Brevant: whatever Brevant is doing stops, and it waits for the next command.</source>
-        <translation>Reset agit comme le bouton Cancel de Brevant : ce que fait Brevant s'arrête, et il attend la commande suivante.</translation>
+        <translation>Reset agit comme le bouton Cancel de Brevant&#xa0;: ce que fait Brevant s&apos;arrête, et il attend la commande suivante.</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -381,7 +382,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Farolin talks to Brevant over a local network, usually through a wireless router that your mobile device is connected to. The PC and the device must be on the same local network. To try Farolin over the internet, enter demo.brevant.example as the address and 80 as the port.</source>
-        <translation>Farolin communique avec Brevant par un réseau local, le plus souvent par un routeur sans fil auquel votre appareil mobile est connecté. Le PC et l'appareil doivent être sur le même réseau local. Pour essayer Farolin par Internet, saisissez demo.brevant.example comme adresse et 80 comme port.</translation>
+        <translation>Farolin communique avec Brevant par un réseau local, le plus souvent par un routeur sans fil auquel votre appareil mobile est connecté. Le PC et l&apos;appareil doivent être sur le même réseau local. Pour essayer Farolin par Internet, saisissez demo.brevant.example comme adresse et 80 comme port.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -389,7 +390,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Enter the IP address and the port of the PC that runs Brevant. Brevant shows both in its main menu under Settings, Remote Control. The default port is 8081.</source>
-        <translation>Saisissez l'adresse IP et le port du PC sur lequel tourne Brevant. Brevant affiche les deux dans son menu principal sous Settings, Remote Control. Le port par défaut est 8081.</translation>
+        <translation>Saisissez l&apos;adresse IP et le port du PC sur lequel tourne Brevant. Brevant affiche les deux dans son menu principal sous Settings, Remote Control. Le port par défaut est 8081.</translation>
     </message>
     <message>
         <source>Files</source>
@@ -401,7 +402,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Find File shows the files and folders on the PC. Tap a folder to open it and use Up Level to go back, then choose the file to send or receive.</source>
-        <translation>Fichiers affiche les fichiers et dossiers du PC. Touchez un dossier pour l'ouvrir et utilisez Remonter pour revenir, puis choisissez le fichier à envoyer ou à recevoir.</translation>
+        <translation>Fichiers affiche les fichiers et dossiers du PC. Touchez un dossier pour l&apos;ouvrir et utilisez Remonter pour revenir, puis choisissez le fichier à envoyer ou à recevoir.</translation>
     </message>
     <message>
         <source>Home</source>
@@ -409,11 +410,11 @@ Status: %2</source>
     </message>
     <message>
         <source>Home goes to the display folder set up in Brevant. Each machine can have a home folder of its own.</source>
-        <translation>Accueil va au dossier d'affichage défini dans Brevant. Chaque machine peut avoir son propre dossier d'accueil.</translation>
+        <translation>Accueil va au dossier d&apos;affichage défini dans Brevant. Chaque machine peut avoir son propre dossier d&apos;accueil.</translation>
     </message>
     <message>
         <source>After a file has been received on the PC, press Refresh to check that it was saved. Every file row shows when the file was last changed and how many characters it holds.</source>
-        <translation>Après la réception d'un fichier sur le PC, appuyez sur Actualiser pour vérifier qu'il a été enregistré. Chaque ligne de fichier indique quand le fichier a été modifié pour la dernière fois et combien de caractères il contient.</translation>
+        <translation>Après la réception d&apos;un fichier sur le PC, appuyez sur Actualiser pour vérifier qu&apos;il a été enregistré. Chaque ligne de fichier indique quand le fichier a été modifié pour la dernière fois et combien de caractères il contient.</translation>
     </message>
     <message>
         <source>View File</source>
@@ -421,7 +422,7 @@ Status: %2</source>
     </message>
     <message>
         <source>View File opens the current file in the viewer page. The file cannot be changed there, and only its first 50000 characters are shown. Find, or Ctrl+F, looks for a word in it, such as a tool number: Next and Previous go from one place to the next, and Esc closes the find bar. Path draws the program: rapid moves dashed, cuts solid, each tool in its own colour, holes as circles, with the size of the moves, an estimated run time and the lines that could not be drawn. It opens fitted to the cuts; a double touch, or Fit all, shows every move. Touch a tool under the picture to see only its moves. Press Measure, then touch two points to measure between them; Esc clears the ruler. Touch a move to find its line in the text.</source>
-        <translation type="unfinished" />
+        <translation>Afficher ouvre le fichier actuel dans la page de visualisation. Le fichier ne peut pas y être modifié, et seuls ses 50000 premiers caractères sont affichés. Trouver, ou Ctrl+F, cherche un mot dans le fichier, par exemple un numéro d&apos;outil&#xa0;: Haut et Bas passent d&apos;une occurrence à l&apos;autre, et Échap ferme la barre de recherche. Tracé dessine le programme&#xa0;: déplacements rapides en tirets, avances travail en trait plein, chaque outil dans sa propre couleur, trous en cercles, avec les dimensions des déplacements, un temps d&apos;exécution estimé et les lignes qui n&apos;ont pas pu être dessinées. Le dessin s&apos;ouvre ajusté aux avances travail ; un double toucher, ou le bouton Tout, affiche tous les déplacements. Touchez un outil sous le dessin pour ne voir que ses déplacements. Appuyez sur Mesurer, puis touchez deux points pour mesurer la distance entre eux ; Échap efface la mesure. Touchez un déplacement pour retrouver sa ligne dans le texte.</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -429,19 +430,19 @@ Status: %2</source>
     </message>
     <message>
         <source>The file list follows the filter set in Brevant, but you can change the filter from here with the Filter dialog.</source>
-        <translation>La liste des fichiers suit le filtre défini dans Brevant, mais vous pouvez le modifier d'ici avec la boîte de dialogue Filtre.</translation>
+        <translation>La liste des fichiers suit le filtre défini dans Brevant, mais vous pouvez le modifier d&apos;ici avec la boîte de dialogue Filtre.</translation>
     </message>
     <message>
-        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where "*" stands for any run of characters and "?" for a single character, for example "*op20". The first 100 matching files come back, and the filter stays until you remove it.</source>
-        <translation>Seuls les 100 premiers fichiers d'un dossier sont listés. Le bouton Filtre demande un filtre : les premiers caractères d'un nom, ou un motif où « * » remplace une suite quelconque de caractères et « ? » un seul caractère, par exemple « *op20 ». Les 100 premiers fichiers correspondants sont renvoyés, et le filtre reste actif jusqu'à ce que vous le supprimiez.</translation>
+        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where &quot;*&quot; stands for any run of characters and &quot;?&quot; for a single character, for example &quot;*op20&quot;. The first 100 matching files come back, and the filter stays until you remove it.</source>
+        <translation>Seuls les 100 premiers fichiers d&apos;un dossier sont listés. Le bouton Filtre demande un filtre&#xa0;: les premiers caractères d&apos;un nom, ou un motif où « * » remplace une suite quelconque de caractères et « ? » un seul caractère, par exemple « *op20 ». Les 100 premiers fichiers correspondants sont renvoyés, et le filtre reste actif jusqu&apos;à ce que vous le supprimiez.</translation>
     </message>
     <message>
         <source>File Extensions</source>
         <translation>Extensions de fichier</translation>
     </message>
     <message>
-        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window's background or its title, and choose About...</source>
-        <translation>L'affichage des extensions dans la liste des fichiers suit le réglage de l'explorateur de fichiers Windows du PC. Pour ouvrir la boîte À propos, faites un clic droit sur le fond de la fenêtre ou sur son titre, puis choisissez À propos...</translation>
+        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window&apos;s background or its title, and choose About...</source>
+        <translation>L&apos;affichage des extensions dans la liste des fichiers suit le réglage de l&apos;explorateur de fichiers Windows du PC. Pour ouvrir la boîte À propos, faites un clic droit sur le fond de la fenêtre ou sur son titre, puis choisissez À propos...</translation>
     </message>
     <message>
         <source>Back</source>
@@ -449,7 +450,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Instructions</source>
-        <translation>Mode d'emploi</translation>
+        <translation>Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>Back to the main page</source>
@@ -457,18 +458,18 @@ Status: %2</source>
     </message>
     <message>
         <source>Operating instructions</source>
-        <translation>Mode d'emploi</translation>
+        <translation>Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>ver. %1 More Info at %2</source>
-        <translation>ver. %1 Plus d'infos : %2</translation>
+        <translation>ver. %1 Plus d&apos;infos&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>HomeCommand</name>
     <message>
-        <source>Go to the machine's home folder and list it</source>
-        <translation>Aller au dossier d'accueil de la machine et le lister</translation>
+        <source>Go to the machine&apos;s home folder and list it</source>
+        <translation>Aller au dossier d&apos;accueil de la machine et le lister</translation>
     </message>
 </context>
 <context>
@@ -483,7 +484,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Reply larger than %1 bytes; the rest was not read.</source>
-        <translation>Réponse de plus de %1 octets ; le reste n'a pas été lu.</translation>
+        <translation>Réponse de plus de %1 octets ; le reste n&apos;a pas été lu.</translation>
     </message>
     <message>
         <source>Could not load SSL library.</source>
@@ -501,11 +502,11 @@ Status: %2</source>
     </message>
     <message>
         <source>Could not set up the request (libcurl %1): %2</source>
-        <translation>Impossible de préparer la requête (libcurl %1) : %2</translation>
+        <translation>Impossible de préparer la requête (libcurl %1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cancelled by the operator</source>
-        <translation>Annulé par l'opérateur</translation>
+        <translation>Annulé par l&apos;opérateur</translation>
     </message>
     <message>
         <source>HTTP status %1</source>
@@ -516,8 +517,8 @@ Status: %2</source>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
-        <translation>Lister le dossier actuel ; avec --mask, définir d'abord le filtre de fichiers (Filtre)</translation>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
+        <translation>Lister le dossier actuel ; avec --mask, définir d&apos;abord le filtre de fichiers (Filtre)</translation>
     </message>
     <message>
         <source>--mask needs a file filter such as *.NC</source>
@@ -525,43 +526,43 @@ Status: %2</source>
     </message>
     <message>
         <source>Set the file filter first, as the Filter button does</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
-        <translation>Définir d'abord le filtre de fichiers, comme le bouton Filtre</translation>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
+        <translation>Définir d&apos;abord le filtre de fichiers, comme le bouton Filtre</translation>
     </message>
 </context>
 <context>
     <name>Listing</name>
     <message>
         <source>the reply was cut short: it promises %1 folder and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la réponse est tronquée&#xa0;: elle annonce %1 dossier et en contient %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 folders and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la réponse est tronquée&#xa0;: elle annonce %1 dossiers et en contient %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 file and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la réponse est tronquée&#xa0;: elle annonce %1 fichier et en contient %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 files and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la réponse est tronquée&#xa0;: elle annonce %1 fichiers et en contient %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machine and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la réponse est tronquée&#xa0;: elle annonce %1 machine et en contient %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machines and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la réponse est tronquée&#xa0;: elle annonce %1 machines et en contient %2</translation>
     </message>
 </context>
 <context>
     <name>MachinesCommand</name>
     <message>
         <source>List the machines, the current one marked *</source>
-        <extracomment>The list marks the current machine with a "*" before its name.</extracomment>
-        <translation>Lister les machines, l'actuelle marquée d'un *</translation>
+        <extracomment>The list marks the current machine with a &quot;*&quot; before its name.</extracomment>
+        <translation>Lister les machines, l&apos;actuelle marquée d&apos;un *</translation>
     </message>
 </context>
 <context>
@@ -580,15 +581,15 @@ Status: %2</source>
     </message>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>Machine:</source>
-        <translation>Machine :</translation>
+        <translation>Machine&#xa0;:</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Fichier :</translation>
+        <translation>Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Find File</source>
@@ -635,7 +636,7 @@ Status: %2</source>
         <translation>Machine vers laquelle Brevant envoie et depuis laquelle il reçoit</translation>
     </message>
     <message>
-        <source>Browse the PC's folders</source>
+        <source>Browse the PC&apos;s folders</source>
         <translation>Parcourir les dossiers du PC</translation>
     </message>
     <message>
@@ -656,7 +657,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Operating instructions</source>
-        <translation>Mode d'emploi</translation>
+        <translation>Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>Server status</source>
@@ -678,47 +679,47 @@ Status: %2</source>
     <name>PaintToolpath</name>
     <message>
         <source>Lathe program, top view</source>
-        <translation type="unfinished" />
+        <translation>Programme de tournage, vue de dessus</translation>
     </message>
     <message>
         <source>Mill program, top view</source>
-        <translation type="unfinished" />
+        <translation>Programme de fraisage, vue de dessus</translation>
     </message>
     <message>
         <source>Lathe program, front view</source>
-        <translation type="unfinished" />
+        <translation>Programme de tournage, vue de face</translation>
     </message>
     <message>
         <source>Mill program, front view</source>
-        <translation type="unfinished" />
+        <translation>Programme de fraisage, vue de face</translation>
     </message>
     <message>
         <source>Lathe program, side view</source>
-        <translation type="unfinished" />
+        <translation>Programme de tournage, vue de côté</translation>
     </message>
     <message>
         <source>Mill program, side view</source>
-        <translation type="unfinished" />
+        <translation>Programme de fraisage, vue de côté</translation>
     </message>
     <message>
         <source>Lathe program, iso view</source>
-        <translation type="unfinished" />
+        <translation>Programme de tournage, vue iso</translation>
     </message>
     <message>
         <source>Mill program, iso view</source>
-        <translation type="unfinished" />
+        <translation>Programme de fraisage, vue iso</translation>
     </message>
     <message>
         <source>Toolpath</source>
         <extracomment>The title of an SVG file holding a drawn toolpath.</extracomment>
-        <translation type="unfinished" />
+        <translation>Trajectoire d&apos;outil</translation>
     </message>
 </context>
 <context>
     <name>PathCommand</name>
     <message>
-        <source>Read a program's toolpath: its extents, lengths, estimated time and skipped lines</source>
-        <translation>Lire la trajectoire d'outil d'un programme : ses dimensions, longueurs, temps estimé et lignes ignorées</translation>
+        <source>Read a program&apos;s toolpath: its extents, lengths, estimated time and skipped lines</source>
+        <translation>Lire la trajectoire d&apos;outil d&apos;un programme&#xa0;: ses dimensions, longueurs, temps estimé et lignes ignorées</translation>
     </message>
     <message>
         <source>--file needs a file name</source>
@@ -735,7 +736,7 @@ Status: %2</source>
     </message>
     <message>
         <source>--%1 needs a file name</source>
-        <extracomment>%1 is the option's name, svg or png.</extracomment>
+        <extracomment>%1 is the option&apos;s name, svg or png.</extracomment>
         <translation>--%1 demande un nom de fichier</translation>
     </message>
     <message>
@@ -745,22 +746,22 @@ Status: %2</source>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <extracomment>%1 is the file's name, %2 why it could not be read.</extracomment>
-        <translation>impossible de lire %1 : %2</translation>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
-        <translation>fichier vide ou format incorrect : %1</translation>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
+        <translation>fichier vide ou format incorrect&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation>impossible d'écrire %1</translation>
+        <translation>impossible d&apos;écrire %1</translation>
     </message>
     <message>
         <source>%1 %2 .. %3 mm</source>
         <extracomment>%1 is an axis letter (X, Y or Z), %2 and %3 its least and greatest position.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 %2 .. %3 mm</translation>
     </message>
     <message>
         <source>Feed %1 mm, rapid %2 mm</source>
@@ -770,90 +771,90 @@ Status: %2</source>
     <message>
         <source>Estimated time %1 (rapids at %2 mm/min; without acceleration or tool changes)</source>
         <extracomment>%1 is hours:minutes:seconds, %2 the rapid rate assumed.</extracomment>
-        <translation>Temps estimé %1 (rapides à %2 mm/min ; sans accélérations ni changements d'outil)</translation>
+        <translation>Temps estimé %1 (rapides à %2 mm/min ; sans accélérations ni changements d&apos;outil)</translation>
     </message>
     <message>
         <source>The text looks cut short: no program end</source>
-        <translation>Le texte semble tronqué : pas de fin de programme</translation>
+        <translation>Le texte semble tronqué&#xa0;: pas de fin de programme</translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n lines:</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Lignes ignorées (%n)&#xa0;:</numerusform>
+            <numerusform>Lignes ignorées (%n)&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: %2 (%3)</source>
-        <extracomment>%1 is the line's number, %2 its text, %3 why it was skipped.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the line&apos;s number, %2 its text, %3 why it was skipped.</extracomment>
+        <translation>ligne %1&#xa0;: %2 (%3)</translation>
     </message>
     <message>
         <source>Lathe program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>Programme de tournage (supposé), %1 segments, %2 trous</translation>
     </message>
     <message>
         <source>Lathe program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>Programme de tournage, %1 segments, %2 trous</translation>
     </message>
     <message>
         <source>Mill program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>Programme de fraisage (supposé), %1 segments, %2 trous</translation>
     </message>
     <message>
         <source>Mill program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>Programme de fraisage, %1 segments, %2 trous</translation>
     </message>
     <message>
         <source>Draw the toolpath into this SVG file</source>
-        <translation>Dessiner la trajectoire d'outil dans ce fichier SVG</translation>
+        <translation>Dessiner la trajectoire d&apos;outil dans ce fichier SVG</translation>
     </message>
     <message>
         <source>Draw the toolpath into this PNG file</source>
-        <translation>Dessiner la trajectoire d'outil dans ce fichier PNG</translation>
+        <translation>Dessiner la trajectoire d&apos;outil dans ce fichier PNG</translation>
     </message>
     <message>
-        <source>Seen from the top (a lathe's working plane), front, side or obliquely (iso); default top</source>
+        <source>Seen from the top (a lathe&apos;s working plane), front, side or obliquely (iso); default top</source>
         <extracomment>top, front, side and iso are the values --view takes, typed as shown.</extracomment>
         <translation>Vue de dessus (plan de travail pour un tour), de face, de côté ou oblique (iso) ; par défaut top</translation>
     </message>
     <message>
         <source>Read this local file instead of a program on the server</source>
-        <translation>Lire ce fichier local au lieu d'un programme du serveur</translation>
+        <translation>Lire ce fichier local au lieu d&apos;un programme du serveur</translation>
     </message>
     <message>
         <source>Read it as a mill or a lathe program (default: auto, a guess)</source>
         <extracomment>auto is the value --type takes for a guess.</extracomment>
-        <translation>Le lire comme programme de fraisage ou de tournage (par défaut : auto, une supposition)</translation>
+        <translation>Le lire comme programme de fraisage ou de tournage (par défaut&#xa0;: auto, une supposition)</translation>
     </message>
 </context>
 <context>
     <name>PathNote</name>
     <message>
-        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool's centre.</source>
-        <translation>Correction de rayon d'outil (G41/G42) : c'est le contour programmé qui est dessiné, pas la trajectoire du centre de l'outil.</translation>
+        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool&apos;s centre.</source>
+        <translation>Correction de rayon d&apos;outil (G41/G42)&#xa0;: c&apos;est le contour programmé qui est dessiné, pas la trajectoire du centre de l&apos;outil.</translation>
     </message>
     <message>
         <source>Work offsets (G54-G59) are not known here: the path is drawn in program coordinates.</source>
-        <translation>Les décalages d'origine (G54-G59) ne sont pas connus ici : la trajectoire est dessinée en coordonnées programme.</translation>
+        <translation>Les décalages d&apos;origine (G54-G59) ne sont pas connus ici&#xa0;: la trajectoire est dessinée en coordonnées programme.</translation>
     </message>
     <message>
         <source>Moves in machine coordinates (G53) are drawn as if they were program coordinates.</source>
-        <translation>Les déplacements en coordonnées machine (G53) sont dessinés comme s'ils étaient en coordonnées programme.</translation>
+        <translation>Les déplacements en coordonnées machine (G53) sont dessinés comme s&apos;ils étaient en coordonnées programme.</translation>
     </message>
     <message>
         <source>Reference returns (G28/G30) are drawn to the intermediate point and marked there.</source>
-        <translation>Les retours au point de référence (G28/G30) sont dessinés jusqu'au point intermédiaire et marqués à cet endroit.</translation>
+        <translation>Les retours au point de référence (G28/G30) sont dessinés jusqu&apos;au point intermédiaire et marqués à cet endroit.</translation>
     </message>
     <message>
         <source>Coordinate shifts (G92, G52, G50) are drawn so that the path stays unbroken.</source>
         <translation>Les décalages de coordonnées (G92, G52, G50) sont dessinés de sorte que la trajectoire reste continue.</translation>
     </message>
     <message>
-        <source>Lines starting with "/" are drawn as if the block delete switch were off.</source>
-        <extracomment>The block delete switch is the machine's "/" (optional block skip) switch.</extracomment>
+        <source>Lines starting with &quot;/&quot; are drawn as if the block delete switch were off.</source>
+        <extracomment>The block delete switch is the machine&apos;s &quot;/&quot; (optional block skip) switch.</extracomment>
         <translation>Les blocs commençant par « / » sont dessinés comme si le saut de bloc était désactivé.</translation>
     </message>
     <message>
@@ -862,15 +863,15 @@ Status: %2</source>
     </message>
     <message>
         <source>Some feed moves have no feed rate (F) and are left out of the estimated time.</source>
-        <translation>Certains déplacements en avance travail n'ont pas de vitesse d'avance (F) et ne sont pas comptés dans le temps estimé.</translation>
+        <translation>Certains déplacements en avance travail n&apos;ont pas de vitesse d&apos;avance (F) et ne sont pas comptés dans le temps estimé.</translation>
     </message>
     <message>
         <source>Some feed-per-revolution moves have no spindle speed (S) and are left out of the estimated time.</source>
-        <translation>Certains déplacements en avance par tour n'ont pas de vitesse de broche (S) et ne sont pas comptés dans le temps estimé.</translation>
+        <translation>Certains déplacements en avance par tour n&apos;ont pas de vitesse de broche (S) et ne sont pas comptés dans le temps estimé.</translation>
     </message>
     <message>
         <source>The program shows signs of a lathe as well as of a mill: it is drawn as a mill program.</source>
-        <translation>Le programme présente des signes de tour et de fraiseuse : il est dessiné comme programme de fraisage.</translation>
+        <translation>Le programme présente des signes de tour et de fraiseuse&#xa0;: il est dessiné comme programme de fraisage.</translation>
     </message>
 </context>
 <context>
@@ -892,11 +893,11 @@ Status: %2</source>
     <name>PathRuler</name>
     <message>
         <source>Ruler: %1 mm; %2 %3, %4 %5%6</source>
-        <translation type="unfinished" />
+        <translation>Mesure&#xa0;: %1 mm ; %2 %3, %4 %5%6</translation>
     </message>
     <message>
         <source> (X on the diameter)</source>
-        <translation type="unfinished" />
+        <translation> (X au diamètre)</translation>
     </message>
 </context>
 <context>
@@ -928,7 +929,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Checking Status...</source>
-        <translation>Vérification de l'état...</translation>
+        <translation>Vérification de l&apos;état...</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -948,7 +949,7 @@ Status: %2</source>
     </message>
     <message>
         <source>the reply is not a Brevant reply (it has no status)</source>
-        <translation>la réponse n'est pas une réponse de Brevant (elle n'a pas d'état)</translation>
+        <translation>la réponse n&apos;est pas une réponse de Brevant (elle n&apos;a pas d&apos;état)</translation>
     </message>
     <message>
         <source>Need IP Address in Settings</source>
@@ -963,30 +964,30 @@ Status: %2</source>
         <translation>Chargement...</translation>
     </message>
     <message>
-        <source>the reply is not a program's text</source>
-        <translation>la réponse n'est pas le texte d'un programme</translation>
+        <source>the reply is not a program&apos;s text</source>
+        <translation>la réponse n&apos;est pas le texte d&apos;un programme</translation>
     </message>
 </context>
 <context>
     <name>SettingsNotice</name>
     <message>
         <source>%1 (the demonstration server)</source>
-        <extracomment>%1 is the demonstration server's address.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the demonstration server&apos;s address.</extracomment>
+        <translation>%1 (le serveur de démonstration)</translation>
     </message>
     <message>
         <source>the address %1 and port %2</source>
         <extracomment>The server a run goes to; it ends the notices below as their %3.</extracomment>
-        <translation>l'adresse %1 et le port %2</translation>
+        <translation>l&apos;adresse %1 et le port %2</translation>
     </message>
     <message>
         <source>cannot read the settings file %1 (%2); using %3 instead</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>impossible de lire le fichier de réglages %1 (%2) ; utilisation de %3 à la place</translation>
     </message>
     <message>
         <source>the settings file %1 is damaged (%2); using %3</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>le fichier de réglages %1 est endommagé (%2) ; utilisation de %3</translation>
     </message>
 </context>
@@ -994,16 +995,16 @@ Status: %2</source>
     <name>SettingsPage</name>
     <message>
         <source>Back</source>
-        <extracomment>The settings page's Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
+        <extracomment>The settings page&apos;s Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Brevant IP Address:</source>
-        <translation>Adresse IP Brevant :</translation>
+        <translation>Adresse IP Brevant&#xa0;:</translation>
     </message>
     <message>
         <source>Port Number:</source>
-        <translation>Numéro de port :</translation>
+        <translation>Numéro de port&#xa0;:</translation>
     </message>
     <message>
         <source>Check Connection</source>
@@ -1026,7 +1027,7 @@ Status: %2</source>
         <translation>Numéro de port</translation>
     </message>
     <message>
-        <source>Port of Brevant's remote control</source>
+        <source>Port of Brevant&apos;s remote control</source>
         <translation>Port de la commande à distance de Brevant</translation>
     </message>
     <message>
@@ -1067,7 +1068,7 @@ Status: %2</source>
     </message>
     <message>
         <source>too many repeats</source>
-        <extracomment>A drilling cycle's repeat count (L or K) beyond what is drawn.</extracomment>
+        <extracomment>A drilling cycle&apos;s repeat count (L or K) beyond what is drawn.</extracomment>
         <translation>trop de répétitions</translation>
     </message>
     <message>
@@ -1088,12 +1089,12 @@ Status: %2</source>
         <translation>fin de programme dans un bloc macro</translation>
     </message>
     <message>
-        <source>cycle's P or Q block not found</source>
-        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle's profile.</extracomment>
+        <source>cycle&apos;s P or Q block not found</source>
+        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle&apos;s profile.</extracomment>
         <translation>bloc P ou Q du cycle introuvable</translation>
     </message>
     <message>
-        <source>cycle's profile not followed</source>
+        <source>cycle&apos;s profile not followed</source>
         <translation>profil du cycle non suivi</translation>
     </message>
     <message>
@@ -1105,8 +1106,8 @@ Status: %2</source>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server's status and current machine</source>
-        <translation>Afficher l'état du serveur et la machine actuelle</translation>
+        <source>Show the server&apos;s status and current machine</source>
+        <translation>Afficher l&apos;état du serveur et la machine actuelle</translation>
     </message>
 </context>
 <context>
@@ -1125,7 +1126,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Ver.  %1</source>
-        <translation type="unfinished" />
+        <translation>Ver.  %1</translation>
     </message>
 </context>
 <context>
@@ -1136,11 +1137,11 @@ Status: %2</source>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation>État : %1</translation>
+        <translation>État&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot Connect to Brevant</source>
@@ -1156,7 +1157,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Checking for Brevant.....</source>
-        <translation type="unfinished" />
+        <translation>Recherche de Brevant.....</translation>
     </message>
 </context>
 <context>
@@ -1164,15 +1165,16 @@ Status: %2</source>
     <message>
         <source>T%1 %2 mm
 %3</source>
-        <translation type="unfinished" />
+        <translation>T%1 %2 mm
+%3</translation>
     </message>
     <message>
         <source>Tool %1</source>
-        <translation type="unfinished" />
+        <translation>Outil %1</translation>
     </message>
     <message>
         <source>Feeds %1 mm in about %2; press to show only its moves</source>
-        <translation type="unfinished" />
+        <translation>Avance travail sur %1 mm en %2 environ ; appuyer pour n&apos;afficher que ses déplacements</translation>
     </message>
 </context>
 <context>
@@ -1195,23 +1197,23 @@ Status: %2</source>
     </message>
     <message>
         <source>Draws the toolpath in the %1 view</source>
-        <translation>Dessine la trajectoire d'outil en vue %1</translation>
+        <translation>Dessine la trajectoire d&apos;outil en vue %1</translation>
     </message>
     <message>
         <source>Fit all</source>
-        <translation type="unfinished" />
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Fits the picture to every move, or to the cutting moves only, the part</source>
-        <translation type="unfinished" />
+        <translation>Ajuste le dessin à tous les déplacements, ou aux seules avances travail, la pièce</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished" />
+        <translation>Mesurer</translation>
     </message>
     <message>
         <source>While pressed, two taps on the picture measure the distance between them; Esc clears the ruler</source>
-        <translation type="unfinished" />
+        <translation>Tant qu&apos;il est enfoncé, toucher deux points du dessin mesure la distance entre eux ; Échap efface la mesure</translation>
     </message>
     <message>
         <source>Mill</source>
@@ -1219,15 +1221,15 @@ Status: %2</source>
     </message>
     <message>
         <source>Shows whether the program is drawn as a mill or a lathe program; press to draw it as the other</source>
-        <translation>Indique si le programme est dessiné comme programme de fraisage ou de tournage ; appuyer pour le dessiner comme l'autre</translation>
+        <translation>Indique si le programme est dessiné comme programme de fraisage ou de tournage ; appuyer pour le dessiner comme l&apos;autre</translation>
     </message>
     <message>
         <source>Toolpath picture</source>
-        <translation>Dessin de la trajectoire d'outil</translation>
+        <translation>Dessin de la trajectoire d&apos;outil</translation>
     </message>
     <message>
         <source>Reading the program: %p%</source>
-        <translation>Lecture du programme : %p%</translation>
+        <translation>Lecture du programme&#xa0;: %p%</translation>
     </message>
     <message>
         <source>Reading the program</source>
@@ -1235,7 +1237,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Fit part</source>
-        <translation type="unfinished" />
+        <translation>Pièce</translation>
     </message>
     <message>
         <source>Lathe</source>
@@ -1259,15 +1261,15 @@ Status: %2</source>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished" />
+        <translation> mm</translation>
     </message>
     <message>
         <source>Estimated time: %1, without acceleration or tool changes</source>
-        <translation type="unfinished" />
+        <translation>Temps estimé&#xa0;: %1, sans accélérations ni changements d&apos;outil</translation>
     </message>
     <message>
         <source>; %1 skipped (first: line %2)</source>
-        <translation>; %1 ignorée(s) (première : ligne %2)</translation>
+        <translation>; %1 ignorée(s) (première&#xa0;: ligne %2)</translation>
     </message>
     <message>
         <source>1 line</source>
@@ -1283,56 +1285,56 @@ Status: %2</source>
     </message>
     <message>
         <source>Cut short: the text has no program end; a view holds the first 50000 characters only</source>
-        <translation>Tronqué : le texte n'a pas de fin de programme ; un affichage ne contient que les 50000 premiers caractères</translation>
+        <translation>Tronqué&#xa0;: le texte n&apos;a pas de fin de programme ; un affichage ne contient que les 50000 premiers caractères</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>ToolpathView</name>
     <message>
         <source>Drawing the toolpath...</source>
-        <translation>Dessin de la trajectoire d'outil...</translation>
+        <translation>Dessin de la trajectoire d&apos;outil...</translation>
     </message>
 </context>
 <context>
     <name>TransferCommand</name>
     <message>
         <source>Send a program to the machine; --wait follows it to the end</source>
-        <translation>Envoyer un programme à la machine ; --wait le suit jusqu'à la fin</translation>
+        <translation>Envoyer un programme à la machine ; --wait le suit jusqu&apos;à la fin</translation>
     </message>
     <message>
         <source>Receive a program from the machine; --wait follows it to the end</source>
-        <translation>Recevoir un programme de la machine ; --wait le suit jusqu'à la fin</translation>
+        <translation>Recevoir un programme de la machine ; --wait le suit jusqu&apos;à la fin</translation>
     </message>
     <message>
         <source>the server names no current machine; give --machine</source>
-        <translation>le serveur n'indique aucune machine actuelle ; donnez --machine</translation>
+        <translation>le serveur n&apos;indique aucune machine actuelle ; donnez --machine</translation>
     </message>
     <message>
         <source>Follow the transfer to its end, printing each new status</source>
-        <translation>Suivre le transfert jusqu'à la fin en affichant chaque nouvel état</translation>
+        <translation>Suivre le transfert jusqu&apos;à la fin en affichant chaque nouvel état</translation>
     </message>
 </context>
 <context>
     <name>UpCommand</name>
     <message>
         <source>Go up one folder and list it</source>
-        <translation>Remonter d'un dossier et le lister</translation>
+        <translation>Remonter d&apos;un dossier et le lister</translation>
     </message>
 </context>
 <context>
     <name>ViewCommand</name>
     <message>
-        <source>Print a program's text</source>
-        <translation>Afficher le texte d'un programme</translation>
+        <source>Print a program&apos;s text</source>
+        <translation>Afficher le texte d&apos;un programme</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
-        <translation>fichier vide ou format incorrect : %1</translation>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
+        <translation>fichier vide ou format incorrect&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1358,8 +1360,8 @@ Status: %2</source>
         <translation>Retour à la page principale</translation>
     </message>
     <message>
-        <source>Shows the program's toolpath as a picture</source>
-        <translation>Affiche la trajectoire d'outil du programme sous forme de dessin</translation>
+        <source>Shows the program&apos;s toolpath as a picture</source>
+        <translation>Affiche la trajectoire d&apos;outil du programme sous forme de dessin</translation>
     </message>
     <message>
         <source>Find text in the program</source>
@@ -1378,7 +1380,7 @@ Status: %2</source>
     <name>WatchCommand</name>
     <message>
         <source>Follow the running transfer to its end</source>
-        <translation>Suivre le transfert en cours jusqu'à la fin</translation>
+        <translation>Suivre le transfert en cours jusqu&apos;à la fin</translation>
     </message>
 </context>
 </TS>

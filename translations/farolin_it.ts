@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
     <name>CdCommand</name>
@@ -16,7 +17,7 @@
     <message>
         <source>Connected to %1
 Status: %2</source>
-        <extracomment>%1 is the server's address, %2 the status it answered with.</extracomment>
+        <extracomment>%1 is the server&apos;s address, %2 the status it answered with.</extracomment>
         <translation>Connesso a %1
 Stato: %2</translation>
     </message>
@@ -25,64 +26,64 @@ Stato: %2</translation>
     <name>CliApplication</name>
     <message>
         <source>Usage: %1</source>
-        <extracomment>%1 is the command line's syntax, typed as shown.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the command line&apos;s syntax, typed as shown.</extracomment>
+        <translation>Uso: %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins two verb names (or a list of them and one more): "send and receive".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Joins two verb names (or a list of them and one more): &quot;send and receive&quot;.</extracomment>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>%1 (farolin-cli --help lists the commands)</source>
         <extracomment>%1 is the usage line.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 (farolin-cli --help elenca i comandi)</translation>
     </message>
     <message>
         <source>Options of every command:</source>
-        <translation type="unfinished" />
+        <translation>Opzioni di tutti i comandi:</translation>
     </message>
     <message>
-        <source>Brevant's address (default: the one in Farolin's settings)</source>
-        <translation type="unfinished" />
+        <source>Brevant&apos;s address (default: the one in Farolin&apos;s settings)</source>
+        <translation>Indirizzo di Brevant (predefinito: quello nelle opzioni di Farolin)</translation>
     </message>
     <message>
-        <source>Pick this machine first, as the window's drop-down does</source>
-        <translation type="unfinished" />
+        <source>Pick this machine first, as the window&apos;s drop-down does</source>
+        <translation>Scegliere prima questa macchina, come l&apos;elenco a discesa della finestra</translation>
     </message>
     <message>
         <source>One JSON object per result</source>
-        <translation type="unfinished" />
+        <translation>Un oggetto JSON per risultato</translation>
     </message>
     <message>
         <source>Messages in this language (de, zh_CN, en...); JSON stays English</source>
-        <translation type="unfinished" />
+        <translation>Messaggi in questa lingua (de, zh_CN, en...); il JSON resta in inglese</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 refused, not a Brevant reply, or transfer not finished, 2 bad usage, 3 server not reached or an HTTP error, 130 Ctrl+C.</source>
-        <extracomment>The process's exit statuses: the numbers are what a script sees.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The process&apos;s exit statuses: the numbers are what a script sees.</extracomment>
+        <translation>Stato di uscita: 0 eseguito, 1 rifiutato, risposta non di Brevant o trasferimento non concluso, 2 uso errato, 3 server non raggiunto o errore HTTP, 130 Ctrl+C.</translation>
     </message>
     <message>
         <source>Commands:</source>
         <extracomment>The heading of the list of verbs.</extracomment>
-        <translation type="unfinished" />
+        <translation>Comandi:</translation>
     </message>
     <message>
         <source>farolin-cli COMMAND --help tells more of one command.</source>
-        <translation type="unfinished" />
+        <translation>farolin-cli COMMAND --help dice di più su un comando.</translation>
     </message>
     <message>
         <source>no command given</source>
         <translation>nessun comando indicato</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
-        <translation>comando sconosciuto "%1"</translation>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>comando sconosciuto &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--%1 goes with %2 only</source>
-        <extracomment>%1 is an option's name, %2 the verbs it belongs to.</extracomment>
+        <extracomment>%1 is an option&apos;s name, %2 the verbs it belongs to.</extracomment>
         <translation>--%1 va solo con %2</translation>
     </message>
     <message>
@@ -108,8 +109,8 @@ Stato: %2</translation>
         <translation>--server richiede HOST o HOST:PORT con una porta da 1 a 65535</translation>
     </message>
     <message>
-        <source>no server address: give --server HOST[:PORT], or set one on Farolin's settings page (%1)</source>
-        <extracomment>%1 is the settings file's name.</extracomment>
+        <source>no server address: give --server HOST[:PORT], or set one on Farolin&apos;s settings page (%1)</source>
+        <extracomment>%1 is the settings file&apos;s name.</extracomment>
         <translation>nessun indirizzo del server: indicare --server HOST[:PORT] o impostarne uno nella pagina opzioni di Farolin (%1)</translation>
     </message>
 </context>
@@ -117,30 +118,30 @@ Stato: %2</translation>
     <name>Command</name>
     <message>
         <source>Options of %1:</source>
-        <extracomment>The heading of a verb's own options; %1 is the verb.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The heading of a verb&apos;s own options; %1 is the verb.</extracomment>
+        <translation>Opzioni di %1:</translation>
     </message>
 </context>
 <context>
     <name>CommandRun</name>
     <message>
         <source>none</source>
-        <extracomment>No machine at all, in "it lists: none".</extracomment>
+        <extracomment>No machine at all, in &quot;it lists: none&quot;.</extracomment>
         <translation>nessuna</translation>
     </message>
     <message>
         <source>the server lists no machine %1 (it lists: %2)</source>
-        <extracomment>%1 is the machine asked for, %2 the machines the server has, or "none".</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the machines the server has, or &quot;none&quot;.</extracomment>
         <translation>il server non elenca la macchina %1 (elenca: %2)</translation>
     </message>
     <message>
         <source>the server did not switch to %1: %2</source>
-        <extracomment>%1 is the machine asked for, %2 the server's status.</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the server&apos;s status.</extracomment>
         <translation>il server non è passato a %1: %2</translation>
     </message>
     <message>
         <source>%1 has no folder %2</source>
-        <extracomment>%1 is the current folder's path on the server, %2 the folder asked for.</extracomment>
+        <extracomment>%1 is the current folder&apos;s path on the server, %2 the folder asked for.</extracomment>
         <translation>%1 non ha la cartella %2</translation>
     </message>
 </context>
@@ -159,7 +160,7 @@ Stato: %2</translation>
         <translation>il server ha risposto con un errore: %1</translation>
     </message>
     <message>
-        <source>the server's reply could not be used: %1</source>
+        <source>the server&apos;s reply could not be used: %1</source>
         <translation>la risposta del server non è utilizzabile: %1</translation>
     </message>
     <message>
@@ -172,12 +173,12 @@ Stato: %2</translation>
     </message>
     <message>
         <source>the transfer was cancelled: %1</source>
-        <extracomment>%1 is the server's status as it reported the cancel.</extracomment>
+        <extracomment>%1 is the server&apos;s status as it reported the cancel.</extracomment>
         <translation>il trasferimento è stato annullato: %1</translation>
     </message>
     <message>
         <source>no end of the transfer was reported after %1 polls</source>
-        <extracomment>%1 is how many times the server was asked for the transfer's progress.</extracomment>
+        <extracomment>%1 is how many times the server was asked for the transfer&apos;s progress.</extracomment>
         <translation>nessuna fine del trasferimento segnalata dopo %1 interrogazioni</translation>
     </message>
 </context>
@@ -223,7 +224,7 @@ Stato: %2</translation>
     </message>
     <message>
         <source>Go to the previous hit</source>
-        <translation>Andare all'occorrenza precedente</translation>
+        <translation>Andare all&apos;occorrenza precedente</translation>
     </message>
     <message>
         <source>Next</source>
@@ -231,7 +232,7 @@ Stato: %2</translation>
     </message>
     <message>
         <source>Go to the next hit</source>
-        <translation>Andare all'occorrenza successiva</translation>
+        <translation>Andare all&apos;occorrenza successiva</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -293,7 +294,7 @@ Stato: %2</translation>
         <translation>Andare alla cartella superiore</translation>
     </message>
     <message>
-        <source>Go to the machine's home folder</source>
+        <source>Go to the machine&apos;s home folder</source>
         <translation>Andare alla cartella home della macchina</translation>
     </message>
     <message>
@@ -312,8 +313,8 @@ Stato: %2</translation>
         <translation>1. Scegliere la macchina: </translation>
     </message>
     <message>
-        <source>Press Status first: it brings the machine list, the file list and Brevant's status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine's folder and communication settings.</source>
-        <translation>Premere prima Stato: aggiorna l'elenco macchine, l'elenco file e lo stato di Brevant. Poi scegliere la propria macchina nell'elenco a discesa Macchina. Offre le stesse macchine dell'elenco macchine di Brevant, e la scelta di una macchina fa passare Brevant alla cartella e alle impostazioni di comunicazione di quella macchina.</translation>
+        <source>Press Status first: it brings the machine list, the file list and Brevant&apos;s status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine&apos;s folder and communication settings.</source>
+        <translation>Premere prima Stato: aggiorna l&apos;elenco macchine, l&apos;elenco file e lo stato di Brevant. Poi scegliere la propria macchina nell&apos;elenco a discesa Macchina. Offre le stesse macchine dell&apos;elenco macchine di Brevant, e la scelta di una macchina fa passare Brevant alla cartella e alle impostazioni di comunicazione di quella macchina.</translation>
     </message>
     <message>
         <source>2. Find the File:</source>
@@ -321,7 +322,7 @@ Stato: %2</translation>
     </message>
     <message>
         <source>Find File opens the list of folders and files on the Brevant PC. Folders show the folder picture, files show none. Tap a folder to open it, or press Up Level to go back up one level; the path at the top tells you where you are. Tap a file to return to the main page with that file chosen, ready for Send or Receive.</source>
-        <translation>Cerca file apre l'elenco di cartelle e file sul PC di Brevant. Le cartelle mostrano l'immagine della cartella, i file nessuna. Toccare una cartella per aprirla, o premere Livello su per risalire di un livello; il percorso in alto indica dove ci si trova. Toccare un file per tornare alla pagina principale con quel file scelto, pronto per Invia o Ricevi.</translation>
+        <translation>Cerca file apre l&apos;elenco di cartelle e file sul PC di Brevant. Le cartelle mostrano l&apos;immagine della cartella, i file nessuna. Toccare una cartella per aprirla, o premere Livello su per risalire di un livello; il percorso in alto indica dove ci si trova. Toccare un file per tornare alla pagina principale con quel file scelto, pronto per Invia o Ricevi.</translation>
     </message>
     <message>
         <source>3. Press Send or Receive</source>
@@ -341,23 +342,23 @@ Stato: %2</translation>
     </message>
     <message>
         <source>Status connects to Brevant, fills in the machine drop-down and the file list, and shows the message Brevant is currently showing.</source>
-        <translation>Stato si connette a Brevant, riempie l'elenco macchine e l'elenco file e mostra il messaggio che Brevant sta mostrando.</translation>
+        <translation>Stato si connette a Brevant, riempie l&apos;elenco macchine e l&apos;elenco file e mostra il messaggio che Brevant sta mostrando.</translation>
     </message>
     <message>
         <source>Send</source>
         <translation>Invia</translation>
     </message>
     <message>
-        <source>Send has Brevant load the file shown under "File:" and get ready to send it to the machine control. When the transfer is over the status reads "Finished Sending".</source>
-        <translation>Invia fa caricare a Brevant il file indicato sotto "File:" e lo prepara per l'invio al controllo numerico. Al termine del trasferimento lo stato indica "Finished Sending".</translation>
+        <source>Send has Brevant load the file shown under &quot;File:&quot; and get ready to send it to the machine control. When the transfer is over the status reads &quot;Finished Sending&quot;.</source>
+        <translation>Invia fa caricare a Brevant il file indicato sotto &quot;File:&quot; e lo prepara per l&apos;invio al controllo numerico. Al termine del trasferimento lo stato indica &quot;Finished Sending&quot;.</translation>
     </message>
     <message>
         <source>Receive</source>
         <translation>Ricevi</translation>
     </message>
     <message>
-        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under "File:". When the transfer is over the status reads "Finished Receiving". Refresh the file list afterwards to see the new file's size and date, shown as (bytes) m/d/yy; hour:minute.</source>
-        <translation>Ricevi prepara Brevant a ricevere un file dal controllo numerico e a salvarlo con il nome indicato sotto "File:". Al termine del trasferimento lo stato indica "Finished Receiving". Aggiornare poi l'elenco file per vedere dimensione e data del nuovo file, mostrate come (byte) m/d/yy; ora:minuti.</translation>
+        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under &quot;File:&quot;. When the transfer is over the status reads &quot;Finished Receiving&quot;. Refresh the file list afterwards to see the new file&apos;s size and date, shown as (bytes) m/d/yy; hour:minute.</source>
+        <translation>Ricevi prepara Brevant a ricevere un file dal controllo numerico e a salvarlo con il nome indicato sotto &quot;File:&quot;. Al termine del trasferimento lo stato indica &quot;Finished Receiving&quot;. Aggiornare poi l&apos;elenco file per vedere dimensione e data del nuovo file, mostrate come (byte) m/d/yy; ora:minuti.</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -389,7 +390,7 @@ Stato: %2</translation>
     </message>
     <message>
         <source>Enter the IP address and the port of the PC that runs Brevant. Brevant shows both in its main menu under Settings, Remote Control. The default port is 8081.</source>
-        <translation>Inserire l'indirizzo IP e la porta del PC su cui gira Brevant. Brevant li mostra entrambi nel menu principale sotto Settings, Remote Control. La porta predefinita è 8081.</translation>
+        <translation>Inserire l&apos;indirizzo IP e la porta del PC su cui gira Brevant. Brevant li mostra entrambi nel menu principale sotto Settings, Remote Control. La porta predefinita è 8081.</translation>
     </message>
     <message>
         <source>Files</source>
@@ -413,7 +414,7 @@ Stato: %2</translation>
     </message>
     <message>
         <source>After a file has been received on the PC, press Refresh to check that it was saved. Every file row shows when the file was last changed and how many characters it holds.</source>
-        <translation>Dopo che un file è stato ricevuto sul PC, premere Aggiorna per verificare che sia stato salvato. Ogni riga file mostra quando il file è stato modificato l'ultima volta e quanti caratteri contiene.</translation>
+        <translation>Dopo che un file è stato ricevuto sul PC, premere Aggiorna per verificare che sia stato salvato. Ogni riga file mostra quando il file è stato modificato l&apos;ultima volta e quanti caratteri contiene.</translation>
     </message>
     <message>
         <source>View File</source>
@@ -421,7 +422,7 @@ Stato: %2</translation>
     </message>
     <message>
         <source>View File opens the current file in the viewer page. The file cannot be changed there, and only its first 50000 characters are shown. Find, or Ctrl+F, looks for a word in it, such as a tool number: Next and Previous go from one place to the next, and Esc closes the find bar. Path draws the program: rapid moves dashed, cuts solid, each tool in its own colour, holes as circles, with the size of the moves, an estimated run time and the lines that could not be drawn. It opens fitted to the cuts; a double touch, or Fit all, shows every move. Touch a tool under the picture to see only its moves. Press Measure, then touch two points to measure between them; Esc clears the ruler. Touch a move to find its line in the text.</source>
-        <translation type="unfinished" />
+        <translation>Visualizza apre il file attuale nella pagina di visualizzazione. Lì il file non può essere modificato, e sono mostrati solo i primi 50000 caratteri. Cerca, o Ctrl+F, cerca una parola nel file, per esempio un numero utensile: Su e Giù passano da un punto al successivo, ed Esc chiude la barra di ricerca. Grafica disegna il programma: movimenti in rapido tratteggiati, movimenti di lavoro continui, ogni utensile con il proprio colore, fori come cerchi, con le dimensioni dei movimenti, un tempo di esecuzione stimato e le righe che non è stato possibile disegnare. All&apos;apertura la grafica è adattata ai movimenti di lavoro; un doppio tocco, o il tasto Tutto, mostra tutti i movimenti. Toccare un utensile sotto la grafica per vederne solo i movimenti. Premere Misura, poi toccare due punti per misurare la distanza tra di essi; Esc cancella la misura. Toccare un movimento per trovare la sua riga nel testo.</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -429,19 +430,19 @@ Stato: %2</translation>
     </message>
     <message>
         <source>The file list follows the filter set in Brevant, but you can change the filter from here with the Filter dialog.</source>
-        <translation>L'elenco file segue il filtro impostato in Brevant, ma il filtro si può cambiare da qui con la finestra Filtro.</translation>
+        <translation>L&apos;elenco file segue il filtro impostato in Brevant, ma il filtro si può cambiare da qui con la finestra Filtro.</translation>
     </message>
     <message>
-        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where "*" stands for any run of characters and "?" for a single character, for example "*op20". The first 100 matching files come back, and the filter stays until you remove it.</source>
-        <translation>Sono elencati solo i primi 100 file di una cartella. Il tasto Filtro chiede un filtro: i primi caratteri di un nome, o un modello in cui "*" sta per una sequenza qualsiasi di caratteri e "?" per un singolo carattere, per esempio "*op20". Tornano i primi 100 file corrispondenti, e il filtro resta finché non lo si rimuove.</translation>
+        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where &quot;*&quot; stands for any run of characters and &quot;?&quot; for a single character, for example &quot;*op20&quot;. The first 100 matching files come back, and the filter stays until you remove it.</source>
+        <translation>Sono elencati solo i primi 100 file di una cartella. Il tasto Filtro chiede un filtro: i primi caratteri di un nome, o un modello in cui &quot;*&quot; sta per una sequenza qualsiasi di caratteri e &quot;?&quot; per un singolo carattere, per esempio &quot;*op20&quot;. Tornano i primi 100 file corrispondenti, e il filtro resta finché non lo si rimuove.</translation>
     </message>
     <message>
         <source>File Extensions</source>
         <translation>Estensioni dei file</translation>
     </message>
     <message>
-        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window's background or its title, and choose About...</source>
-        <translation>Se l'elenco file mostra le estensioni dipende dall'impostazione di Esplora file di Windows sul PC. Per aprire la finestra Informazioni, fare clic con il tasto destro sullo sfondo della finestra o sul titolo e scegliere Informazioni...</translation>
+        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window&apos;s background or its title, and choose About...</source>
+        <translation>Se l&apos;elenco file mostra le estensioni dipende dall&apos;impostazione di Esplora file di Windows sul PC. Per aprire la finestra Informazioni, fare clic con il tasto destro sullo sfondo della finestra o sul titolo e scegliere Informazioni...</translation>
     </message>
     <message>
         <source>Back</source>
@@ -457,7 +458,7 @@ Stato: %2</translation>
     </message>
     <message>
         <source>Operating instructions</source>
-        <translation>Istruzioni d'uso</translation>
+        <translation>Istruzioni d&apos;uso</translation>
     </message>
     <message>
         <source>ver. %1 More Info at %2</source>
@@ -467,7 +468,7 @@ Stato: %2</translation>
 <context>
     <name>HomeCommand</name>
     <message>
-        <source>Go to the machine's home folder and list it</source>
+        <source>Go to the machine&apos;s home folder and list it</source>
         <translation>Andare alla cartella home della macchina ed elencarla</translation>
     </message>
 </context>
@@ -505,7 +506,7 @@ Stato: %2</translation>
     </message>
     <message>
         <source>Cancelled by the operator</source>
-        <translation>Annullato dall'operatore</translation>
+        <translation>Annullato dall&apos;operatore</translation>
     </message>
     <message>
         <source>HTTP status %1</source>
@@ -516,7 +517,7 @@ Stato: %2</translation>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>Elencare la cartella attuale; con --mask, impostare prima il filtro file (Filtro)</translation>
     </message>
     <message>
@@ -525,7 +526,7 @@ Stato: %2</translation>
     </message>
     <message>
         <source>Set the file filter first, as the Filter button does</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>Impostare prima il filtro file, come il tasto Filtro</translation>
     </message>
 </context>
@@ -533,34 +534,34 @@ Stato: %2</translation>
     <name>Listing</name>
     <message>
         <source>the reply was cut short: it promises %1 folder and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la risposta è troncata: annuncia %1 cartella e ne contiene %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 folders and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la risposta è troncata: annuncia %1 cartelle e ne contiene %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 file and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la risposta è troncata: annuncia %1 file e ne contiene %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 files and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la risposta è troncata: annuncia %1 file e ne contiene %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machine and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la risposta è troncata: annuncia %1 macchina e ne contiene %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machines and holds %2</source>
-        <translation type="unfinished" />
+        <translation>la risposta è troncata: annuncia %1 macchine e ne contiene %2</translation>
     </message>
 </context>
 <context>
     <name>MachinesCommand</name>
     <message>
         <source>List the machines, the current one marked *</source>
-        <extracomment>The list marks the current machine with a "*" before its name.</extracomment>
+        <extracomment>The list marks the current machine with a &quot;*&quot; before its name.</extracomment>
         <translation>Elencare le macchine, quella attuale segnata con *</translation>
     </message>
 </context>
@@ -635,7 +636,7 @@ Stato: %2</translation>
         <translation>Macchina a cui Brevant invia e da cui riceve</translation>
     </message>
     <message>
-        <source>Browse the PC's folders</source>
+        <source>Browse the PC&apos;s folders</source>
         <translation>Sfogliare le cartelle del PC</translation>
     </message>
     <message>
@@ -656,7 +657,7 @@ Stato: %2</translation>
     </message>
     <message>
         <source>Operating instructions</source>
-        <translation>Istruzioni d'uso</translation>
+        <translation>Istruzioni d&apos;uso</translation>
     </message>
     <message>
         <source>Server status</source>
@@ -678,46 +679,46 @@ Stato: %2</translation>
     <name>PaintToolpath</name>
     <message>
         <source>Lathe program, top view</source>
-        <translation type="unfinished" />
+        <translation>Programma di tornitura, vista superiore</translation>
     </message>
     <message>
         <source>Mill program, top view</source>
-        <translation type="unfinished" />
+        <translation>Programma di fresatura, vista superiore</translation>
     </message>
     <message>
         <source>Lathe program, front view</source>
-        <translation type="unfinished" />
+        <translation>Programma di tornitura, vista anteriore</translation>
     </message>
     <message>
         <source>Mill program, front view</source>
-        <translation type="unfinished" />
+        <translation>Programma di fresatura, vista anteriore</translation>
     </message>
     <message>
         <source>Lathe program, side view</source>
-        <translation type="unfinished" />
+        <translation>Programma di tornitura, vista laterale</translation>
     </message>
     <message>
         <source>Mill program, side view</source>
-        <translation type="unfinished" />
+        <translation>Programma di fresatura, vista laterale</translation>
     </message>
     <message>
         <source>Lathe program, iso view</source>
-        <translation type="unfinished" />
+        <translation>Programma di tornitura, vista isometrica</translation>
     </message>
     <message>
         <source>Mill program, iso view</source>
-        <translation type="unfinished" />
+        <translation>Programma di fresatura, vista isometrica</translation>
     </message>
     <message>
         <source>Toolpath</source>
         <extracomment>The title of an SVG file holding a drawn toolpath.</extracomment>
-        <translation type="unfinished" />
+        <translation>Percorso utensile</translation>
     </message>
 </context>
 <context>
     <name>PathCommand</name>
     <message>
-        <source>Read a program's toolpath: its extents, lengths, estimated time and skipped lines</source>
+        <source>Read a program&apos;s toolpath: its extents, lengths, estimated time and skipped lines</source>
         <translation>Leggere il percorso utensile di un programma: ingombri, lunghezze, tempo stimato e righe saltate</translation>
     </message>
     <message>
@@ -735,7 +736,7 @@ Stato: %2</translation>
     </message>
     <message>
         <source>--%1 needs a file name</source>
-        <extracomment>%1 is the option's name, svg or png.</extracomment>
+        <extracomment>%1 is the option&apos;s name, svg or png.</extracomment>
         <translation>--%1 richiede un nome file</translation>
     </message>
     <message>
@@ -745,12 +746,12 @@ Stato: %2</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <extracomment>%1 is the file's name, %2 why it could not be read.</extracomment>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
         <translation>impossibile leggere %1: %2</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>file vuoto o formato errato: %1</translation>
     </message>
     <message>
@@ -760,7 +761,7 @@ Stato: %2</translation>
     <message>
         <source>%1 %2 .. %3 mm</source>
         <extracomment>%1 is an axis letter (X, Y or Z), %2 and %3 its least and greatest position.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 %2 .. %3 mm</translation>
     </message>
     <message>
         <source>Feed %1 mm, rapid %2 mm</source>
@@ -778,33 +779,33 @@ Stato: %2</translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n lines:</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Righe saltate (%n):</numerusform>
+            <numerusform>Righe saltate (%n):</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: %2 (%3)</source>
-        <extracomment>%1 is the line's number, %2 its text, %3 why it was skipped.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the line&apos;s number, %2 its text, %3 why it was skipped.</extracomment>
+        <translation>riga %1: %2 (%3)</translation>
     </message>
     <message>
         <source>Lathe program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>Programma di tornitura (presunto), %1 segmenti, %2 fori</translation>
     </message>
     <message>
         <source>Lathe program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>Programma di tornitura, %1 segmenti, %2 fori</translation>
     </message>
     <message>
         <source>Mill program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>Programma di fresatura (presunto), %1 segmenti, %2 fori</translation>
     </message>
     <message>
         <source>Mill program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>Programma di fresatura, %1 segmenti, %2 fori</translation>
     </message>
     <message>
         <source>Draw the toolpath into this SVG file</source>
@@ -815,9 +816,9 @@ Stato: %2</translation>
         <translation>Disegnare il percorso utensile in questo file PNG</translation>
     </message>
     <message>
-        <source>Seen from the top (a lathe's working plane), front, side or obliquely (iso); default top</source>
+        <source>Seen from the top (a lathe&apos;s working plane), front, side or obliquely (iso); default top</source>
         <extracomment>top, front, side and iso are the values --view takes, typed as shown.</extracomment>
-        <translation>Visto dall'alto (il piano di lavoro di un tornio), di fronte, di lato o in obliquo (iso); predefinito top</translation>
+        <translation>Visto dall&apos;alto (il piano di lavoro di un tornio), di fronte, di lato o in obliquo (iso); predefinito top</translation>
     </message>
     <message>
         <source>Read this local file instead of a program on the server</source>
@@ -832,7 +833,7 @@ Stato: %2</translation>
 <context>
     <name>PathNote</name>
     <message>
-        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool's centre.</source>
+        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool&apos;s centre.</source>
         <translation>Compensazione raggio utensile (G41/G42): viene disegnato il profilo programmato, non il centro utensile.</translation>
     </message>
     <message>
@@ -852,9 +853,9 @@ Stato: %2</translation>
         <translation>Gli spostamenti di coordinate (G92, G52, G50) sono disegnati in modo che il percorso resti continuo.</translation>
     </message>
     <message>
-        <source>Lines starting with "/" are drawn as if the block delete switch were off.</source>
-        <extracomment>The block delete switch is the machine's "/" (optional block skip) switch.</extracomment>
-        <translation>I blocchi che iniziano con "/" sono disegnati come se il salto blocco fosse disattivato.</translation>
+        <source>Lines starting with &quot;/&quot; are drawn as if the block delete switch were off.</source>
+        <extracomment>The block delete switch is the machine&apos;s &quot;/&quot; (optional block skip) switch.</extracomment>
+        <translation>I blocchi che iniziano con &quot;/&quot; sono disegnati come se il salto blocco fosse disattivato.</translation>
     </message>
     <message>
         <source>Axes other than X, Y and Z are not drawn.</source>
@@ -892,11 +893,11 @@ Stato: %2</translation>
     <name>PathRuler</name>
     <message>
         <source>Ruler: %1 mm; %2 %3, %4 %5%6</source>
-        <translation type="unfinished" />
+        <translation>Misura: %1 mm; %2 %3, %4 %5%6</translation>
     </message>
     <message>
         <source> (X on the diameter)</source>
-        <translation type="unfinished" />
+        <translation> (X come diametro)</translation>
     </message>
 </context>
 <context>
@@ -952,7 +953,7 @@ Stato: %2</translation>
     </message>
     <message>
         <source>Need IP Address in Settings</source>
-        <translation>Serve l'indirizzo IP nelle opzioni</translation>
+        <translation>Serve l&apos;indirizzo IP nelle opzioni</translation>
     </message>
     <message>
         <source>Need Address and Port Number</source>
@@ -963,7 +964,7 @@ Stato: %2</translation>
         <translation>Caricamento...</translation>
     </message>
     <message>
-        <source>the reply is not a program's text</source>
+        <source>the reply is not a program&apos;s text</source>
         <translation>la risposta non è il testo di un programma</translation>
     </message>
 </context>
@@ -971,22 +972,22 @@ Stato: %2</translation>
     <name>SettingsNotice</name>
     <message>
         <source>%1 (the demonstration server)</source>
-        <extracomment>%1 is the demonstration server's address.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the demonstration server&apos;s address.</extracomment>
+        <translation>%1 (il server dimostrativo)</translation>
     </message>
     <message>
         <source>the address %1 and port %2</source>
         <extracomment>The server a run goes to; it ends the notices below as their %3.</extracomment>
-        <translation>l'indirizzo %1 e la porta %2</translation>
+        <translation>l&apos;indirizzo %1 e la porta %2</translation>
     </message>
     <message>
         <source>cannot read the settings file %1 (%2); using %3 instead</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>impossibile leggere il file delle impostazioni %1 (%2); si usano invece %3</translation>
     </message>
     <message>
         <source>the settings file %1 is damaged (%2); using %3</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>il file delle impostazioni %1 è danneggiato (%2); si usano %3</translation>
     </message>
 </context>
@@ -994,7 +995,7 @@ Stato: %2</translation>
     <name>SettingsPage</name>
     <message>
         <source>Back</source>
-        <extracomment>The settings page's Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
+        <extracomment>The settings page&apos;s Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -1026,7 +1027,7 @@ Stato: %2</translation>
         <translation>Numero di porta</translation>
     </message>
     <message>
-        <source>Port of Brevant's remote control</source>
+        <source>Port of Brevant&apos;s remote control</source>
         <translation>Porta del controllo remoto di Brevant</translation>
     </message>
     <message>
@@ -1067,7 +1068,7 @@ Stato: %2</translation>
     </message>
     <message>
         <source>too many repeats</source>
-        <extracomment>A drilling cycle's repeat count (L or K) beyond what is drawn.</extracomment>
+        <extracomment>A drilling cycle&apos;s repeat count (L or K) beyond what is drawn.</extracomment>
         <translation>troppe ripetizioni</translation>
     </message>
     <message>
@@ -1088,12 +1089,12 @@ Stato: %2</translation>
         <translation>fine programma dentro un blocco macro</translation>
     </message>
     <message>
-        <source>cycle's P or Q block not found</source>
-        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle's profile.</extracomment>
+        <source>cycle&apos;s P or Q block not found</source>
+        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle&apos;s profile.</extracomment>
         <translation>blocco P o Q del ciclo non trovato</translation>
     </message>
     <message>
-        <source>cycle's profile not followed</source>
+        <source>cycle&apos;s profile not followed</source>
         <translation>profilo del ciclo non seguito</translation>
     </message>
     <message>
@@ -1105,7 +1106,7 @@ Stato: %2</translation>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server's status and current machine</source>
+        <source>Show the server&apos;s status and current machine</source>
         <translation>Mostrare lo stato del server e la macchina attuale</translation>
     </message>
 </context>
@@ -1125,7 +1126,7 @@ Stato: %2</translation>
     </message>
     <message>
         <source>Ver.  %1</source>
-        <translation type="unfinished" />
+        <translation>Ver.  %1</translation>
     </message>
 </context>
 <context>
@@ -1156,7 +1157,7 @@ Stato: %2</translation>
     </message>
     <message>
         <source>Checking for Brevant.....</source>
-        <translation type="unfinished" />
+        <translation>Ricerca di Brevant.....</translation>
     </message>
 </context>
 <context>
@@ -1164,15 +1165,16 @@ Stato: %2</translation>
     <message>
         <source>T%1 %2 mm
 %3</source>
-        <translation type="unfinished" />
+        <translation>T%1 %2 mm
+%3</translation>
     </message>
     <message>
         <source>Tool %1</source>
-        <translation type="unfinished" />
+        <translation>Utensile %1</translation>
     </message>
     <message>
         <source>Feeds %1 mm in about %2; press to show only its moves</source>
-        <translation type="unfinished" />
+        <translation>Avanzamento di %1 mm in circa %2; premere per mostrare solo i suoi movimenti</translation>
     </message>
 </context>
 <context>
@@ -1199,19 +1201,19 @@ Stato: %2</translation>
     </message>
     <message>
         <source>Fit all</source>
-        <translation type="unfinished" />
+        <translation>Tutto</translation>
     </message>
     <message>
         <source>Fits the picture to every move, or to the cutting moves only, the part</source>
-        <translation type="unfinished" />
+        <translation>Adatta la grafica a tutti i movimenti, o solo ai movimenti di lavoro, cioè al pezzo</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished" />
+        <translation>Misura</translation>
     </message>
     <message>
         <source>While pressed, two taps on the picture measure the distance between them; Esc clears the ruler</source>
-        <translation type="unfinished" />
+        <translation>Finché è premuto, due tocchi sulla grafica misurano la distanza tra di essi; Esc cancella la misura</translation>
     </message>
     <message>
         <source>Mill</source>
@@ -1219,7 +1221,7 @@ Stato: %2</translation>
     </message>
     <message>
         <source>Shows whether the program is drawn as a mill or a lathe program; press to draw it as the other</source>
-        <translation>Indica se il programma è disegnato come programma di fresatura o di tornitura; premere per disegnarlo come l'altro</translation>
+        <translation>Indica se il programma è disegnato come programma di fresatura o di tornitura; premere per disegnarlo come l&apos;altro</translation>
     </message>
     <message>
         <source>Toolpath picture</source>
@@ -1235,7 +1237,7 @@ Stato: %2</translation>
     </message>
     <message>
         <source>Fit part</source>
-        <translation type="unfinished" />
+        <translation>Pezzo</translation>
     </message>
     <message>
         <source>Lathe</source>
@@ -1259,11 +1261,11 @@ Stato: %2</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished" />
+        <translation> mm</translation>
     </message>
     <message>
         <source>Estimated time: %1, without acceleration or tool changes</source>
-        <translation type="unfinished" />
+        <translation>Tempo stimato: %1, senza accelerazioni né cambi utensile</translation>
     </message>
     <message>
         <source>; %1 skipped (first: line %2)</source>
@@ -1326,12 +1328,12 @@ Stato: %2</translation>
 <context>
     <name>ViewCommand</name>
     <message>
-        <source>Print a program's text</source>
+        <source>Print a program&apos;s text</source>
         <translation>Stampare il testo di un programma</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>file vuoto o formato errato: %1</translation>
     </message>
 </context>
@@ -1358,7 +1360,7 @@ Stato: %2</translation>
         <translation>Indietro alla pagina principale</translation>
     </message>
     <message>
-        <source>Shows the program's toolpath as a picture</source>
+        <source>Shows the program&apos;s toolpath as a picture</source>
         <translation>Mostra il percorso utensile del programma come grafica</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
     <name>CdCommand</name>
@@ -16,7 +17,7 @@
     <message>
         <source>Connected to %1
 Status: %2</source>
-        <extracomment>%1 is the server's address, %2 the status it answered with.</extracomment>
+        <extracomment>%1 is the server&apos;s address, %2 the status it answered with.</extracomment>
         <translation>接続先: %1
 状態: %2</translation>
     </message>
@@ -25,64 +26,64 @@ Status: %2</source>
     <name>CliApplication</name>
     <message>
         <source>Usage: %1</source>
-        <extracomment>%1 is the command line's syntax, typed as shown.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the command line&apos;s syntax, typed as shown.</extracomment>
+        <translation>使い方: %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins two verb names (or a list of them and one more): "send and receive".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Joins two verb names (or a list of them and one more): &quot;send and receive&quot;.</extracomment>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>%1 (farolin-cli --help lists the commands)</source>
         <extracomment>%1 is the usage line.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 (farolin-cli --help でコマンド一覧)</translation>
     </message>
     <message>
         <source>Options of every command:</source>
-        <translation type="unfinished" />
+        <translation>全コマンド共通のオプション:</translation>
     </message>
     <message>
-        <source>Brevant's address (default: the one in Farolin's settings)</source>
-        <translation type="unfinished" />
+        <source>Brevant&apos;s address (default: the one in Farolin&apos;s settings)</source>
+        <translation>Brevantのアドレス（既定: Farolinの設定にあるもの）</translation>
     </message>
     <message>
-        <source>Pick this machine first, as the window's drop-down does</source>
-        <translation type="unfinished" />
+        <source>Pick this machine first, as the window&apos;s drop-down does</source>
+        <translation>最初にこの機械を選ぶ（ウィンドウのドロップダウンと同じ）</translation>
     </message>
     <message>
         <source>One JSON object per result</source>
-        <translation type="unfinished" />
+        <translation>結果ごとにJSONオブジェクトを1つ出力</translation>
     </message>
     <message>
         <source>Messages in this language (de, zh_CN, en...); JSON stays English</source>
-        <translation type="unfinished" />
+        <translation>この言語でメッセージを表示する（de、zh_CN、en...）。JSONは英語のまま</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 refused, not a Brevant reply, or transfer not finished, 2 bad usage, 3 server not reached or an HTTP error, 130 Ctrl+C.</source>
-        <extracomment>The process's exit statuses: the numbers are what a script sees.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The process&apos;s exit statuses: the numbers are what a script sees.</extracomment>
+        <translation>終了ステータス: 0 完了、1 拒否・Brevantの応答でない・転送未完了、2 使い方の誤り、3 サーバーに届かない・HTTPエラー、130 Ctrl+C。</translation>
     </message>
     <message>
         <source>Commands:</source>
         <extracomment>The heading of the list of verbs.</extracomment>
-        <translation type="unfinished" />
+        <translation>コマンド:</translation>
     </message>
     <message>
         <source>farolin-cli COMMAND --help tells more of one command.</source>
-        <translation type="unfinished" />
+        <translation>farolin-cli COMMAND --help で各コマンドの詳細を表示します。</translation>
     </message>
     <message>
         <source>no command given</source>
         <translation>コマンドが指定されていません</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
+        <source>unknown command &quot;%1&quot;</source>
         <translation>不明なコマンド「%1」</translation>
     </message>
     <message>
         <source>--%1 goes with %2 only</source>
-        <extracomment>%1 is an option's name, %2 the verbs it belongs to.</extracomment>
+        <extracomment>%1 is an option&apos;s name, %2 the verbs it belongs to.</extracomment>
         <translation>--%1 は %2 でのみ使えます</translation>
     </message>
     <message>
@@ -108,8 +109,8 @@ Status: %2</source>
         <translation>--server には HOST または HOST:PORT（ポートは1～65535）が必要です</translation>
     </message>
     <message>
-        <source>no server address: give --server HOST[:PORT], or set one on Farolin's settings page (%1)</source>
-        <extracomment>%1 is the settings file's name.</extracomment>
+        <source>no server address: give --server HOST[:PORT], or set one on Farolin&apos;s settings page (%1)</source>
+        <extracomment>%1 is the settings file&apos;s name.</extracomment>
         <translation>サーバーアドレスがありません: --server HOST[:PORT] を指定するか、Farolinの設定ページで設定してください（%1）</translation>
     </message>
 </context>
@@ -117,30 +118,30 @@ Status: %2</source>
     <name>Command</name>
     <message>
         <source>Options of %1:</source>
-        <extracomment>The heading of a verb's own options; %1 is the verb.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The heading of a verb&apos;s own options; %1 is the verb.</extracomment>
+        <translation>%1 のオプション:</translation>
     </message>
 </context>
 <context>
     <name>CommandRun</name>
     <message>
         <source>none</source>
-        <extracomment>No machine at all, in "it lists: none".</extracomment>
+        <extracomment>No machine at all, in &quot;it lists: none&quot;.</extracomment>
         <translation>なし</translation>
     </message>
     <message>
         <source>the server lists no machine %1 (it lists: %2)</source>
-        <extracomment>%1 is the machine asked for, %2 the machines the server has, or "none".</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the machines the server has, or &quot;none&quot;.</extracomment>
         <translation>サーバーの一覧に機械 %1 がありません（一覧: %2）</translation>
     </message>
     <message>
         <source>the server did not switch to %1: %2</source>
-        <extracomment>%1 is the machine asked for, %2 the server's status.</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the server&apos;s status.</extracomment>
         <translation>サーバーが %1 に切り替わりませんでした: %2</translation>
     </message>
     <message>
         <source>%1 has no folder %2</source>
-        <extracomment>%1 is the current folder's path on the server, %2 the folder asked for.</extracomment>
+        <extracomment>%1 is the current folder&apos;s path on the server, %2 the folder asked for.</extracomment>
         <translation>%1 にフォルダー %2 がありません</translation>
     </message>
 </context>
@@ -159,7 +160,7 @@ Status: %2</source>
         <translation>サーバーがエラーを返しました: %1</translation>
     </message>
     <message>
-        <source>the server's reply could not be used: %1</source>
+        <source>the server&apos;s reply could not be used: %1</source>
         <translation>サーバーの応答を使えません: %1</translation>
     </message>
     <message>
@@ -172,12 +173,12 @@ Status: %2</source>
     </message>
     <message>
         <source>the transfer was cancelled: %1</source>
-        <extracomment>%1 is the server's status as it reported the cancel.</extracomment>
+        <extracomment>%1 is the server&apos;s status as it reported the cancel.</extracomment>
         <translation>転送が取り消されました: %1</translation>
     </message>
     <message>
         <source>no end of the transfer was reported after %1 polls</source>
-        <extracomment>%1 is how many times the server was asked for the transfer's progress.</extracomment>
+        <extracomment>%1 is how many times the server was asked for the transfer&apos;s progress.</extracomment>
         <translation>%1 回問い合わせても転送の終了が報告されませんでした</translation>
     </message>
 </context>
@@ -293,7 +294,7 @@ Status: %2</source>
         <translation>親フォルダーへ移動します</translation>
     </message>
     <message>
-        <source>Go to the machine's home folder</source>
+        <source>Go to the machine&apos;s home folder</source>
         <translation>機械のホームフォルダーへ移動します</translation>
     </message>
     <message>
@@ -312,7 +313,7 @@ Status: %2</source>
         <translation>1. 機械を選ぶ：</translation>
     </message>
     <message>
-        <source>Press Status first: it brings the machine list, the file list and Brevant's status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine's folder and communication settings.</source>
+        <source>Press Status first: it brings the machine list, the file list and Brevant&apos;s status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine&apos;s folder and communication settings.</source>
         <translation>まず「状態」を押します。機械一覧、ファイル一覧、Brevantの状態が最新になります。次に「機械」のドロップダウンで機械を選びます。Brevant自身の機械一覧と同じ機械が表示され、機械を選ぶとBrevantはその機械のフォルダーと通信設定に切り替わります。</translation>
     </message>
     <message>
@@ -348,7 +349,7 @@ Status: %2</source>
         <translation>送信</translation>
     </message>
     <message>
-        <source>Send has Brevant load the file shown under "File:" and get ready to send it to the machine control. When the transfer is over the status reads "Finished Sending".</source>
+        <source>Send has Brevant load the file shown under &quot;File:&quot; and get ready to send it to the machine control. When the transfer is over the status reads &quot;Finished Sending&quot;.</source>
         <translation>「送信」は「ファイル：」の下に表示されたファイルをBrevantに読み込ませ、機械の制御装置（NC）へ送る準備をさせます。転送が終わると状態は「Finished Sending」になります。</translation>
     </message>
     <message>
@@ -356,7 +357,7 @@ Status: %2</source>
         <translation>受信</translation>
     </message>
     <message>
-        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under "File:". When the transfer is over the status reads "Finished Receiving". Refresh the file list afterwards to see the new file's size and date, shown as (bytes) m/d/yy; hour:minute.</source>
+        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under &quot;File:&quot;. When the transfer is over the status reads &quot;Finished Receiving&quot;. Refresh the file list afterwards to see the new file&apos;s size and date, shown as (bytes) m/d/yy; hour:minute.</source>
         <translation>「受信」は機械の制御装置（NC）からファイルを受け取り、「ファイル：」の下に表示された名前で保存する準備をBrevantにさせます。転送が終わると状態は「Finished Receiving」になります。その後ファイル一覧を更新すると、新しいファイルのサイズと日付が (バイト) m/d/yy; 時:分 の形で表示されます。</translation>
     </message>
     <message>
@@ -421,7 +422,7 @@ Status: %2</source>
     </message>
     <message>
         <source>View File opens the current file in the viewer page. The file cannot be changed there, and only its first 50000 characters are shown. Find, or Ctrl+F, looks for a word in it, such as a tool number: Next and Previous go from one place to the next, and Esc closes the find bar. Path draws the program: rapid moves dashed, cuts solid, each tool in its own colour, holes as circles, with the size of the moves, an estimated run time and the lines that could not be drawn. It opens fitted to the cuts; a double touch, or Fit all, shows every move. Touch a tool under the picture to see only its moves. Press Measure, then touch two points to measure between them; Esc clears the ruler. Touch a move to find its line in the text.</source>
-        <translation type="unfinished" />
+        <translation>「内容表示」は現在のファイルを表示ページで開きます。ここではファイルを変更できず、最初の50000文字だけが表示されます。「検索」またはCtrl+Fで、工具番号などの語を探せます。「前へ」と「次へ」で箇所を移動し、Escで検索バーを閉じます。「経路」はプログラムを描きます。早送りは破線、切削送りは実線、工具ごとに色を変え、穴は円で、移動の範囲、予想運転時間、描けなかった行も示します。最初は切削送りに合わせて表示されます。ダブルタップか「全体表示」で、すべての移動を表示します。図の下の工具をタップすると、その工具の移動だけを表示します。「測定」を押してから2点をタップすると、その間の距離を測れます。Escで測定を消去します。移動をタップすると、テキスト内のその行が見つかります。</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -432,15 +433,15 @@ Status: %2</source>
         <translation>ファイル一覧はBrevantで設定された絞込み条件に従いますが、ここで「絞込み」ダイアログを使って変更できます。</translation>
     </message>
     <message>
-        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where "*" stands for any run of characters and "?" for a single character, for example "*op20". The first 100 matching files come back, and the filter stays until you remove it.</source>
-        <translation>フォルダーの最初の100ファイルだけが一覧表示されます。「絞込み」ボタンは条件を尋ねます。名前の先頭の文字、またはパターンを入力します。パターンでは "*" が任意の文字列、"?" が1文字を表します（例："*op20"）。一致する最初の100ファイルが返され、条件は削除するまで有効です。</translation>
+        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where &quot;*&quot; stands for any run of characters and &quot;?&quot; for a single character, for example &quot;*op20&quot;. The first 100 matching files come back, and the filter stays until you remove it.</source>
+        <translation>フォルダーの最初の100ファイルだけが一覧表示されます。「絞込み」ボタンは条件を尋ねます。名前の先頭の文字、またはパターンを入力します。パターンでは &quot;*&quot; が任意の文字列、&quot;?&quot; が1文字を表します（例：&quot;*op20&quot;）。一致する最初の100ファイルが返され、条件は削除するまで有効です。</translation>
     </message>
     <message>
         <source>File Extensions</source>
         <translation>ファイル拡張子</translation>
     </message>
     <message>
-        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window's background or its title, and choose About...</source>
+        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window&apos;s background or its title, and choose About...</source>
         <translation>ファイル一覧に拡張子が表示されるかどうかは、PCのWindowsエクスプローラーの設定に従います。バージョン情報を開くには、ウィンドウの背景かタイトルを右クリックし、「バージョン情報...」を選びます。</translation>
     </message>
     <message>
@@ -467,7 +468,7 @@ Status: %2</source>
 <context>
     <name>HomeCommand</name>
     <message>
-        <source>Go to the machine's home folder and list it</source>
+        <source>Go to the machine&apos;s home folder and list it</source>
         <translation>機械のホームフォルダーへ移動して一覧表示する</translation>
     </message>
 </context>
@@ -516,7 +517,7 @@ Status: %2</source>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>現在のフォルダーを一覧表示する。--mask があれば先にファイルの絞込み条件を設定する（絞込み）</translation>
     </message>
     <message>
@@ -525,7 +526,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Set the file filter first, as the Filter button does</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>「絞込み」ボタンと同じように、先に絞込み条件を設定する</translation>
     </message>
 </context>
@@ -533,34 +534,34 @@ Status: %2</source>
     <name>Listing</name>
     <message>
         <source>the reply was cut short: it promises %1 folder and holds %2</source>
-        <translation type="unfinished" />
+        <translation>応答が途中で切れています：フォルダー%1個のはずが%2個しかありません</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 folders and holds %2</source>
-        <translation type="unfinished" />
+        <translation>応答が途中で切れています：フォルダー%1個のはずが%2個しかありません</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 file and holds %2</source>
-        <translation type="unfinished" />
+        <translation>応答が途中で切れています：ファイル%1個のはずが%2個しかありません</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 files and holds %2</source>
-        <translation type="unfinished" />
+        <translation>応答が途中で切れています：ファイル%1個のはずが%2個しかありません</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machine and holds %2</source>
-        <translation type="unfinished" />
+        <translation>応答が途中で切れています：機械%1台のはずが%2台しかありません</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machines and holds %2</source>
-        <translation type="unfinished" />
+        <translation>応答が途中で切れています：機械%1台のはずが%2台しかありません</translation>
     </message>
 </context>
 <context>
     <name>MachinesCommand</name>
     <message>
         <source>List the machines, the current one marked *</source>
-        <extracomment>The list marks the current machine with a "*" before its name.</extracomment>
+        <extracomment>The list marks the current machine with a &quot;*&quot; before its name.</extracomment>
         <translation>機械を一覧表示する（現在の機械に * 印）</translation>
     </message>
 </context>
@@ -635,7 +636,7 @@ Status: %2</source>
         <translation>Brevantが送受信する機械</translation>
     </message>
     <message>
-        <source>Browse the PC's folders</source>
+        <source>Browse the PC&apos;s folders</source>
         <translation>PCのフォルダーを参照します</translation>
     </message>
     <message>
@@ -678,46 +679,46 @@ Status: %2</source>
     <name>PaintToolpath</name>
     <message>
         <source>Lathe program, top view</source>
-        <translation type="unfinished" />
+        <translation>旋盤用プログラム、上面図</translation>
     </message>
     <message>
         <source>Mill program, top view</source>
-        <translation type="unfinished" />
+        <translation>フライス用プログラム、上面図</translation>
     </message>
     <message>
         <source>Lathe program, front view</source>
-        <translation type="unfinished" />
+        <translation>旋盤用プログラム、正面図</translation>
     </message>
     <message>
         <source>Mill program, front view</source>
-        <translation type="unfinished" />
+        <translation>フライス用プログラム、正面図</translation>
     </message>
     <message>
         <source>Lathe program, side view</source>
-        <translation type="unfinished" />
+        <translation>旋盤用プログラム、側面図</translation>
     </message>
     <message>
         <source>Mill program, side view</source>
-        <translation type="unfinished" />
+        <translation>フライス用プログラム、側面図</translation>
     </message>
     <message>
         <source>Lathe program, iso view</source>
-        <translation type="unfinished" />
+        <translation>旋盤用プログラム、等角図</translation>
     </message>
     <message>
         <source>Mill program, iso view</source>
-        <translation type="unfinished" />
+        <translation>フライス用プログラム、等角図</translation>
     </message>
     <message>
         <source>Toolpath</source>
         <extracomment>The title of an SVG file holding a drawn toolpath.</extracomment>
-        <translation type="unfinished" />
+        <translation>工具経路</translation>
     </message>
 </context>
 <context>
     <name>PathCommand</name>
     <message>
-        <source>Read a program's toolpath: its extents, lengths, estimated time and skipped lines</source>
+        <source>Read a program&apos;s toolpath: its extents, lengths, estimated time and skipped lines</source>
         <translation>プログラムの工具経路を読む: 範囲、長さ、予想時間、スキップした行</translation>
     </message>
     <message>
@@ -735,7 +736,7 @@ Status: %2</source>
     </message>
     <message>
         <source>--%1 needs a file name</source>
-        <extracomment>%1 is the option's name, svg or png.</extracomment>
+        <extracomment>%1 is the option&apos;s name, svg or png.</extracomment>
         <translation>--%1 にはファイル名が必要です</translation>
     </message>
     <message>
@@ -745,12 +746,12 @@ Status: %2</source>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <extracomment>%1 is the file's name, %2 why it could not be read.</extracomment>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
         <translation>%1 を読めません: %2</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>空のファイルまたは不正な形式: %1</translation>
     </message>
     <message>
@@ -760,7 +761,7 @@ Status: %2</source>
     <message>
         <source>%1 %2 .. %3 mm</source>
         <extracomment>%1 is an axis letter (X, Y or Z), %2 and %3 its least and greatest position.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 %2 .. %3 mm</translation>
     </message>
     <message>
         <source>Feed %1 mm, rapid %2 mm</source>
@@ -778,32 +779,32 @@ Status: %2</source>
     </message>
     <message numerus="yes">
         <source>Skipped %n lines:</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>スキップした行（%n）:</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: %2 (%3)</source>
-        <extracomment>%1 is the line's number, %2 its text, %3 why it was skipped.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the line&apos;s number, %2 its text, %3 why it was skipped.</extracomment>
+        <translation>%1行目: %2（%3）</translation>
     </message>
     <message>
         <source>Lathe program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>旋盤用プログラム（推定）、%1 セグメント、%2 穴</translation>
     </message>
     <message>
         <source>Lathe program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>旋盤用プログラム、%1 セグメント、%2 穴</translation>
     </message>
     <message>
         <source>Mill program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>フライス用プログラム（推定）、%1 セグメント、%2 穴</translation>
     </message>
     <message>
         <source>Mill program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>フライス用プログラム、%1 セグメント、%2 穴</translation>
     </message>
     <message>
         <source>Draw the toolpath into this SVG file</source>
@@ -814,7 +815,7 @@ Status: %2</source>
         <translation>工具経路をこのPNGファイルに描く</translation>
     </message>
     <message>
-        <source>Seen from the top (a lathe's working plane), front, side or obliquely (iso); default top</source>
+        <source>Seen from the top (a lathe&apos;s working plane), front, side or obliquely (iso); default top</source>
         <extracomment>top, front, side and iso are the values --view takes, typed as shown.</extracomment>
         <translation>上面（旋盤では加工平面）、正面、側面、斜め（iso）から見る。既定は top</translation>
     </message>
@@ -831,7 +832,7 @@ Status: %2</source>
 <context>
     <name>PathNote</name>
     <message>
-        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool's centre.</source>
+        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool&apos;s centre.</source>
         <translation>工具径補正（G41/G42）：工具中心ではなく、プログラムされた輪郭を描いています。</translation>
     </message>
     <message>
@@ -851,9 +852,9 @@ Status: %2</source>
         <translation>座標系シフト（G92、G52、G50）は、経路が途切れないように描いています。</translation>
     </message>
     <message>
-        <source>Lines starting with "/" are drawn as if the block delete switch were off.</source>
-        <extracomment>The block delete switch is the machine's "/" (optional block skip) switch.</extracomment>
-        <translation>"/" で始まるブロックは、オプショナルブロックスキップがオフとして描いています。</translation>
+        <source>Lines starting with &quot;/&quot; are drawn as if the block delete switch were off.</source>
+        <extracomment>The block delete switch is the machine&apos;s &quot;/&quot; (optional block skip) switch.</extracomment>
+        <translation>&quot;/&quot; で始まるブロックは、オプショナルブロックスキップがオフとして描いています。</translation>
     </message>
     <message>
         <source>Axes other than X, Y and Z are not drawn.</source>
@@ -891,11 +892,11 @@ Status: %2</source>
     <name>PathRuler</name>
     <message>
         <source>Ruler: %1 mm; %2 %3, %4 %5%6</source>
-        <translation type="unfinished" />
+        <translation>測定：%1 mm；%2 %3、%4 %5%6</translation>
     </message>
     <message>
         <source> (X on the diameter)</source>
-        <translation type="unfinished" />
+        <translation>（Xは直径値）</translation>
     </message>
 </context>
 <context>
@@ -962,7 +963,7 @@ Status: %2</source>
         <translation>読込み中...</translation>
     </message>
     <message>
-        <source>the reply is not a program's text</source>
+        <source>the reply is not a program&apos;s text</source>
         <translation>応答がプログラムのテキストではありません</translation>
     </message>
 </context>
@@ -970,8 +971,8 @@ Status: %2</source>
     <name>SettingsNotice</name>
     <message>
         <source>%1 (the demonstration server)</source>
-        <extracomment>%1 is the demonstration server's address.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the demonstration server&apos;s address.</extracomment>
+        <translation>%1（デモサーバー）</translation>
     </message>
     <message>
         <source>the address %1 and port %2</source>
@@ -980,12 +981,12 @@ Status: %2</source>
     </message>
     <message>
         <source>cannot read the settings file %1 (%2); using %3 instead</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>設定ファイル %1 を読めません（%2）。代わりに%3を使います</translation>
     </message>
     <message>
         <source>the settings file %1 is damaged (%2); using %3</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>設定ファイル %1 が壊れています（%2）。%3を使います</translation>
     </message>
 </context>
@@ -993,7 +994,7 @@ Status: %2</source>
     <name>SettingsPage</name>
     <message>
         <source>Back</source>
-        <extracomment>The settings page's Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
+        <extracomment>The settings page&apos;s Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
         <translation>戻る</translation>
     </message>
     <message>
@@ -1025,7 +1026,7 @@ Status: %2</source>
         <translation>ポート番号</translation>
     </message>
     <message>
-        <source>Port of Brevant's remote control</source>
+        <source>Port of Brevant&apos;s remote control</source>
         <translation>Brevantのリモート操作のポート</translation>
     </message>
     <message>
@@ -1066,7 +1067,7 @@ Status: %2</source>
     </message>
     <message>
         <source>too many repeats</source>
-        <extracomment>A drilling cycle's repeat count (L or K) beyond what is drawn.</extracomment>
+        <extracomment>A drilling cycle&apos;s repeat count (L or K) beyond what is drawn.</extracomment>
         <translation>繰返しが多すぎます</translation>
     </message>
     <message>
@@ -1087,12 +1088,12 @@ Status: %2</source>
         <translation>マクロブロック内のプログラム終了</translation>
     </message>
     <message>
-        <source>cycle's P or Q block not found</source>
-        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle's profile.</extracomment>
+        <source>cycle&apos;s P or Q block not found</source>
+        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle&apos;s profile.</extracomment>
         <translation>サイクルのPまたはQのブロックがありません</translation>
     </message>
     <message>
-        <source>cycle's profile not followed</source>
+        <source>cycle&apos;s profile not followed</source>
         <translation>未対応のサイクル形状</translation>
     </message>
     <message>
@@ -1104,7 +1105,7 @@ Status: %2</source>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server's status and current machine</source>
+        <source>Show the server&apos;s status and current machine</source>
         <translation>サーバーの状態と現在の機械を表示する</translation>
     </message>
 </context>
@@ -1124,7 +1125,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Ver.  %1</source>
-        <translation type="unfinished" />
+        <translation>Ver.  %1</translation>
     </message>
 </context>
 <context>
@@ -1155,7 +1156,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Checking for Brevant.....</source>
-        <translation type="unfinished" />
+        <translation>Brevantを確認中.....</translation>
     </message>
 </context>
 <context>
@@ -1163,15 +1164,16 @@ Status: %2</source>
     <message>
         <source>T%1 %2 mm
 %3</source>
-        <translation type="unfinished" />
+        <translation>T%1 %2 mm
+%3</translation>
     </message>
     <message>
         <source>Tool %1</source>
-        <translation type="unfinished" />
+        <translation>工具 %1</translation>
     </message>
     <message>
         <source>Feeds %1 mm in about %2; press to show only its moves</source>
-        <translation type="unfinished" />
+        <translation>切削送り %1 mm、約%2。押すとこの工具の移動だけを表示します</translation>
     </message>
 </context>
 <context>
@@ -1198,19 +1200,19 @@ Status: %2</source>
     </message>
     <message>
         <source>Fit all</source>
-        <translation type="unfinished" />
+        <translation>全体表示</translation>
     </message>
     <message>
         <source>Fits the picture to every move, or to the cutting moves only, the part</source>
-        <translation type="unfinished" />
+        <translation>図をすべての移動に、または切削送り（ワーク）だけに合わせます</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished" />
+        <translation>測定</translation>
     </message>
     <message>
         <source>While pressed, two taps on the picture measure the distance between them; Esc clears the ruler</source>
-        <translation type="unfinished" />
+        <translation>押している間は、図の2点をタップするとその間の距離を測ります。Escで測定を消去します</translation>
     </message>
     <message>
         <source>Mill</source>
@@ -1234,7 +1236,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Fit part</source>
-        <translation type="unfinished" />
+        <translation>ワーク</translation>
     </message>
     <message>
         <source>Lathe</source>
@@ -1258,11 +1260,11 @@ Status: %2</source>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished" />
+        <translation> mm</translation>
     </message>
     <message>
         <source>Estimated time: %1, without acceleration or tool changes</source>
-        <translation type="unfinished" />
+        <translation>予想時間：%1（加減速と工具交換は含みません）</translation>
     </message>
     <message>
         <source>; %1 skipped (first: line %2)</source>
@@ -1325,12 +1327,12 @@ Status: %2</source>
 <context>
     <name>ViewCommand</name>
     <message>
-        <source>Print a program's text</source>
+        <source>Print a program&apos;s text</source>
         <translation>プログラムのテキストを出力する</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>空のファイルまたは不正な形式: %1</translation>
     </message>
 </context>
@@ -1357,7 +1359,7 @@ Status: %2</source>
         <translation>メインページに戻ります</translation>
     </message>
     <message>
-        <source>Shows the program's toolpath as a picture</source>
+        <source>Shows the program&apos;s toolpath as a picture</source>
         <translation>プログラムの工具経路を図で表示します</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
     <name>CdCommand</name>
@@ -16,7 +17,7 @@
     <message>
         <source>Connected to %1
 Status: %2</source>
-        <extracomment>%1 is the server's address, %2 the status it answered with.</extracomment>
+        <extracomment>%1 is the server&apos;s address, %2 the status it answered with.</extracomment>
         <translation>Połączono z %1
 Stan: %2</translation>
     </message>
@@ -25,64 +26,64 @@ Stan: %2</translation>
     <name>CliApplication</name>
     <message>
         <source>Usage: %1</source>
-        <extracomment>%1 is the command line's syntax, typed as shown.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the command line&apos;s syntax, typed as shown.</extracomment>
+        <translation>Użycie: %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins two verb names (or a list of them and one more): "send and receive".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Joins two verb names (or a list of them and one more): &quot;send and receive&quot;.</extracomment>
+        <translation>%1 i %2</translation>
     </message>
     <message>
         <source>%1 (farolin-cli --help lists the commands)</source>
         <extracomment>%1 is the usage line.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 (farolin-cli --help wyświetla polecenia)</translation>
     </message>
     <message>
         <source>Options of every command:</source>
-        <translation type="unfinished" />
+        <translation>Opcje wszystkich poleceń:</translation>
     </message>
     <message>
-        <source>Brevant's address (default: the one in Farolin's settings)</source>
-        <translation type="unfinished" />
+        <source>Brevant&apos;s address (default: the one in Farolin&apos;s settings)</source>
+        <translation>Adres Brevanta (domyślnie: ten z ustawień Farolina)</translation>
     </message>
     <message>
-        <source>Pick this machine first, as the window's drop-down does</source>
-        <translation type="unfinished" />
+        <source>Pick this machine first, as the window&apos;s drop-down does</source>
+        <translation>Najpierw wybierz tę maszynę, jak lista rozwijana w oknie</translation>
     </message>
     <message>
         <source>One JSON object per result</source>
-        <translation type="unfinished" />
+        <translation>Jeden obiekt JSON na wynik</translation>
     </message>
     <message>
         <source>Messages in this language (de, zh_CN, en...); JSON stays English</source>
-        <translation type="unfinished" />
+        <translation>Komunikaty w tym języku (de, zh_CN, en...); JSON pozostaje po angielsku</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 refused, not a Brevant reply, or transfer not finished, 2 bad usage, 3 server not reached or an HTTP error, 130 Ctrl+C.</source>
-        <extracomment>The process's exit statuses: the numbers are what a script sees.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The process&apos;s exit statuses: the numbers are what a script sees.</extracomment>
+        <translation>Kod wyjścia: 0 wykonano, 1 odmowa, odpowiedź nie od Brevanta lub transmisja niezakończona, 2 błędne użycie, 3 serwer nieosiągalny lub błąd HTTP, 130 Ctrl+C.</translation>
     </message>
     <message>
         <source>Commands:</source>
         <extracomment>The heading of the list of verbs.</extracomment>
-        <translation type="unfinished" />
+        <translation>Polecenia:</translation>
     </message>
     <message>
         <source>farolin-cli COMMAND --help tells more of one command.</source>
-        <translation type="unfinished" />
+        <translation>farolin-cli COMMAND --help opisuje jedno polecenie.</translation>
     </message>
     <message>
         <source>no command given</source>
         <translation>nie podano polecenia</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
-        <translation>nieznane polecenie "%1"</translation>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>nieznane polecenie &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--%1 goes with %2 only</source>
-        <extracomment>%1 is an option's name, %2 the verbs it belongs to.</extracomment>
+        <extracomment>%1 is an option&apos;s name, %2 the verbs it belongs to.</extracomment>
         <translation>--%1 działa tylko z %2</translation>
     </message>
     <message>
@@ -108,8 +109,8 @@ Stan: %2</translation>
         <translation>--server wymaga HOST lub HOST:PORT z portem od 1 do 65535</translation>
     </message>
     <message>
-        <source>no server address: give --server HOST[:PORT], or set one on Farolin's settings page (%1)</source>
-        <extracomment>%1 is the settings file's name.</extracomment>
+        <source>no server address: give --server HOST[:PORT], or set one on Farolin&apos;s settings page (%1)</source>
+        <extracomment>%1 is the settings file&apos;s name.</extracomment>
         <translation>brak adresu serwera: podaj --server HOST[:PORT] albo ustaw adres na stronie ustawień Farolina (%1)</translation>
     </message>
 </context>
@@ -117,30 +118,30 @@ Stan: %2</translation>
     <name>Command</name>
     <message>
         <source>Options of %1:</source>
-        <extracomment>The heading of a verb's own options; %1 is the verb.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The heading of a verb&apos;s own options; %1 is the verb.</extracomment>
+        <translation>Opcje polecenia %1:</translation>
     </message>
 </context>
 <context>
     <name>CommandRun</name>
     <message>
         <source>none</source>
-        <extracomment>No machine at all, in "it lists: none".</extracomment>
+        <extracomment>No machine at all, in &quot;it lists: none&quot;.</extracomment>
         <translation>brak</translation>
     </message>
     <message>
         <source>the server lists no machine %1 (it lists: %2)</source>
-        <extracomment>%1 is the machine asked for, %2 the machines the server has, or "none".</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the machines the server has, or &quot;none&quot;.</extracomment>
         <translation>serwer nie ma na liście maszyny %1 (lista: %2)</translation>
     </message>
     <message>
         <source>the server did not switch to %1: %2</source>
-        <extracomment>%1 is the machine asked for, %2 the server's status.</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the server&apos;s status.</extracomment>
         <translation>serwer nie przełączył się na %1: %2</translation>
     </message>
     <message>
         <source>%1 has no folder %2</source>
-        <extracomment>%1 is the current folder's path on the server, %2 the folder asked for.</extracomment>
+        <extracomment>%1 is the current folder&apos;s path on the server, %2 the folder asked for.</extracomment>
         <translation>%1 nie ma folderu %2</translation>
     </message>
 </context>
@@ -159,7 +160,7 @@ Stan: %2</translation>
         <translation>serwer odpowiedział błędem: %1</translation>
     </message>
     <message>
-        <source>the server's reply could not be used: %1</source>
+        <source>the server&apos;s reply could not be used: %1</source>
         <translation>nie można użyć odpowiedzi serwera: %1</translation>
     </message>
     <message>
@@ -172,12 +173,12 @@ Stan: %2</translation>
     </message>
     <message>
         <source>the transfer was cancelled: %1</source>
-        <extracomment>%1 is the server's status as it reported the cancel.</extracomment>
+        <extracomment>%1 is the server&apos;s status as it reported the cancel.</extracomment>
         <translation>transmisję przerwano: %1</translation>
     </message>
     <message>
         <source>no end of the transfer was reported after %1 polls</source>
-        <extracomment>%1 is how many times the server was asked for the transfer's progress.</extracomment>
+        <extracomment>%1 is how many times the server was asked for the transfer&apos;s progress.</extracomment>
         <translation>po %1 zapytaniach nie zgłoszono końca transmisji</translation>
     </message>
 </context>
@@ -293,7 +294,7 @@ Stan: %2</translation>
         <translation>Przejdź do folderu nadrzędnego</translation>
     </message>
     <message>
-        <source>Go to the machine's home folder</source>
+        <source>Go to the machine&apos;s home folder</source>
         <translation>Przejdź do folderu startowego maszyny</translation>
     </message>
     <message>
@@ -312,7 +313,7 @@ Stan: %2</translation>
         <translation>1. Wybierz maszynę: </translation>
     </message>
     <message>
-        <source>Press Status first: it brings the machine list, the file list and Brevant's status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine's folder and communication settings.</source>
+        <source>Press Status first: it brings the machine list, the file list and Brevant&apos;s status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine&apos;s folder and communication settings.</source>
         <translation>Najpierw naciśnij Stan: aktualizuje on listę maszyn, listę plików i stan Brevanta. Następnie wybierz swoją maszynę z listy rozwijanej Maszyna. Zawiera ona te same maszyny co lista maszyn w samym Brevancie, a wybór maszyny przełącza Brevanta na folder i ustawienia transmisji tej maszyny.</translation>
     </message>
     <message>
@@ -348,16 +349,16 @@ Stan: %2</translation>
         <translation>Wyślij</translation>
     </message>
     <message>
-        <source>Send has Brevant load the file shown under "File:" and get ready to send it to the machine control. When the transfer is over the status reads "Finished Sending".</source>
-        <translation>Wyślij każe Brevantowi wczytać plik pokazany pod "Plik:" i przygotować go do wysłania do układu sterowania maszyny. Po zakończeniu transmisji stan brzmi "Finished Sending".</translation>
+        <source>Send has Brevant load the file shown under &quot;File:&quot; and get ready to send it to the machine control. When the transfer is over the status reads &quot;Finished Sending&quot;.</source>
+        <translation>Wyślij każe Brevantowi wczytać plik pokazany pod &quot;Plik:&quot; i przygotować go do wysłania do układu sterowania maszyny. Po zakończeniu transmisji stan brzmi &quot;Finished Sending&quot;.</translation>
     </message>
     <message>
         <source>Receive</source>
         <translation>Odbierz</translation>
     </message>
     <message>
-        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under "File:". When the transfer is over the status reads "Finished Receiving". Refresh the file list afterwards to see the new file's size and date, shown as (bytes) m/d/yy; hour:minute.</source>
-        <translation>Odbierz przygotowuje Brevanta do odebrania pliku z układu sterowania maszyny i zapisania go pod nazwą pokazaną pod "Plik:". Po zakończeniu transmisji stan brzmi "Finished Receiving". Potem odśwież listę plików, aby zobaczyć rozmiar i datę nowego pliku, pokazane jako (bajty) m/d/yy; godzina:minuta.</translation>
+        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under &quot;File:&quot;. When the transfer is over the status reads &quot;Finished Receiving&quot;. Refresh the file list afterwards to see the new file&apos;s size and date, shown as (bytes) m/d/yy; hour:minute.</source>
+        <translation>Odbierz przygotowuje Brevanta do odebrania pliku z układu sterowania maszyny i zapisania go pod nazwą pokazaną pod &quot;Plik:&quot;. Po zakończeniu transmisji stan brzmi &quot;Finished Receiving&quot;. Potem odśwież listę plików, aby zobaczyć rozmiar i datę nowego pliku, pokazane jako (bajty) m/d/yy; godzina:minuta.</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -421,7 +422,7 @@ Stan: %2</translation>
     </message>
     <message>
         <source>View File opens the current file in the viewer page. The file cannot be changed there, and only its first 50000 characters are shown. Find, or Ctrl+F, looks for a word in it, such as a tool number: Next and Previous go from one place to the next, and Esc closes the find bar. Path draws the program: rapid moves dashed, cuts solid, each tool in its own colour, holes as circles, with the size of the moves, an estimated run time and the lines that could not be drawn. It opens fitted to the cuts; a double touch, or Fit all, shows every move. Touch a tool under the picture to see only its moves. Press Measure, then touch two points to measure between them; Esc clears the ruler. Touch a move to find its line in the text.</source>
-        <translation type="unfinished" />
+        <translation>Podgląd otwiera bieżący plik na stronie podglądu. Pliku nie można tam zmienić i wyświetlane jest tylko pierwsze 50000 znaków. Szukaj, lub Ctrl+F, szuka w nim słowa, np. numeru narzędzia: Wyżej i Niżej przechodzą między wystąpieniami, a Esc zamyka pasek wyszukiwania. Ścieżka rysuje program: ruchy szybkie przerywaną linią, ruchy robocze ciągłą, każde narzędzie własnym kolorem, otwory jako okręgi, z wymiarami ruchów, szacowanym czasem wykonania i wierszami, których nie dało się narysować. Rysunek otwiera się dopasowany do ruchów roboczych; podwójne dotknięcie lub przycisk Całość pokazuje wszystkie ruchy. Dotknij narzędzia pod rysunkiem, aby zobaczyć tylko jego ruchy. Naciśnij Zmierz, a potem dotknij dwóch punktów, aby zmierzyć odległość między nimi; Esc usuwa pomiar. Dotknij ruchu, aby znaleźć jego wiersz w tekście.</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -432,15 +433,15 @@ Stan: %2</translation>
         <translation>Lista plików jest zgodna z filtrem ustawionym w Brevancie, ale możesz go zmienić tutaj w oknie Filtr.</translation>
     </message>
     <message>
-        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where "*" stands for any run of characters and "?" for a single character, for example "*op20". The first 100 matching files come back, and the filter stays until you remove it.</source>
-        <translation>Wyświetlanych jest tylko pierwszych 100 plików folderu. Przycisk Filtr pyta o filtr: pierwsze znaki nazwy lub wzorzec, w którym "*" oznacza dowolny ciąg znaków, a "?" jeden znak, np. "*op20". Zwracanych jest pierwszych 100 pasujących plików, a filtr obowiązuje, dopóki go nie usuniesz.</translation>
+        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where &quot;*&quot; stands for any run of characters and &quot;?&quot; for a single character, for example &quot;*op20&quot;. The first 100 matching files come back, and the filter stays until you remove it.</source>
+        <translation>Wyświetlanych jest tylko pierwszych 100 plików folderu. Przycisk Filtr pyta o filtr: pierwsze znaki nazwy lub wzorzec, w którym &quot;*&quot; oznacza dowolny ciąg znaków, a &quot;?&quot; jeden znak, np. &quot;*op20&quot;. Zwracanych jest pierwszych 100 pasujących plików, a filtr obowiązuje, dopóki go nie usuniesz.</translation>
     </message>
     <message>
         <source>File Extensions</source>
         <translation>Rozszerzenia plików</translation>
     </message>
     <message>
-        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window's background or its title, and choose About...</source>
+        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window&apos;s background or its title, and choose About...</source>
         <translation>To, czy lista pokazuje rozszerzenia plików, zależy od ustawienia Eksploratora plików Windows na komputerze. Aby otworzyć okno O programie, kliknij prawym przyciskiem tło okna lub jego tytuł i wybierz O programie...</translation>
     </message>
     <message>
@@ -467,7 +468,7 @@ Stan: %2</translation>
 <context>
     <name>HomeCommand</name>
     <message>
-        <source>Go to the machine's home folder and list it</source>
+        <source>Go to the machine&apos;s home folder and list it</source>
         <translation>Przejdź do folderu startowego maszyny i wyświetl go</translation>
     </message>
 </context>
@@ -516,7 +517,7 @@ Stan: %2</translation>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>Wyświetl bieżący folder; z --mask najpierw ustaw filtr plików (Filtr)</translation>
     </message>
     <message>
@@ -525,7 +526,7 @@ Stan: %2</translation>
     </message>
     <message>
         <source>Set the file filter first, as the Filter button does</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>Najpierw ustaw filtr plików, jak przycisk Filtr</translation>
     </message>
 </context>
@@ -533,34 +534,34 @@ Stan: %2</translation>
     <name>Listing</name>
     <message>
         <source>the reply was cut short: it promises %1 folder and holds %2</source>
-        <translation type="unfinished" />
+        <translation>odpowiedź jest obcięta: zapowiada %1 folder, a zawiera %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 folders and holds %2</source>
-        <translation type="unfinished" />
+        <translation>odpowiedź jest obcięta: zapowiedziana liczba folderów: %1, faktyczna: %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 file and holds %2</source>
-        <translation type="unfinished" />
+        <translation>odpowiedź jest obcięta: zapowiada %1 plik, a zawiera %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 files and holds %2</source>
-        <translation type="unfinished" />
+        <translation>odpowiedź jest obcięta: zapowiedziana liczba plików: %1, faktyczna: %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machine and holds %2</source>
-        <translation type="unfinished" />
+        <translation>odpowiedź jest obcięta: zapowiada %1 maszynę, a zawiera %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machines and holds %2</source>
-        <translation type="unfinished" />
+        <translation>odpowiedź jest obcięta: zapowiedziana liczba maszyn: %1, faktyczna: %2</translation>
     </message>
 </context>
 <context>
     <name>MachinesCommand</name>
     <message>
         <source>List the machines, the current one marked *</source>
-        <extracomment>The list marks the current machine with a "*" before its name.</extracomment>
+        <extracomment>The list marks the current machine with a &quot;*&quot; before its name.</extracomment>
         <translation>Wyświetl maszyny, bieżąca oznaczona *</translation>
     </message>
 </context>
@@ -635,7 +636,7 @@ Stan: %2</translation>
         <translation>Maszyna, do której Brevant wysyła i z której odbiera</translation>
     </message>
     <message>
-        <source>Browse the PC's folders</source>
+        <source>Browse the PC&apos;s folders</source>
         <translation>Przeglądaj foldery komputera</translation>
     </message>
     <message>
@@ -678,46 +679,46 @@ Stan: %2</translation>
     <name>PaintToolpath</name>
     <message>
         <source>Lathe program, top view</source>
-        <translation type="unfinished" />
+        <translation>Program tokarski, widok z góry</translation>
     </message>
     <message>
         <source>Mill program, top view</source>
-        <translation type="unfinished" />
+        <translation>Program frezarski, widok z góry</translation>
     </message>
     <message>
         <source>Lathe program, front view</source>
-        <translation type="unfinished" />
+        <translation>Program tokarski, widok z przodu</translation>
     </message>
     <message>
         <source>Mill program, front view</source>
-        <translation type="unfinished" />
+        <translation>Program frezarski, widok z przodu</translation>
     </message>
     <message>
         <source>Lathe program, side view</source>
-        <translation type="unfinished" />
+        <translation>Program tokarski, widok z boku</translation>
     </message>
     <message>
         <source>Mill program, side view</source>
-        <translation type="unfinished" />
+        <translation>Program frezarski, widok z boku</translation>
     </message>
     <message>
         <source>Lathe program, iso view</source>
-        <translation type="unfinished" />
+        <translation>Program tokarski, widok izometryczny</translation>
     </message>
     <message>
         <source>Mill program, iso view</source>
-        <translation type="unfinished" />
+        <translation>Program frezarski, widok izometryczny</translation>
     </message>
     <message>
         <source>Toolpath</source>
         <extracomment>The title of an SVG file holding a drawn toolpath.</extracomment>
-        <translation type="unfinished" />
+        <translation>Ścieżka narzędzia</translation>
     </message>
 </context>
 <context>
     <name>PathCommand</name>
     <message>
-        <source>Read a program's toolpath: its extents, lengths, estimated time and skipped lines</source>
+        <source>Read a program&apos;s toolpath: its extents, lengths, estimated time and skipped lines</source>
         <translation>Odczytaj ścieżkę narzędzia programu: wymiary, długości, szacowany czas i pominięte wiersze</translation>
     </message>
     <message>
@@ -735,7 +736,7 @@ Stan: %2</translation>
     </message>
     <message>
         <source>--%1 needs a file name</source>
-        <extracomment>%1 is the option's name, svg or png.</extracomment>
+        <extracomment>%1 is the option&apos;s name, svg or png.</extracomment>
         <translation>--%1 wymaga nazwy pliku</translation>
     </message>
     <message>
@@ -745,12 +746,12 @@ Stan: %2</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <extracomment>%1 is the file's name, %2 why it could not be read.</extracomment>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
         <translation>nie można odczytać %1: %2</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>pusty plik lub zły format pliku: %1</translation>
     </message>
     <message>
@@ -760,7 +761,7 @@ Stan: %2</translation>
     <message>
         <source>%1 %2 .. %3 mm</source>
         <extracomment>%1 is an axis letter (X, Y or Z), %2 and %3 its least and greatest position.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 %2 .. %3 mm</translation>
     </message>
     <message>
         <source>Feed %1 mm, rapid %2 mm</source>
@@ -778,34 +779,34 @@ Stan: %2</translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n lines:</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Pominięte wiersze (%n):</numerusform>
+            <numerusform>Pominięte wiersze (%n):</numerusform>
+            <numerusform>Pominięte wiersze (%n):</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: %2 (%3)</source>
-        <extracomment>%1 is the line's number, %2 its text, %3 why it was skipped.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the line&apos;s number, %2 its text, %3 why it was skipped.</extracomment>
+        <translation>wiersz %1: %2 (%3)</translation>
     </message>
     <message>
         <source>Lathe program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>Program tokarski (przypuszczalnie), segmenty: %1, otwory: %2</translation>
     </message>
     <message>
         <source>Lathe program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>Program tokarski, segmenty: %1, otwory: %2</translation>
     </message>
     <message>
         <source>Mill program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>Program frezarski (przypuszczalnie), segmenty: %1, otwory: %2</translation>
     </message>
     <message>
         <source>Mill program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>Program frezarski, segmenty: %1, otwory: %2</translation>
     </message>
     <message>
         <source>Draw the toolpath into this SVG file</source>
@@ -816,7 +817,7 @@ Stan: %2</translation>
         <translation>Narysuj ścieżkę narzędzia do tego pliku PNG</translation>
     </message>
     <message>
-        <source>Seen from the top (a lathe's working plane), front, side or obliquely (iso); default top</source>
+        <source>Seen from the top (a lathe&apos;s working plane), front, side or obliquely (iso); default top</source>
         <extracomment>top, front, side and iso are the values --view takes, typed as shown.</extracomment>
         <translation>Widok z góry (płaszczyzna robocza tokarki), z przodu, z boku lub ukośnie (iso); domyślnie top</translation>
     </message>
@@ -833,7 +834,7 @@ Stan: %2</translation>
 <context>
     <name>PathNote</name>
     <message>
-        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool's centre.</source>
+        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool&apos;s centre.</source>
         <translation>Korekcja promienia narzędzia (G41/G42): rysowany jest zaprogramowany kontur, nie tor środka narzędzia.</translation>
     </message>
     <message>
@@ -853,9 +854,9 @@ Stan: %2</translation>
         <translation>Przesunięcia układu współrzędnych (G92, G52, G50) są rysowane tak, by ścieżka była ciągła.</translation>
     </message>
     <message>
-        <source>Lines starting with "/" are drawn as if the block delete switch were off.</source>
-        <extracomment>The block delete switch is the machine's "/" (optional block skip) switch.</extracomment>
-        <translation>Bloki zaczynające się od "/" są rysowane tak, jakby pomijanie bloków było wyłączone.</translation>
+        <source>Lines starting with &quot;/&quot; are drawn as if the block delete switch were off.</source>
+        <extracomment>The block delete switch is the machine&apos;s &quot;/&quot; (optional block skip) switch.</extracomment>
+        <translation>Bloki zaczynające się od &quot;/&quot; są rysowane tak, jakby pomijanie bloków było wyłączone.</translation>
     </message>
     <message>
         <source>Axes other than X, Y and Z are not drawn.</source>
@@ -893,11 +894,11 @@ Stan: %2</translation>
     <name>PathRuler</name>
     <message>
         <source>Ruler: %1 mm; %2 %3, %4 %5%6</source>
-        <translation type="unfinished" />
+        <translation>Pomiar: %1 mm; %2 %3, %4 %5%6</translation>
     </message>
     <message>
         <source> (X on the diameter)</source>
-        <translation type="unfinished" />
+        <translation> (X jako średnica)</translation>
     </message>
 </context>
 <context>
@@ -964,7 +965,7 @@ Stan: %2</translation>
         <translation>Wczytywanie...</translation>
     </message>
     <message>
-        <source>the reply is not a program's text</source>
+        <source>the reply is not a program&apos;s text</source>
         <translation>odpowiedź nie jest tekstem programu</translation>
     </message>
 </context>
@@ -972,8 +973,8 @@ Stan: %2</translation>
     <name>SettingsNotice</name>
     <message>
         <source>%1 (the demonstration server)</source>
-        <extracomment>%1 is the demonstration server's address.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the demonstration server&apos;s address.</extracomment>
+        <translation>%1 (serwer demonstracyjny)</translation>
     </message>
     <message>
         <source>the address %1 and port %2</source>
@@ -982,12 +983,12 @@ Stan: %2</translation>
     </message>
     <message>
         <source>cannot read the settings file %1 (%2); using %3 instead</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>nie można odczytać pliku ustawień %1 (%2); zamiast tego użyto: %3</translation>
     </message>
     <message>
         <source>the settings file %1 is damaged (%2); using %3</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>plik ustawień %1 jest uszkodzony (%2); użyto: %3</translation>
     </message>
 </context>
@@ -995,7 +996,7 @@ Stan: %2</translation>
     <name>SettingsPage</name>
     <message>
         <source>Back</source>
-        <extracomment>The settings page's Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
+        <extracomment>The settings page&apos;s Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
         <translation>Wróć</translation>
     </message>
     <message>
@@ -1027,7 +1028,7 @@ Stan: %2</translation>
         <translation>Numer portu</translation>
     </message>
     <message>
-        <source>Port of Brevant's remote control</source>
+        <source>Port of Brevant&apos;s remote control</source>
         <translation>Port zdalnego sterowania Brevanta</translation>
     </message>
     <message>
@@ -1068,7 +1069,7 @@ Stan: %2</translation>
     </message>
     <message>
         <source>too many repeats</source>
-        <extracomment>A drilling cycle's repeat count (L or K) beyond what is drawn.</extracomment>
+        <extracomment>A drilling cycle&apos;s repeat count (L or K) beyond what is drawn.</extracomment>
         <translation>za dużo powtórzeń</translation>
     </message>
     <message>
@@ -1089,12 +1090,12 @@ Stan: %2</translation>
         <translation>koniec programu wewnątrz bloku makra</translation>
     </message>
     <message>
-        <source>cycle's P or Q block not found</source>
-        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle's profile.</extracomment>
+        <source>cycle&apos;s P or Q block not found</source>
+        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle&apos;s profile.</extracomment>
         <translation>nie znaleziono bloku P lub Q cyklu</translation>
     </message>
     <message>
-        <source>cycle's profile not followed</source>
+        <source>cycle&apos;s profile not followed</source>
         <translation>nieobsługiwany kontur cyklu</translation>
     </message>
     <message>
@@ -1106,7 +1107,7 @@ Stan: %2</translation>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server's status and current machine</source>
+        <source>Show the server&apos;s status and current machine</source>
         <translation>Pokaż stan serwera i bieżącą maszynę</translation>
     </message>
 </context>
@@ -1126,7 +1127,7 @@ Stan: %2</translation>
     </message>
     <message>
         <source>Ver.  %1</source>
-        <translation type="unfinished" />
+        <translation>Wer.  %1</translation>
     </message>
 </context>
 <context>
@@ -1157,7 +1158,7 @@ Stan: %2</translation>
     </message>
     <message>
         <source>Checking for Brevant.....</source>
-        <translation type="unfinished" />
+        <translation>Szukanie Brevanta.....</translation>
     </message>
 </context>
 <context>
@@ -1165,15 +1166,16 @@ Stan: %2</translation>
     <message>
         <source>T%1 %2 mm
 %3</source>
-        <translation type="unfinished" />
+        <translation>T%1 %2 mm
+%3</translation>
     </message>
     <message>
         <source>Tool %1</source>
-        <translation type="unfinished" />
+        <translation>Narzędzie %1</translation>
     </message>
     <message>
         <source>Feeds %1 mm in about %2; press to show only its moves</source>
-        <translation type="unfinished" />
+        <translation>Posuw roboczy %1 mm w około %2; naciśnij, aby pokazać tylko jego ruchy</translation>
     </message>
 </context>
 <context>
@@ -1200,19 +1202,19 @@ Stan: %2</translation>
     </message>
     <message>
         <source>Fit all</source>
-        <translation type="unfinished" />
+        <translation>Całość</translation>
     </message>
     <message>
         <source>Fits the picture to every move, or to the cutting moves only, the part</source>
-        <translation type="unfinished" />
+        <translation>Dopasowuje rysunek do wszystkich ruchów albo tylko do ruchów roboczych, czyli do detalu</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished" />
+        <translation>Zmierz</translation>
     </message>
     <message>
         <source>While pressed, two taps on the picture measure the distance between them; Esc clears the ruler</source>
-        <translation type="unfinished" />
+        <translation>Gdy jest wciśnięty, dwa dotknięcia rysunku mierzą odległość między nimi; Esc usuwa pomiar</translation>
     </message>
     <message>
         <source>Mill</source>
@@ -1236,7 +1238,7 @@ Stan: %2</translation>
     </message>
     <message>
         <source>Fit part</source>
-        <translation type="unfinished" />
+        <translation>Detal</translation>
     </message>
     <message>
         <source>Lathe</source>
@@ -1260,11 +1262,11 @@ Stan: %2</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished" />
+        <translation> mm</translation>
     </message>
     <message>
         <source>Estimated time: %1, without acceleration or tool changes</source>
-        <translation type="unfinished" />
+        <translation>Szacowany czas: %1, bez przyspieszeń i wymian narzędzi</translation>
     </message>
     <message>
         <source>; %1 skipped (first: line %2)</source>
@@ -1327,12 +1329,12 @@ Stan: %2</translation>
 <context>
     <name>ViewCommand</name>
     <message>
-        <source>Print a program's text</source>
+        <source>Print a program&apos;s text</source>
         <translation>Wypisz tekst programu</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>pusty plik lub zły format pliku: %1</translation>
     </message>
 </context>
@@ -1359,7 +1361,7 @@ Stan: %2</translation>
         <translation>Powrót do strony głównej</translation>
     </message>
     <message>
-        <source>Shows the program's toolpath as a picture</source>
+        <source>Shows the program&apos;s toolpath as a picture</source>
         <translation>Pokazuje ścieżkę narzędzia programu jako rysunek</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>CdCommand</name>
@@ -16,7 +17,7 @@
     <message>
         <source>Connected to %1
 Status: %2</source>
-        <extracomment>%1 is the server's address, %2 the status it answered with.</extracomment>
+        <extracomment>%1 is the server&apos;s address, %2 the status it answered with.</extracomment>
         <translation>Conectado a %1
 Status: %2</translation>
     </message>
@@ -25,64 +26,64 @@ Status: %2</translation>
     <name>CliApplication</name>
     <message>
         <source>Usage: %1</source>
-        <extracomment>%1 is the command line's syntax, typed as shown.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the command line&apos;s syntax, typed as shown.</extracomment>
+        <translation>Uso: %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins two verb names (or a list of them and one more): "send and receive".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Joins two verb names (or a list of them and one more): &quot;send and receive&quot;.</extracomment>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>%1 (farolin-cli --help lists the commands)</source>
         <extracomment>%1 is the usage line.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 (farolin-cli --help lista os comandos)</translation>
     </message>
     <message>
         <source>Options of every command:</source>
-        <translation type="unfinished" />
+        <translation>Opções de todos os comandos:</translation>
     </message>
     <message>
-        <source>Brevant's address (default: the one in Farolin's settings)</source>
-        <translation type="unfinished" />
+        <source>Brevant&apos;s address (default: the one in Farolin&apos;s settings)</source>
+        <translation>Endereço do Brevant (padrão: o dos ajustes do Farolin)</translation>
     </message>
     <message>
-        <source>Pick this machine first, as the window's drop-down does</source>
-        <translation type="unfinished" />
+        <source>Pick this machine first, as the window&apos;s drop-down does</source>
+        <translation>Escolher primeiro esta máquina, como a lista suspensa da janela</translation>
     </message>
     <message>
         <source>One JSON object per result</source>
-        <translation type="unfinished" />
+        <translation>Um objeto JSON por resultado</translation>
     </message>
     <message>
         <source>Messages in this language (de, zh_CN, en...); JSON stays English</source>
-        <translation type="unfinished" />
+        <translation>Mensagens neste idioma (de, zh_CN, en...); o JSON continua em inglês</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 refused, not a Brevant reply, or transfer not finished, 2 bad usage, 3 server not reached or an HTTP error, 130 Ctrl+C.</source>
-        <extracomment>The process's exit statuses: the numbers are what a script sees.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The process&apos;s exit statuses: the numbers are what a script sees.</extracomment>
+        <translation>Status de saída: 0 concluído, 1 recusado, resposta que não é do Brevant ou transferência não concluída, 2 uso incorreto, 3 servidor não alcançado ou erro HTTP, 130 Ctrl+C.</translation>
     </message>
     <message>
         <source>Commands:</source>
         <extracomment>The heading of the list of verbs.</extracomment>
-        <translation type="unfinished" />
+        <translation>Comandos:</translation>
     </message>
     <message>
         <source>farolin-cli COMMAND --help tells more of one command.</source>
-        <translation type="unfinished" />
+        <translation>farolin-cli COMMAND --help explica mais de um comando.</translation>
     </message>
     <message>
         <source>no command given</source>
         <translation>nenhum comando informado</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
-        <translation>comando desconhecido "%1"</translation>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>comando desconhecido &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--%1 goes with %2 only</source>
-        <extracomment>%1 is an option's name, %2 the verbs it belongs to.</extracomment>
+        <extracomment>%1 is an option&apos;s name, %2 the verbs it belongs to.</extracomment>
         <translation>--%1 só vale com %2</translation>
     </message>
     <message>
@@ -108,8 +109,8 @@ Status: %2</translation>
         <translation>--server precisa de HOST ou HOST:PORT com uma porta de 1 a 65535</translation>
     </message>
     <message>
-        <source>no server address: give --server HOST[:PORT], or set one on Farolin's settings page (%1)</source>
-        <extracomment>%1 is the settings file's name.</extracomment>
+        <source>no server address: give --server HOST[:PORT], or set one on Farolin&apos;s settings page (%1)</source>
+        <extracomment>%1 is the settings file&apos;s name.</extracomment>
         <translation>nenhum endereço de servidor: informe --server HOST[:PORT] ou defina um na página de ajustes do Farolin (%1)</translation>
     </message>
 </context>
@@ -117,30 +118,30 @@ Status: %2</translation>
     <name>Command</name>
     <message>
         <source>Options of %1:</source>
-        <extracomment>The heading of a verb's own options; %1 is the verb.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The heading of a verb&apos;s own options; %1 is the verb.</extracomment>
+        <translation>Opções de %1:</translation>
     </message>
 </context>
 <context>
     <name>CommandRun</name>
     <message>
         <source>none</source>
-        <extracomment>No machine at all, in "it lists: none".</extracomment>
+        <extracomment>No machine at all, in &quot;it lists: none&quot;.</extracomment>
         <translation>nenhuma</translation>
     </message>
     <message>
         <source>the server lists no machine %1 (it lists: %2)</source>
-        <extracomment>%1 is the machine asked for, %2 the machines the server has, or "none".</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the machines the server has, or &quot;none&quot;.</extracomment>
         <translation>o servidor não lista a máquina %1 (lista: %2)</translation>
     </message>
     <message>
         <source>the server did not switch to %1: %2</source>
-        <extracomment>%1 is the machine asked for, %2 the server's status.</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the server&apos;s status.</extracomment>
         <translation>o servidor não mudou para %1: %2</translation>
     </message>
     <message>
         <source>%1 has no folder %2</source>
-        <extracomment>%1 is the current folder's path on the server, %2 the folder asked for.</extracomment>
+        <extracomment>%1 is the current folder&apos;s path on the server, %2 the folder asked for.</extracomment>
         <translation>%1 não tem a pasta %2</translation>
     </message>
 </context>
@@ -159,7 +160,7 @@ Status: %2</translation>
         <translation>o servidor respondeu com um erro: %1</translation>
     </message>
     <message>
-        <source>the server's reply could not be used: %1</source>
+        <source>the server&apos;s reply could not be used: %1</source>
         <translation>a resposta do servidor não pôde ser usada: %1</translation>
     </message>
     <message>
@@ -172,12 +173,12 @@ Status: %2</translation>
     </message>
     <message>
         <source>the transfer was cancelled: %1</source>
-        <extracomment>%1 is the server's status as it reported the cancel.</extracomment>
+        <extracomment>%1 is the server&apos;s status as it reported the cancel.</extracomment>
         <translation>a transferência foi cancelada: %1</translation>
     </message>
     <message>
         <source>no end of the transfer was reported after %1 polls</source>
-        <extracomment>%1 is how many times the server was asked for the transfer's progress.</extracomment>
+        <extracomment>%1 is how many times the server was asked for the transfer&apos;s progress.</extracomment>
         <translation>nenhum fim de transferência informado após %1 consultas</translation>
     </message>
 </context>
@@ -293,7 +294,7 @@ Status: %2</translation>
         <translation>Ir para a pasta acima</translation>
     </message>
     <message>
-        <source>Go to the machine's home folder</source>
+        <source>Go to the machine&apos;s home folder</source>
         <translation>Ir para a pasta inicial da máquina</translation>
     </message>
     <message>
@@ -312,7 +313,7 @@ Status: %2</translation>
         <translation>1. Escolha a máquina: </translation>
     </message>
     <message>
-        <source>Press Status first: it brings the machine list, the file list and Brevant's status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine's folder and communication settings.</source>
+        <source>Press Status first: it brings the machine list, the file list and Brevant&apos;s status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine&apos;s folder and communication settings.</source>
         <translation>Toque primeiro em Status: ele atualiza a lista de máquinas, a lista de arquivos e o status do Brevant. Depois escolha sua máquina na lista suspensa Máquina. Ela oferece as mesmas máquinas da lista de máquinas do próprio Brevant, e escolher uma faz o Brevant passar para a pasta e os parâmetros de comunicação dessa máquina.</translation>
     </message>
     <message>
@@ -348,16 +349,16 @@ Status: %2</translation>
         <translation>Enviar</translation>
     </message>
     <message>
-        <source>Send has Brevant load the file shown under "File:" and get ready to send it to the machine control. When the transfer is over the status reads "Finished Sending".</source>
-        <translation>Enviar faz o Brevant carregar o arquivo mostrado em "Arquivo:" e prepará-lo para envio ao comando da máquina. Quando a transferência termina, o status mostra "Finished Sending".</translation>
+        <source>Send has Brevant load the file shown under &quot;File:&quot; and get ready to send it to the machine control. When the transfer is over the status reads &quot;Finished Sending&quot;.</source>
+        <translation>Enviar faz o Brevant carregar o arquivo mostrado em &quot;Arquivo:&quot; e prepará-lo para envio ao comando da máquina. Quando a transferência termina, o status mostra &quot;Finished Sending&quot;.</translation>
     </message>
     <message>
         <source>Receive</source>
         <translation>Receb.</translation>
     </message>
     <message>
-        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under "File:". When the transfer is over the status reads "Finished Receiving". Refresh the file list afterwards to see the new file's size and date, shown as (bytes) m/d/yy; hour:minute.</source>
-        <translation>Receb. prepara o Brevant para receber um arquivo do comando da máquina e salvá-lo com o nome mostrado em "Arquivo:". Quando a transferência termina, o status mostra "Finished Receiving". Depois atualize a lista de arquivos para ver o tamanho e a data do novo arquivo, mostrados como (bytes) m/d/yy; hora:minuto.</translation>
+        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under &quot;File:&quot;. When the transfer is over the status reads &quot;Finished Receiving&quot;. Refresh the file list afterwards to see the new file&apos;s size and date, shown as (bytes) m/d/yy; hour:minute.</source>
+        <translation>Receb. prepara o Brevant para receber um arquivo do comando da máquina e salvá-lo com o nome mostrado em &quot;Arquivo:&quot;. Quando a transferência termina, o status mostra &quot;Finished Receiving&quot;. Depois atualize a lista de arquivos para ver o tamanho e a data do novo arquivo, mostrados como (bytes) m/d/yy; hora:minuto.</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -421,7 +422,7 @@ Status: %2</translation>
     </message>
     <message>
         <source>View File opens the current file in the viewer page. The file cannot be changed there, and only its first 50000 characters are shown. Find, or Ctrl+F, looks for a word in it, such as a tool number: Next and Previous go from one place to the next, and Esc closes the find bar. Path draws the program: rapid moves dashed, cuts solid, each tool in its own colour, holes as circles, with the size of the moves, an estimated run time and the lines that could not be drawn. It opens fitted to the cuts; a double touch, or Fit all, shows every move. Touch a tool under the picture to see only its moves. Press Measure, then touch two points to measure between them; Esc clears the ruler. Touch a move to find its line in the text.</source>
-        <translation type="unfinished" />
+        <translation>Visualizar abre o arquivo atual na página do visualizador. Ali o arquivo não pode ser alterado, e só os primeiros 50000 caracteres são mostrados. Buscar, ou Ctrl+F, procura uma palavra nele, por exemplo um número de ferramenta: Seg. e Ant. vão de uma ocorrência à outra, e Esc fecha a barra de busca. Gráfico desenha o programa: movimentos rápidos tracejados, avanços de corte contínuos, cada ferramenta em sua própria cor, furos como círculos, com o tamanho dos movimentos, um tempo de execução estimado e as linhas que não puderam ser desenhadas. Ele abre ajustado aos avanços de corte; um toque duplo, ou o botão Tudo, mostra todos os movimentos. Toque em uma ferramenta abaixo do gráfico para ver só os movimentos dela. Toque em Medir e depois em dois pontos para medir a distância entre eles; Esc apaga a medida. Toque em um movimento para achar sua linha no texto.</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -432,15 +433,15 @@ Status: %2</translation>
         <translation>A lista de arquivos segue o filtro definido no Brevant, mas você pode mudar o filtro daqui com a janela Filtro.</translation>
     </message>
     <message>
-        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where "*" stands for any run of characters and "?" for a single character, for example "*op20". The first 100 matching files come back, and the filter stays until you remove it.</source>
-        <translation>Só os primeiros 100 arquivos de uma pasta são listados. O botão Filtro pede um filtro: os primeiros caracteres de um nome, ou um padrão em que "*" representa qualquer sequência de caracteres e "?" um único caractere, por exemplo "*op20". Voltam os primeiros 100 arquivos correspondentes, e o filtro permanece até você removê-lo.</translation>
+        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where &quot;*&quot; stands for any run of characters and &quot;?&quot; for a single character, for example &quot;*op20&quot;. The first 100 matching files come back, and the filter stays until you remove it.</source>
+        <translation>Só os primeiros 100 arquivos de uma pasta são listados. O botão Filtro pede um filtro: os primeiros caracteres de um nome, ou um padrão em que &quot;*&quot; representa qualquer sequência de caracteres e &quot;?&quot; um único caractere, por exemplo &quot;*op20&quot;. Voltam os primeiros 100 arquivos correspondentes, e o filtro permanece até você removê-lo.</translation>
     </message>
     <message>
         <source>File Extensions</source>
         <translation>Extensões de arquivo</translation>
     </message>
     <message>
-        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window's background or its title, and choose About...</source>
+        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window&apos;s background or its title, and choose About...</source>
         <translation>Se a lista mostra as extensões de arquivo depende da configuração do Explorador de Arquivos do Windows no PC. Para abrir a janela Sobre, clique com o botão direito no fundo da janela ou no título e escolha Sobre...</translation>
     </message>
     <message>
@@ -467,7 +468,7 @@ Status: %2</translation>
 <context>
     <name>HomeCommand</name>
     <message>
-        <source>Go to the machine's home folder and list it</source>
+        <source>Go to the machine&apos;s home folder and list it</source>
         <translation>Ir para a pasta inicial da máquina e listá-la</translation>
     </message>
 </context>
@@ -516,7 +517,7 @@ Status: %2</translation>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>Listar a pasta atual; com --mask, definir antes o filtro de arquivos (Filtro)</translation>
     </message>
     <message>
@@ -525,7 +526,7 @@ Status: %2</translation>
     </message>
     <message>
         <source>Set the file filter first, as the Filter button does</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>Definir antes o filtro de arquivos, como o botão Filtro</translation>
     </message>
 </context>
@@ -533,34 +534,34 @@ Status: %2</translation>
     <name>Listing</name>
     <message>
         <source>the reply was cut short: it promises %1 folder and holds %2</source>
-        <translation type="unfinished" />
+        <translation>a resposta está truncada: anuncia %1 pasta e contém %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 folders and holds %2</source>
-        <translation type="unfinished" />
+        <translation>a resposta está truncada: anuncia %1 pastas e contém %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 file and holds %2</source>
-        <translation type="unfinished" />
+        <translation>a resposta está truncada: anuncia %1 arquivo e contém %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 files and holds %2</source>
-        <translation type="unfinished" />
+        <translation>a resposta está truncada: anuncia %1 arquivos e contém %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machine and holds %2</source>
-        <translation type="unfinished" />
+        <translation>a resposta está truncada: anuncia %1 máquina e contém %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machines and holds %2</source>
-        <translation type="unfinished" />
+        <translation>a resposta está truncada: anuncia %1 máquinas e contém %2</translation>
     </message>
 </context>
 <context>
     <name>MachinesCommand</name>
     <message>
         <source>List the machines, the current one marked *</source>
-        <extracomment>The list marks the current machine with a "*" before its name.</extracomment>
+        <extracomment>The list marks the current machine with a &quot;*&quot; before its name.</extracomment>
         <translation>Listar as máquinas, a atual marcada com *</translation>
     </message>
 </context>
@@ -635,7 +636,7 @@ Status: %2</translation>
         <translation>Máquina para a qual o Brevant envia e da qual recebe</translation>
     </message>
     <message>
-        <source>Browse the PC's folders</source>
+        <source>Browse the PC&apos;s folders</source>
         <translation>Navegar pelas pastas do PC</translation>
     </message>
     <message>
@@ -678,46 +679,46 @@ Status: %2</translation>
     <name>PaintToolpath</name>
     <message>
         <source>Lathe program, top view</source>
-        <translation type="unfinished" />
+        <translation>Programa de torneamento, vista de topo</translation>
     </message>
     <message>
         <source>Mill program, top view</source>
-        <translation type="unfinished" />
+        <translation>Programa de fresamento, vista de topo</translation>
     </message>
     <message>
         <source>Lathe program, front view</source>
-        <translation type="unfinished" />
+        <translation>Programa de torneamento, vista frontal</translation>
     </message>
     <message>
         <source>Mill program, front view</source>
-        <translation type="unfinished" />
+        <translation>Programa de fresamento, vista frontal</translation>
     </message>
     <message>
         <source>Lathe program, side view</source>
-        <translation type="unfinished" />
+        <translation>Programa de torneamento, vista lateral</translation>
     </message>
     <message>
         <source>Mill program, side view</source>
-        <translation type="unfinished" />
+        <translation>Programa de fresamento, vista lateral</translation>
     </message>
     <message>
         <source>Lathe program, iso view</source>
-        <translation type="unfinished" />
+        <translation>Programa de torneamento, vista isométrica</translation>
     </message>
     <message>
         <source>Mill program, iso view</source>
-        <translation type="unfinished" />
+        <translation>Programa de fresamento, vista isométrica</translation>
     </message>
     <message>
         <source>Toolpath</source>
         <extracomment>The title of an SVG file holding a drawn toolpath.</extracomment>
-        <translation type="unfinished" />
+        <translation>Trajetória da ferramenta</translation>
     </message>
 </context>
 <context>
     <name>PathCommand</name>
     <message>
-        <source>Read a program's toolpath: its extents, lengths, estimated time and skipped lines</source>
+        <source>Read a program&apos;s toolpath: its extents, lengths, estimated time and skipped lines</source>
         <translation>Ler a trajetória da ferramenta de um programa: dimensões, comprimentos, tempo estimado e linhas ignoradas</translation>
     </message>
     <message>
@@ -735,7 +736,7 @@ Status: %2</translation>
     </message>
     <message>
         <source>--%1 needs a file name</source>
-        <extracomment>%1 is the option's name, svg or png.</extracomment>
+        <extracomment>%1 is the option&apos;s name, svg or png.</extracomment>
         <translation>--%1 precisa de um nome de arquivo</translation>
     </message>
     <message>
@@ -745,12 +746,12 @@ Status: %2</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <extracomment>%1 is the file's name, %2 why it could not be read.</extracomment>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
         <translation>não é possível ler %1: %2</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>arquivo vazio ou formato inválido: %1</translation>
     </message>
     <message>
@@ -760,7 +761,7 @@ Status: %2</translation>
     <message>
         <source>%1 %2 .. %3 mm</source>
         <extracomment>%1 is an axis letter (X, Y or Z), %2 and %3 its least and greatest position.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 %2 .. %3 mm</translation>
     </message>
     <message>
         <source>Feed %1 mm, rapid %2 mm</source>
@@ -778,33 +779,33 @@ Status: %2</translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n lines:</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Linhas ignoradas (%n):</numerusform>
+            <numerusform>Linhas ignoradas (%n):</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: %2 (%3)</source>
-        <extracomment>%1 is the line's number, %2 its text, %3 why it was skipped.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the line&apos;s number, %2 its text, %3 why it was skipped.</extracomment>
+        <translation>linha %1: %2 (%3)</translation>
     </message>
     <message>
         <source>Lathe program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>Programa de torneamento (suposto), %1 segmentos, %2 furos</translation>
     </message>
     <message>
         <source>Lathe program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>Programa de torneamento, %1 segmentos, %2 furos</translation>
     </message>
     <message>
         <source>Mill program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>Programa de fresamento (suposto), %1 segmentos, %2 furos</translation>
     </message>
     <message>
         <source>Mill program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>Programa de fresamento, %1 segmentos, %2 furos</translation>
     </message>
     <message>
         <source>Draw the toolpath into this SVG file</source>
@@ -815,7 +816,7 @@ Status: %2</translation>
         <translation>Desenhar a trajetória da ferramenta neste arquivo PNG</translation>
     </message>
     <message>
-        <source>Seen from the top (a lathe's working plane), front, side or obliquely (iso); default top</source>
+        <source>Seen from the top (a lathe&apos;s working plane), front, side or obliquely (iso); default top</source>
         <extracomment>top, front, side and iso are the values --view takes, typed as shown.</extracomment>
         <translation>Vista de cima (o plano de trabalho de um torno), de frente, de lado ou oblíqua (iso); padrão top</translation>
     </message>
@@ -832,7 +833,7 @@ Status: %2</translation>
 <context>
     <name>PathNote</name>
     <message>
-        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool's centre.</source>
+        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool&apos;s centre.</source>
         <translation>Compensação do raio da ferramenta (G41/G42): é desenhado o perfil programado, não o centro da ferramenta.</translation>
     </message>
     <message>
@@ -852,9 +853,9 @@ Status: %2</translation>
         <translation>Deslocamentos de coordenadas (G92, G52, G50) são desenhados de modo que a trajetória não se interrompa.</translation>
     </message>
     <message>
-        <source>Lines starting with "/" are drawn as if the block delete switch were off.</source>
-        <extracomment>The block delete switch is the machine's "/" (optional block skip) switch.</extracomment>
-        <translation>Blocos que começam com "/" são desenhados como se o salto de bloco estivesse desligado.</translation>
+        <source>Lines starting with &quot;/&quot; are drawn as if the block delete switch were off.</source>
+        <extracomment>The block delete switch is the machine&apos;s &quot;/&quot; (optional block skip) switch.</extracomment>
+        <translation>Blocos que começam com &quot;/&quot; são desenhados como se o salto de bloco estivesse desligado.</translation>
     </message>
     <message>
         <source>Axes other than X, Y and Z are not drawn.</source>
@@ -892,11 +893,11 @@ Status: %2</translation>
     <name>PathRuler</name>
     <message>
         <source>Ruler: %1 mm; %2 %3, %4 %5%6</source>
-        <translation type="unfinished" />
+        <translation>Medida: %1 mm; %2 %3, %4 %5%6</translation>
     </message>
     <message>
         <source> (X on the diameter)</source>
-        <translation type="unfinished" />
+        <translation> (X como diâmetro)</translation>
     </message>
 </context>
 <context>
@@ -963,7 +964,7 @@ Status: %2</translation>
         <translation>Carregando...</translation>
     </message>
     <message>
-        <source>the reply is not a program's text</source>
+        <source>the reply is not a program&apos;s text</source>
         <translation>a resposta não é o texto de um programa</translation>
     </message>
 </context>
@@ -971,8 +972,8 @@ Status: %2</translation>
     <name>SettingsNotice</name>
     <message>
         <source>%1 (the demonstration server)</source>
-        <extracomment>%1 is the demonstration server's address.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the demonstration server&apos;s address.</extracomment>
+        <translation>%1 (o servidor de demonstração)</translation>
     </message>
     <message>
         <source>the address %1 and port %2</source>
@@ -981,12 +982,12 @@ Status: %2</translation>
     </message>
     <message>
         <source>cannot read the settings file %1 (%2); using %3 instead</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>não é possível ler o arquivo de ajustes %1 (%2); usando %3 no lugar</translation>
     </message>
     <message>
         <source>the settings file %1 is damaged (%2); using %3</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>o arquivo de ajustes %1 está danificado (%2); usando %3</translation>
     </message>
 </context>
@@ -994,7 +995,7 @@ Status: %2</translation>
     <name>SettingsPage</name>
     <message>
         <source>Back</source>
-        <extracomment>The settings page's Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
+        <extracomment>The settings page&apos;s Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
         <translation>Voltar</translation>
     </message>
     <message>
@@ -1026,7 +1027,7 @@ Status: %2</translation>
         <translation>Número da porta</translation>
     </message>
     <message>
-        <source>Port of Brevant's remote control</source>
+        <source>Port of Brevant&apos;s remote control</source>
         <translation>Porta do controle remoto do Brevant</translation>
     </message>
     <message>
@@ -1067,7 +1068,7 @@ Status: %2</translation>
     </message>
     <message>
         <source>too many repeats</source>
-        <extracomment>A drilling cycle's repeat count (L or K) beyond what is drawn.</extracomment>
+        <extracomment>A drilling cycle&apos;s repeat count (L or K) beyond what is drawn.</extracomment>
         <translation>repetições demais</translation>
     </message>
     <message>
@@ -1088,12 +1089,12 @@ Status: %2</translation>
         <translation>fim de programa dentro de um bloco de macro</translation>
     </message>
     <message>
-        <source>cycle's P or Q block not found</source>
-        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle's profile.</extracomment>
+        <source>cycle&apos;s P or Q block not found</source>
+        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle&apos;s profile.</extracomment>
         <translation>bloco P ou Q do ciclo não encontrado</translation>
     </message>
     <message>
-        <source>cycle's profile not followed</source>
+        <source>cycle&apos;s profile not followed</source>
         <translation>perfil do ciclo não seguido</translation>
     </message>
     <message>
@@ -1105,7 +1106,7 @@ Status: %2</translation>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server's status and current machine</source>
+        <source>Show the server&apos;s status and current machine</source>
         <translation>Mostrar o status do servidor e a máquina atual</translation>
     </message>
 </context>
@@ -1125,7 +1126,7 @@ Status: %2</translation>
     </message>
     <message>
         <source>Ver.  %1</source>
-        <translation type="unfinished" />
+        <translation>Ver.  %1</translation>
     </message>
 </context>
 <context>
@@ -1156,7 +1157,7 @@ Status: %2</translation>
     </message>
     <message>
         <source>Checking for Brevant.....</source>
-        <translation type="unfinished" />
+        <translation>Procurando o Brevant.....</translation>
     </message>
 </context>
 <context>
@@ -1164,15 +1165,16 @@ Status: %2</translation>
     <message>
         <source>T%1 %2 mm
 %3</source>
-        <translation type="unfinished" />
+        <translation>T%1 %2 mm
+%3</translation>
     </message>
     <message>
         <source>Tool %1</source>
-        <translation type="unfinished" />
+        <translation>Ferramenta %1</translation>
     </message>
     <message>
         <source>Feeds %1 mm in about %2; press to show only its moves</source>
-        <translation type="unfinished" />
+        <translation>Avanço de %1 mm em cerca de %2; toque para mostrar só os movimentos dela</translation>
     </message>
 </context>
 <context>
@@ -1199,19 +1201,19 @@ Status: %2</translation>
     </message>
     <message>
         <source>Fit all</source>
-        <translation type="unfinished" />
+        <translation>Tudo</translation>
     </message>
     <message>
         <source>Fits the picture to every move, or to the cutting moves only, the part</source>
-        <translation type="unfinished" />
+        <translation>Ajusta o gráfico a todos os movimentos, ou só aos avanços de corte, ou seja, à peça</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished" />
+        <translation>Medir</translation>
     </message>
     <message>
         <source>While pressed, two taps on the picture measure the distance between them; Esc clears the ruler</source>
-        <translation type="unfinished" />
+        <translation>Enquanto pressionado, dois toques no gráfico medem a distância entre eles; Esc apaga a medida</translation>
     </message>
     <message>
         <source>Mill</source>
@@ -1235,7 +1237,7 @@ Status: %2</translation>
     </message>
     <message>
         <source>Fit part</source>
-        <translation type="unfinished" />
+        <translation>Peça</translation>
     </message>
     <message>
         <source>Lathe</source>
@@ -1259,11 +1261,11 @@ Status: %2</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished" />
+        <translation> mm</translation>
     </message>
     <message>
         <source>Estimated time: %1, without acceleration or tool changes</source>
-        <translation type="unfinished" />
+        <translation>Tempo estimado: %1, sem acelerações nem trocas de ferramenta</translation>
     </message>
     <message>
         <source>; %1 skipped (first: line %2)</source>
@@ -1326,12 +1328,12 @@ Status: %2</translation>
 <context>
     <name>ViewCommand</name>
     <message>
-        <source>Print a program's text</source>
+        <source>Print a program&apos;s text</source>
         <translation>Imprimir o texto de um programa</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>arquivo vazio ou formato inválido: %1</translation>
     </message>
 </context>
@@ -1358,7 +1360,7 @@ Status: %2</translation>
         <translation>Voltar à página principal</translation>
     </message>
     <message>
-        <source>Shows the program's toolpath as a picture</source>
+        <source>Shows the program&apos;s toolpath as a picture</source>
         <translation>Mostra a trajetória da ferramenta do programa como gráfico</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
     <name>CdCommand</name>
@@ -16,7 +17,7 @@
     <message>
         <source>Connected to %1
 Status: %2</source>
-        <extracomment>%1 is the server's address, %2 the status it answered with.</extracomment>
+        <extracomment>%1 is the server&apos;s address, %2 the status it answered with.</extracomment>
         <translation>Bağlanıldı: %1
 Durum: %2</translation>
     </message>
@@ -25,64 +26,64 @@ Durum: %2</translation>
     <name>CliApplication</name>
     <message>
         <source>Usage: %1</source>
-        <extracomment>%1 is the command line's syntax, typed as shown.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the command line&apos;s syntax, typed as shown.</extracomment>
+        <translation>Kullanım: %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins two verb names (or a list of them and one more): "send and receive".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Joins two verb names (or a list of them and one more): &quot;send and receive&quot;.</extracomment>
+        <translation>%1 ve %2</translation>
     </message>
     <message>
         <source>%1 (farolin-cli --help lists the commands)</source>
         <extracomment>%1 is the usage line.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 (farolin-cli --help komutları listeler)</translation>
     </message>
     <message>
         <source>Options of every command:</source>
-        <translation type="unfinished" />
+        <translation>Tüm komutların seçenekleri:</translation>
     </message>
     <message>
-        <source>Brevant's address (default: the one in Farolin's settings)</source>
-        <translation type="unfinished" />
+        <source>Brevant&apos;s address (default: the one in Farolin&apos;s settings)</source>
+        <translation>Brevant&apos;ın adresi (varsayılan: Farolin ayarlarındaki)</translation>
     </message>
     <message>
-        <source>Pick this machine first, as the window's drop-down does</source>
-        <translation type="unfinished" />
+        <source>Pick this machine first, as the window&apos;s drop-down does</source>
+        <translation>Önce bu tezgahı seç, penceredeki açılır liste gibi</translation>
     </message>
     <message>
         <source>One JSON object per result</source>
-        <translation type="unfinished" />
+        <translation>Sonuç başına bir JSON nesnesi</translation>
     </message>
     <message>
         <source>Messages in this language (de, zh_CN, en...); JSON stays English</source>
-        <translation type="unfinished" />
+        <translation>Mesajları bu dilde göster (de, zh_CN, en...); JSON İngilizce kalır</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 refused, not a Brevant reply, or transfer not finished, 2 bad usage, 3 server not reached or an HTTP error, 130 Ctrl+C.</source>
-        <extracomment>The process's exit statuses: the numbers are what a script sees.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The process&apos;s exit statuses: the numbers are what a script sees.</extracomment>
+        <translation>Çıkış durumu: 0 tamam, 1 reddedildi, Brevant yanıtı değil veya aktarım bitmedi, 2 hatalı kullanım, 3 sunucuya ulaşılamadı veya HTTP hatası, 130 Ctrl+C.</translation>
     </message>
     <message>
         <source>Commands:</source>
         <extracomment>The heading of the list of verbs.</extracomment>
-        <translation type="unfinished" />
+        <translation>Komutlar:</translation>
     </message>
     <message>
         <source>farolin-cli COMMAND --help tells more of one command.</source>
-        <translation type="unfinished" />
+        <translation>farolin-cli COMMAND --help bir komut hakkında daha fazlasını anlatır.</translation>
     </message>
     <message>
         <source>no command given</source>
         <translation>komut verilmedi</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
-        <translation>bilinmeyen komut "%1"</translation>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>bilinmeyen komut &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--%1 goes with %2 only</source>
-        <extracomment>%1 is an option's name, %2 the verbs it belongs to.</extracomment>
+        <extracomment>%1 is an option&apos;s name, %2 the verbs it belongs to.</extracomment>
         <translation>--%1 yalnızca %2 ile kullanılır</translation>
     </message>
     <message>
@@ -108,39 +109,39 @@ Durum: %2</translation>
         <translation>--server için HOST veya 1 ile 65535 arası portla HOST:PORT gerekli</translation>
     </message>
     <message>
-        <source>no server address: give --server HOST[:PORT], or set one on Farolin's settings page (%1)</source>
-        <extracomment>%1 is the settings file's name.</extracomment>
-        <translation>sunucu adresi yok: --server HOST[:PORT] verin veya Farolin'in ayarlar sayfasında bir adres ayarlayın (%1)</translation>
+        <source>no server address: give --server HOST[:PORT], or set one on Farolin&apos;s settings page (%1)</source>
+        <extracomment>%1 is the settings file&apos;s name.</extracomment>
+        <translation>sunucu adresi yok: --server HOST[:PORT] verin veya Farolin&apos;in ayarlar sayfasında bir adres ayarlayın (%1)</translation>
     </message>
 </context>
 <context>
     <name>Command</name>
     <message>
         <source>Options of %1:</source>
-        <extracomment>The heading of a verb's own options; %1 is the verb.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The heading of a verb&apos;s own options; %1 is the verb.</extracomment>
+        <translation>%1 seçenekleri:</translation>
     </message>
 </context>
 <context>
     <name>CommandRun</name>
     <message>
         <source>none</source>
-        <extracomment>No machine at all, in "it lists: none".</extracomment>
+        <extracomment>No machine at all, in &quot;it lists: none&quot;.</extracomment>
         <translation>yok</translation>
     </message>
     <message>
         <source>the server lists no machine %1 (it lists: %2)</source>
-        <extracomment>%1 is the machine asked for, %2 the machines the server has, or "none".</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the machines the server has, or &quot;none&quot;.</extracomment>
         <translation>sunucu %1 tezgahını listelemiyor (listelenenler: %2)</translation>
     </message>
     <message>
         <source>the server did not switch to %1: %2</source>
-        <extracomment>%1 is the machine asked for, %2 the server's status.</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the server&apos;s status.</extracomment>
         <translation>sunucu %1 tezgahına geçmedi: %2</translation>
     </message>
     <message>
         <source>%1 has no folder %2</source>
-        <extracomment>%1 is the current folder's path on the server, %2 the folder asked for.</extracomment>
+        <extracomment>%1 is the current folder&apos;s path on the server, %2 the folder asked for.</extracomment>
         <translation>%1 içinde %2 klasörü yok</translation>
     </message>
 </context>
@@ -159,7 +160,7 @@ Durum: %2</translation>
         <translation>sunucu hatayla yanıt verdi: %1</translation>
     </message>
     <message>
-        <source>the server's reply could not be used: %1</source>
+        <source>the server&apos;s reply could not be used: %1</source>
         <translation>sunucunun yanıtı kullanılamadı: %1</translation>
     </message>
     <message>
@@ -172,12 +173,12 @@ Durum: %2</translation>
     </message>
     <message>
         <source>the transfer was cancelled: %1</source>
-        <extracomment>%1 is the server's status as it reported the cancel.</extracomment>
+        <extracomment>%1 is the server&apos;s status as it reported the cancel.</extracomment>
         <translation>aktarım iptal edildi: %1</translation>
     </message>
     <message>
         <source>no end of the transfer was reported after %1 polls</source>
-        <extracomment>%1 is how many times the server was asked for the transfer's progress.</extracomment>
+        <extracomment>%1 is how many times the server was asked for the transfer&apos;s progress.</extracomment>
         <translation>%1 sorgudan sonra aktarımın bittiği bildirilmedi</translation>
     </message>
 </context>
@@ -293,7 +294,7 @@ Durum: %2</translation>
         <translation>Üst klasöre git</translation>
     </message>
     <message>
-        <source>Go to the machine's home folder</source>
+        <source>Go to the machine&apos;s home folder</source>
         <translation>Tezgahın ana klasörüne git</translation>
     </message>
     <message>
@@ -312,8 +313,8 @@ Durum: %2</translation>
         <translation>1. Tezgahı seçin: </translation>
     </message>
     <message>
-        <source>Press Status first: it brings the machine list, the file list and Brevant's status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine's folder and communication settings.</source>
-        <translation>Önce Durum'a basın: tezgah listesini, dosya listesini ve Brevant'ın durumunu günceller. Sonra Tezgah açılır listesinden tezgahınızı seçin. Liste, Brevant'ın kendi tezgah listesindeki tezgahları sunar; bir tezgah seçmek Brevant'ı o tezgahın klasörüne ve iletişim ayarlarına geçirir.</translation>
+        <source>Press Status first: it brings the machine list, the file list and Brevant&apos;s status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine&apos;s folder and communication settings.</source>
+        <translation>Önce Durum&apos;a basın: tezgah listesini, dosya listesini ve Brevant&apos;ın durumunu günceller. Sonra Tezgah açılır listesinden tezgahınızı seçin. Liste, Brevant&apos;ın kendi tezgah listesindeki tezgahları sunar; bir tezgah seçmek Brevant&apos;ı o tezgahın klasörüne ve iletişim ayarlarına geçirir.</translation>
     </message>
     <message>
         <source>2. Find the File:</source>
@@ -321,15 +322,15 @@ Durum: %2</translation>
     </message>
     <message>
         <source>Find File opens the list of folders and files on the Brevant PC. Folders show the folder picture, files show none. Tap a folder to open it, or press Up Level to go back up one level; the path at the top tells you where you are. Tap a file to return to the main page with that file chosen, ready for Send or Receive.</source>
-        <translation>Dosya bul, Brevant PC'sindeki klasör ve dosyaların listesini açar. Klasörlerde klasör resmi vardır, dosyalarda yoktur. Açmak için bir klasöre dokunun veya bir düzey yukarı çıkmak için Üst klasör'e basın; üstteki yol nerede olduğunuzu gösterir. Bir dosyaya dokunursanız o dosya seçili olarak ana sayfaya dönersiniz; Gönder veya Al için hazırdır.</translation>
+        <translation>Dosya bul, Brevant PC&apos;sindeki klasör ve dosyaların listesini açar. Klasörlerde klasör resmi vardır, dosyalarda yoktur. Açmak için bir klasöre dokunun veya bir düzey yukarı çıkmak için Üst klasör&apos;e basın; üstteki yol nerede olduğunuzu gösterir. Bir dosyaya dokunursanız o dosya seçili olarak ana sayfaya dönersiniz; Gönder veya Al için hazırdır.</translation>
     </message>
     <message>
         <source>3. Press Send or Receive</source>
-        <translation>3. Gönder veya Al'a basın</translation>
+        <translation>3. Gönder veya Al&apos;a basın</translation>
     </message>
     <message>
         <source>Send tells Brevant to send the chosen file to the machine. Receive tells Brevant to wait for a file from the machine and save it under the chosen file name.</source>
-        <translation>Gönder, Brevant'a seçilen dosyayı tezgaha göndermesini söyler. Al, Brevant'a tezgahtan bir dosya beklemesini ve onu seçilen dosya adıyla kaydetmesini söyler.</translation>
+        <translation>Gönder, Brevant&apos;a seçilen dosyayı tezgaha göndermesini söyler. Al, Brevant&apos;a tezgahtan bir dosya beklemesini ve onu seçilen dosya adıyla kaydetmesini söyler.</translation>
     </message>
     <message>
         <source>Buttons</source>
@@ -341,23 +342,23 @@ Durum: %2</translation>
     </message>
     <message>
         <source>Status connects to Brevant, fills in the machine drop-down and the file list, and shows the message Brevant is currently showing.</source>
-        <translation>Durum, Brevant'a bağlanır, tezgah açılır listesini ve dosya listesini doldurur ve Brevant'ın o anda gösterdiği mesajı gösterir.</translation>
+        <translation>Durum, Brevant&apos;a bağlanır, tezgah açılır listesini ve dosya listesini doldurur ve Brevant&apos;ın o anda gösterdiği mesajı gösterir.</translation>
     </message>
     <message>
         <source>Send</source>
         <translation>Gönder</translation>
     </message>
     <message>
-        <source>Send has Brevant load the file shown under "File:" and get ready to send it to the machine control. When the transfer is over the status reads "Finished Sending".</source>
-        <translation>Gönder, Brevant'a "Dosya:" altında gösterilen dosyayı yükletir ve tezgah kontrol ünitesine göndermeye hazırlar. Aktarım bitince durum "Finished Sending" olur.</translation>
+        <source>Send has Brevant load the file shown under &quot;File:&quot; and get ready to send it to the machine control. When the transfer is over the status reads &quot;Finished Sending&quot;.</source>
+        <translation>Gönder, Brevant&apos;a &quot;Dosya:&quot; altında gösterilen dosyayı yükletir ve tezgah kontrol ünitesine göndermeye hazırlar. Aktarım bitince durum &quot;Finished Sending&quot; olur.</translation>
     </message>
     <message>
         <source>Receive</source>
         <translation>Al</translation>
     </message>
     <message>
-        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under "File:". When the transfer is over the status reads "Finished Receiving". Refresh the file list afterwards to see the new file's size and date, shown as (bytes) m/d/yy; hour:minute.</source>
-        <translation>Al, Brevant'ı tezgah kontrol ünitesinden bir dosya almaya ve onu "Dosya:" altında gösterilen adla kaydetmeye hazırlar. Aktarım bitince durum "Finished Receiving" olur. Yeni dosyanın boyutunu ve tarihini görmek için sonra dosya listesini yenileyin; (bayt) m/d/yy; saat:dakika olarak gösterilir.</translation>
+        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under &quot;File:&quot;. When the transfer is over the status reads &quot;Finished Receiving&quot;. Refresh the file list afterwards to see the new file&apos;s size and date, shown as (bytes) m/d/yy; hour:minute.</source>
+        <translation>Al, Brevant&apos;ı tezgah kontrol ünitesinden bir dosya almaya ve onu &quot;Dosya:&quot; altında gösterilen adla kaydetmeye hazırlar. Aktarım bitince durum &quot;Finished Receiving&quot; olur. Yeni dosyanın boyutunu ve tarihini görmek için sonra dosya listesini yenileyin; (bayt) m/d/yy; saat:dakika olarak gösterilir.</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -373,7 +374,7 @@ Durum: %2</translation>
     </message>
     <message>
         <source>Reset works like the Cancel button in Brevant: whatever Brevant is doing stops, and it waits for the next command.</source>
-        <translation>Sıfırla, Brevant'taki Cancel düğmesi gibi çalışır: Brevant ne yapıyorsa durur ve sonraki komutu bekler.</translation>
+        <translation>Sıfırla, Brevant&apos;taki Cancel düğmesi gibi çalışır: Brevant ne yapıyorsa durur ve sonraki komutu bekler.</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -381,7 +382,7 @@ Durum: %2</translation>
     </message>
     <message>
         <source>Farolin talks to Brevant over a local network, usually through a wireless router that your mobile device is connected to. The PC and the device must be on the same local network. To try Farolin over the internet, enter demo.brevant.example as the address and 80 as the port.</source>
-        <translation>Farolin, Brevant ile yerel ağ üzerinden, genellikle mobil cihazınızın bağlı olduğu bir kablosuz yönlendirici aracılığıyla konuşur. PC ve cihaz aynı yerel ağda olmalıdır. Farolin'i internet üzerinden denemek için adres olarak demo.brevant.example, port olarak 80 girin.</translation>
+        <translation>Farolin, Brevant ile yerel ağ üzerinden, genellikle mobil cihazınızın bağlı olduğu bir kablosuz yönlendirici aracılığıyla konuşur. PC ve cihaz aynı yerel ağda olmalıdır. Farolin&apos;i internet üzerinden denemek için adres olarak demo.brevant.example, port olarak 80 girin.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -389,7 +390,7 @@ Durum: %2</translation>
     </message>
     <message>
         <source>Enter the IP address and the port of the PC that runs Brevant. Brevant shows both in its main menu under Settings, Remote Control. The default port is 8081.</source>
-        <translation>Brevant'ın çalıştığı PC'nin IP adresini ve portunu girin. Brevant ikisini de ana menüsünde Settings, Remote Control altında gösterir. Varsayılan port 8081'dir.</translation>
+        <translation>Brevant&apos;ın çalıştığı PC&apos;nin IP adresini ve portunu girin. Brevant ikisini de ana menüsünde Settings, Remote Control altında gösterir. Varsayılan port 8081&apos;dir.</translation>
     </message>
     <message>
         <source>Files</source>
@@ -401,7 +402,7 @@ Durum: %2</translation>
     </message>
     <message>
         <source>Find File shows the files and folders on the PC. Tap a folder to open it and use Up Level to go back, then choose the file to send or receive.</source>
-        <translation>Dosya bul, PC'deki dosya ve klasörleri gösterir. Açmak için bir klasöre dokunun, geri dönmek için Üst klasör'ü kullanın, sonra gönderilecek veya alınacak dosyayı seçin.</translation>
+        <translation>Dosya bul, PC&apos;deki dosya ve klasörleri gösterir. Açmak için bir klasöre dokunun, geri dönmek için Üst klasör&apos;ü kullanın, sonra gönderilecek veya alınacak dosyayı seçin.</translation>
     </message>
     <message>
         <source>Home</source>
@@ -409,11 +410,11 @@ Durum: %2</translation>
     </message>
     <message>
         <source>Home goes to the display folder set up in Brevant. Each machine can have a home folder of its own.</source>
-        <translation>Ana klasör, Brevant'ta ayarlanan görüntüleme klasörüne gider. Her tezgahın kendi ana klasörü olabilir.</translation>
+        <translation>Ana klasör, Brevant&apos;ta ayarlanan görüntüleme klasörüne gider. Her tezgahın kendi ana klasörü olabilir.</translation>
     </message>
     <message>
         <source>After a file has been received on the PC, press Refresh to check that it was saved. Every file row shows when the file was last changed and how many characters it holds.</source>
-        <translation>PC'de bir dosya alındıktan sonra kaydedildiğini denetlemek için Yenile'ye basın. Her dosya satırı, dosyanın en son ne zaman değiştirildiğini ve kaç karakter içerdiğini gösterir.</translation>
+        <translation>PC&apos;de bir dosya alındıktan sonra kaydedildiğini denetlemek için Yenile&apos;ye basın. Her dosya satırı, dosyanın en son ne zaman değiştirildiğini ve kaç karakter içerdiğini gösterir.</translation>
     </message>
     <message>
         <source>View File</source>
@@ -421,7 +422,7 @@ Durum: %2</translation>
     </message>
     <message>
         <source>View File opens the current file in the viewer page. The file cannot be changed there, and only its first 50000 characters are shown. Find, or Ctrl+F, looks for a word in it, such as a tool number: Next and Previous go from one place to the next, and Esc closes the find bar. Path draws the program: rapid moves dashed, cuts solid, each tool in its own colour, holes as circles, with the size of the moves, an estimated run time and the lines that could not be drawn. It opens fitted to the cuts; a double touch, or Fit all, shows every move. Touch a tool under the picture to see only its moves. Press Measure, then touch two points to measure between them; Esc clears the ruler. Touch a move to find its line in the text.</source>
-        <translation type="unfinished" />
+        <translation>Görüntüle, geçerli dosyayı görüntüleyici sayfasında açar. Dosya orada değiştirilemez ve yalnızca ilk 50000 karakteri gösterilir. Bul veya Ctrl+F, içinde bir kelime arar, örneğin bir takım numarası: Önceki ve İleri bir yerden diğerine geçer, Esc arama çubuğunu kapatır. Grafik programı çizer: hızlı hareketler kesikli, kesme hareketleri düz, her takım kendi renginde, delikler daire olarak; hareketlerin boyutu, tahmini çalışma süresi ve çizilemeyen satırlarla birlikte. Grafik, kesme hareketlerine sığdırılmış olarak açılır; çift dokunma veya Tümü düğmesi tüm hareketleri gösterir. Yalnızca bir takımın hareketlerini görmek için grafiğin altındaki o takıma dokunun. Ölç&apos;e basın, sonra aradaki mesafeyi ölçmek için iki noktaya dokunun; Esc ölçümü siler. Metindeki satırını bulmak için bir harekete dokunun.</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -429,19 +430,19 @@ Durum: %2</translation>
     </message>
     <message>
         <source>The file list follows the filter set in Brevant, but you can change the filter from here with the Filter dialog.</source>
-        <translation>Dosya listesi Brevant'ta ayarlı filtreyi izler, ama filtreyi buradan Filtre penceresiyle değiştirebilirsiniz.</translation>
+        <translation>Dosya listesi Brevant&apos;ta ayarlı filtreyi izler, ama filtreyi buradan Filtre penceresiyle değiştirebilirsiniz.</translation>
     </message>
     <message>
-        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where "*" stands for any run of characters and "?" for a single character, for example "*op20". The first 100 matching files come back, and the filter stays until you remove it.</source>
-        <translation>Bir klasörün yalnızca ilk 100 dosyası listelenir. Filtre düğmesi bir filtre ister: bir adın ilk karakterleri veya "*" işaretinin herhangi bir karakter dizisi, "?" işaretinin tek bir karakter yerine geçtiği bir desen, örneğin "*op20". Eşleşen ilk 100 dosya gelir ve filtre siz kaldırana kadar kalır.</translation>
+        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where &quot;*&quot; stands for any run of characters and &quot;?&quot; for a single character, for example &quot;*op20&quot;. The first 100 matching files come back, and the filter stays until you remove it.</source>
+        <translation>Bir klasörün yalnızca ilk 100 dosyası listelenir. Filtre düğmesi bir filtre ister: bir adın ilk karakterleri veya &quot;*&quot; işaretinin herhangi bir karakter dizisi, &quot;?&quot; işaretinin tek bir karakter yerine geçtiği bir desen, örneğin &quot;*op20&quot;. Eşleşen ilk 100 dosya gelir ve filtre siz kaldırana kadar kalır.</translation>
     </message>
     <message>
         <source>File Extensions</source>
         <translation>Dosya uzantıları</translation>
     </message>
     <message>
-        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window's background or its title, and choose About...</source>
-        <translation>Dosya listesinin uzantıları gösterip göstermemesi, PC'deki Windows Dosya Gezgini ayarına bağlıdır. Hakkında penceresini açmak için pencerenin arka planına veya başlığına sağ tıklayın ve Hakkında...'yı seçin.</translation>
+        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window&apos;s background or its title, and choose About...</source>
+        <translation>Dosya listesinin uzantıları gösterip göstermemesi, PC&apos;deki Windows Dosya Gezgini ayarına bağlıdır. Hakkında penceresini açmak için pencerenin arka planına veya başlığına sağ tıklayın ve Hakkında...&apos;yı seçin.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -467,7 +468,7 @@ Durum: %2</translation>
 <context>
     <name>HomeCommand</name>
     <message>
-        <source>Go to the machine's home folder and list it</source>
+        <source>Go to the machine&apos;s home folder and list it</source>
         <translation>Tezgahın ana klasörüne git ve listele</translation>
     </message>
 </context>
@@ -516,7 +517,7 @@ Durum: %2</translation>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>Geçerli klasörü listele; --mask ile önce dosya filtresini ayarla (Filtre)</translation>
     </message>
     <message>
@@ -525,7 +526,7 @@ Durum: %2</translation>
     </message>
     <message>
         <source>Set the file filter first, as the Filter button does</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>Önce dosya filtresini ayarla, Filtre düğmesi gibi</translation>
     </message>
 </context>
@@ -533,34 +534,34 @@ Durum: %2</translation>
     <name>Listing</name>
     <message>
         <source>the reply was cut short: it promises %1 folder and holds %2</source>
-        <translation type="unfinished" />
+        <translation>yanıt kesik: %1 klasör bildiriyor, %2 içeriyor</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 folders and holds %2</source>
-        <translation type="unfinished" />
+        <translation>yanıt kesik: %1 klasör bildiriyor, %2 içeriyor</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 file and holds %2</source>
-        <translation type="unfinished" />
+        <translation>yanıt kesik: %1 dosya bildiriyor, %2 içeriyor</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 files and holds %2</source>
-        <translation type="unfinished" />
+        <translation>yanıt kesik: %1 dosya bildiriyor, %2 içeriyor</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machine and holds %2</source>
-        <translation type="unfinished" />
+        <translation>yanıt kesik: %1 tezgah bildiriyor, %2 içeriyor</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machines and holds %2</source>
-        <translation type="unfinished" />
+        <translation>yanıt kesik: %1 tezgah bildiriyor, %2 içeriyor</translation>
     </message>
 </context>
 <context>
     <name>MachinesCommand</name>
     <message>
         <source>List the machines, the current one marked *</source>
-        <extracomment>The list marks the current machine with a "*" before its name.</extracomment>
+        <extracomment>The list marks the current machine with a &quot;*&quot; before its name.</extracomment>
         <translation>Tezgahları listele, geçerli olan * ile işaretli</translation>
     </message>
 </context>
@@ -616,7 +617,7 @@ Durum: %2</translation>
     </message>
     <message>
         <source>Ask Brevant for its status and machines</source>
-        <translation>Brevant'tan durumunu ve tezgahları iste</translation>
+        <translation>Brevant&apos;tan durumunu ve tezgahları iste</translation>
     </message>
     <message>
         <source>Send the chosen file to the machine</source>
@@ -632,11 +633,11 @@ Durum: %2</translation>
     </message>
     <message>
         <source>Machine that Brevant sends to and receives from</source>
-        <translation>Brevant'ın gönderdiği ve aldığı tezgah</translation>
+        <translation>Brevant&apos;ın gönderdiği ve aldığı tezgah</translation>
     </message>
     <message>
-        <source>Browse the PC's folders</source>
-        <translation>PC'nin klasörlerine göz at</translation>
+        <source>Browse the PC&apos;s folders</source>
+        <translation>PC&apos;nin klasörlerine göz at</translation>
     </message>
     <message>
         <source>Read the chosen program</source>
@@ -648,7 +649,7 @@ Durum: %2</translation>
     </message>
     <message>
         <source>Cancel what Brevant is doing</source>
-        <translation>Brevant'ın yaptığı işi iptal et</translation>
+        <translation>Brevant&apos;ın yaptığı işi iptal et</translation>
     </message>
     <message>
         <source>Server address and port</source>
@@ -678,46 +679,46 @@ Durum: %2</translation>
     <name>PaintToolpath</name>
     <message>
         <source>Lathe program, top view</source>
-        <translation type="unfinished" />
+        <translation>Torna programı, üstten görünüm</translation>
     </message>
     <message>
         <source>Mill program, top view</source>
-        <translation type="unfinished" />
+        <translation>Freze programı, üstten görünüm</translation>
     </message>
     <message>
         <source>Lathe program, front view</source>
-        <translation type="unfinished" />
+        <translation>Torna programı, önden görünüm</translation>
     </message>
     <message>
         <source>Mill program, front view</source>
-        <translation type="unfinished" />
+        <translation>Freze programı, önden görünüm</translation>
     </message>
     <message>
         <source>Lathe program, side view</source>
-        <translation type="unfinished" />
+        <translation>Torna programı, yandan görünüm</translation>
     </message>
     <message>
         <source>Mill program, side view</source>
-        <translation type="unfinished" />
+        <translation>Freze programı, yandan görünüm</translation>
     </message>
     <message>
         <source>Lathe program, iso view</source>
-        <translation type="unfinished" />
+        <translation>Torna programı, izometrik görünüm</translation>
     </message>
     <message>
         <source>Mill program, iso view</source>
-        <translation type="unfinished" />
+        <translation>Freze programı, izometrik görünüm</translation>
     </message>
     <message>
         <source>Toolpath</source>
         <extracomment>The title of an SVG file holding a drawn toolpath.</extracomment>
-        <translation type="unfinished" />
+        <translation>Takım yolu</translation>
     </message>
 </context>
 <context>
     <name>PathCommand</name>
     <message>
-        <source>Read a program's toolpath: its extents, lengths, estimated time and skipped lines</source>
+        <source>Read a program&apos;s toolpath: its extents, lengths, estimated time and skipped lines</source>
         <translation>Bir programın takım yolunu oku: boyutları, uzunlukları, tahmini süresi ve atlanan satırları</translation>
     </message>
     <message>
@@ -735,7 +736,7 @@ Durum: %2</translation>
     </message>
     <message>
         <source>--%1 needs a file name</source>
-        <extracomment>%1 is the option's name, svg or png.</extracomment>
+        <extracomment>%1 is the option&apos;s name, svg or png.</extracomment>
         <translation>--%1 için bir dosya adı gerekli</translation>
     </message>
     <message>
@@ -745,12 +746,12 @@ Durum: %2</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <extracomment>%1 is the file's name, %2 why it could not be read.</extracomment>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
         <translation>%1 okunamıyor: %2</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>boş dosya veya hatalı biçim: %1</translation>
     </message>
     <message>
@@ -760,7 +761,7 @@ Durum: %2</translation>
     <message>
         <source>%1 %2 .. %3 mm</source>
         <extracomment>%1 is an axis letter (X, Y or Z), %2 and %3 its least and greatest position.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 %2 .. %3 mm</translation>
     </message>
     <message>
         <source>Feed %1 mm, rapid %2 mm</source>
@@ -778,32 +779,32 @@ Durum: %2</translation>
     </message>
     <message numerus="yes">
         <source>Skipped %n lines:</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>Atlanan satırlar (%n):</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: %2 (%3)</source>
-        <extracomment>%1 is the line's number, %2 its text, %3 why it was skipped.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the line&apos;s number, %2 its text, %3 why it was skipped.</extracomment>
+        <translation>satır %1: %2 (%3)</translation>
     </message>
     <message>
         <source>Lathe program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>Torna programı (tahmini), %1 parça, %2 delik</translation>
     </message>
     <message>
         <source>Lathe program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>Torna programı, %1 parça, %2 delik</translation>
     </message>
     <message>
         <source>Mill program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>Freze programı (tahmini), %1 parça, %2 delik</translation>
     </message>
     <message>
         <source>Mill program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>Freze programı, %1 parça, %2 delik</translation>
     </message>
     <message>
         <source>Draw the toolpath into this SVG file</source>
@@ -814,7 +815,7 @@ Durum: %2</translation>
         <translation>Takım yolunu bu PNG dosyasına çiz</translation>
     </message>
     <message>
-        <source>Seen from the top (a lathe's working plane), front, side or obliquely (iso); default top</source>
+        <source>Seen from the top (a lathe&apos;s working plane), front, side or obliquely (iso); default top</source>
         <extracomment>top, front, side and iso are the values --view takes, typed as shown.</extracomment>
         <translation>Üstten (tornada çalışma düzlemi), önden, yandan veya eğik (iso) görünüm; varsayılan top</translation>
     </message>
@@ -831,7 +832,7 @@ Durum: %2</translation>
 <context>
     <name>PathNote</name>
     <message>
-        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool's centre.</source>
+        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool&apos;s centre.</source>
         <translation>Takım yarıçap telafisi (G41/G42): takım merkezi değil, programlanan kontur çizilir.</translation>
     </message>
     <message>
@@ -851,9 +852,9 @@ Durum: %2</translation>
         <translation>Koordinat kaydırmaları (G92, G52, G50) yol kesintisiz kalacak şekilde çizilir.</translation>
     </message>
     <message>
-        <source>Lines starting with "/" are drawn as if the block delete switch were off.</source>
-        <extracomment>The block delete switch is the machine's "/" (optional block skip) switch.</extracomment>
-        <translation>"/" ile başlayan bloklar, blok atlama kapalıymış gibi çizilir.</translation>
+        <source>Lines starting with &quot;/&quot; are drawn as if the block delete switch were off.</source>
+        <extracomment>The block delete switch is the machine&apos;s &quot;/&quot; (optional block skip) switch.</extracomment>
+        <translation>&quot;/&quot; ile başlayan bloklar, blok atlama kapalıymış gibi çizilir.</translation>
     </message>
     <message>
         <source>Axes other than X, Y and Z are not drawn.</source>
@@ -891,11 +892,11 @@ Durum: %2</translation>
     <name>PathRuler</name>
     <message>
         <source>Ruler: %1 mm; %2 %3, %4 %5%6</source>
-        <translation type="unfinished" />
+        <translation>Ölçüm: %1 mm; %2 %3, %4 %5%6</translation>
     </message>
     <message>
         <source> (X on the diameter)</source>
-        <translation type="unfinished" />
+        <translation> (X çap olarak)</translation>
     </message>
 </context>
 <context>
@@ -962,7 +963,7 @@ Durum: %2</translation>
         <translation>Yükleniyor...</translation>
     </message>
     <message>
-        <source>the reply is not a program's text</source>
+        <source>the reply is not a program&apos;s text</source>
         <translation>yanıt bir program metni değil</translation>
     </message>
 </context>
@@ -970,8 +971,8 @@ Durum: %2</translation>
     <name>SettingsNotice</name>
     <message>
         <source>%1 (the demonstration server)</source>
-        <extracomment>%1 is the demonstration server's address.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the demonstration server&apos;s address.</extracomment>
+        <translation>%1 (tanıtım sunucusu)</translation>
     </message>
     <message>
         <source>the address %1 and port %2</source>
@@ -980,12 +981,12 @@ Durum: %2</translation>
     </message>
     <message>
         <source>cannot read the settings file %1 (%2); using %3 instead</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>ayar dosyası %1 okunamıyor (%2); yerine %3 kullanılıyor</translation>
     </message>
     <message>
         <source>the settings file %1 is damaged (%2); using %3</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>ayar dosyası %1 bozuk (%2); %3 kullanılıyor</translation>
     </message>
 </context>
@@ -993,7 +994,7 @@ Durum: %2</translation>
     <name>SettingsPage</name>
     <message>
         <source>Back</source>
-        <extracomment>The settings page's Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
+        <extracomment>The settings page&apos;s Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
         <translation>Geri</translation>
     </message>
     <message>
@@ -1018,14 +1019,14 @@ Durum: %2</translation>
     </message>
     <message>
         <source>Address of the PC that runs Brevant</source>
-        <translation>Brevant'ın çalıştığı PC'nin adresi</translation>
+        <translation>Brevant&apos;ın çalıştığı PC&apos;nin adresi</translation>
     </message>
     <message>
         <source>Port Number</source>
         <translation>Port numarası</translation>
     </message>
     <message>
-        <source>Port of Brevant's remote control</source>
+        <source>Port of Brevant&apos;s remote control</source>
         <translation>Brevant uzaktan kumandasının portu</translation>
     </message>
     <message>
@@ -1066,7 +1067,7 @@ Durum: %2</translation>
     </message>
     <message>
         <source>too many repeats</source>
-        <extracomment>A drilling cycle's repeat count (L or K) beyond what is drawn.</extracomment>
+        <extracomment>A drilling cycle&apos;s repeat count (L or K) beyond what is drawn.</extracomment>
         <translation>çok fazla tekrar</translation>
     </message>
     <message>
@@ -1087,12 +1088,12 @@ Durum: %2</translation>
         <translation>makro bloğu içinde program sonu</translation>
     </message>
     <message>
-        <source>cycle's P or Q block not found</source>
-        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle's profile.</extracomment>
+        <source>cycle&apos;s P or Q block not found</source>
+        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle&apos;s profile.</extracomment>
         <translation>çevrimin P veya Q bloğu bulunamadı</translation>
     </message>
     <message>
-        <source>cycle's profile not followed</source>
+        <source>cycle&apos;s profile not followed</source>
         <translation>çevrim profili izlenmedi</translation>
     </message>
     <message>
@@ -1104,7 +1105,7 @@ Durum: %2</translation>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server's status and current machine</source>
+        <source>Show the server&apos;s status and current machine</source>
         <translation>Sunucunun durumunu ve geçerli tezgahı göster</translation>
     </message>
 </context>
@@ -1124,7 +1125,7 @@ Durum: %2</translation>
     </message>
     <message>
         <source>Ver.  %1</source>
-        <translation type="unfinished" />
+        <translation>Sürüm %1</translation>
     </message>
 </context>
 <context>
@@ -1143,7 +1144,7 @@ Durum: %2</translation>
     </message>
     <message>
         <source>Cannot Connect to Brevant</source>
-        <translation>Brevant'a bağlanılamıyor</translation>
+        <translation>Brevant&apos;a bağlanılamıyor</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -1155,7 +1156,7 @@ Durum: %2</translation>
     </message>
     <message>
         <source>Checking for Brevant.....</source>
-        <translation type="unfinished" />
+        <translation>Brevant aranıyor.....</translation>
     </message>
 </context>
 <context>
@@ -1163,15 +1164,16 @@ Durum: %2</translation>
     <message>
         <source>T%1 %2 mm
 %3</source>
-        <translation type="unfinished" />
+        <translation>T%1 %2 mm
+%3</translation>
     </message>
     <message>
         <source>Tool %1</source>
-        <translation type="unfinished" />
+        <translation>Takım %1</translation>
     </message>
     <message>
         <source>Feeds %1 mm in about %2; press to show only its moves</source>
-        <translation type="unfinished" />
+        <translation>Yaklaşık %2 içinde %1 mm ilerleme; yalnızca hareketlerini göstermek için basın</translation>
     </message>
 </context>
 <context>
@@ -1198,19 +1200,19 @@ Durum: %2</translation>
     </message>
     <message>
         <source>Fit all</source>
-        <translation type="unfinished" />
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Fits the picture to every move, or to the cutting moves only, the part</source>
-        <translation type="unfinished" />
+        <translation>Grafiği tüm hareketlere ya da yalnızca kesme hareketlerine, yani parçaya sığdırır</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished" />
+        <translation>Ölç</translation>
     </message>
     <message>
         <source>While pressed, two taps on the picture measure the distance between them; Esc clears the ruler</source>
-        <translation type="unfinished" />
+        <translation>Basılıyken grafiğe iki dokunuş aradaki mesafeyi ölçer; Esc ölçümü siler</translation>
     </message>
     <message>
         <source>Mill</source>
@@ -1234,7 +1236,7 @@ Durum: %2</translation>
     </message>
     <message>
         <source>Fit part</source>
-        <translation type="unfinished" />
+        <translation>Parça</translation>
     </message>
     <message>
         <source>Lathe</source>
@@ -1258,11 +1260,11 @@ Durum: %2</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished" />
+        <translation> mm</translation>
     </message>
     <message>
         <source>Estimated time: %1, without acceleration or tool changes</source>
-        <translation type="unfinished" />
+        <translation>Tahmini süre: %1, ivmelenme ve takım değişimi hariç</translation>
     </message>
     <message>
         <source>; %1 skipped (first: line %2)</source>
@@ -1325,12 +1327,12 @@ Durum: %2</translation>
 <context>
     <name>ViewCommand</name>
     <message>
-        <source>Print a program's text</source>
+        <source>Print a program&apos;s text</source>
         <translation>Bir programın metnini yazdır</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>boş dosya veya hatalı biçim: %1</translation>
     </message>
 </context>
@@ -1357,7 +1359,7 @@ Durum: %2</translation>
         <translation>Ana sayfaya dön</translation>
     </message>
     <message>
-        <source>Shows the program's toolpath as a picture</source>
+        <source>Shows the program&apos;s toolpath as a picture</source>
         <translation>Programın takım yolunu grafik olarak gösterir</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>CdCommand</name>
@@ -16,7 +17,7 @@
     <message>
         <source>Connected to %1
 Status: %2</source>
-        <extracomment>%1 is the server's address, %2 the status it answered with.</extracomment>
+        <extracomment>%1 is the server&apos;s address, %2 the status it answered with.</extracomment>
         <translation>已连接到 %1
 状态：%2</translation>
     </message>
@@ -25,64 +26,64 @@ Status: %2</source>
     <name>CliApplication</name>
     <message>
         <source>Usage: %1</source>
-        <extracomment>%1 is the command line's syntax, typed as shown.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the command line&apos;s syntax, typed as shown.</extracomment>
+        <translation>用法：%1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins two verb names (or a list of them and one more): "send and receive".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Joins two verb names (or a list of them and one more): &quot;send and receive&quot;.</extracomment>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <source>%1 (farolin-cli --help lists the commands)</source>
         <extracomment>%1 is the usage line.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1（farolin-cli --help 列出命令）</translation>
     </message>
     <message>
         <source>Options of every command:</source>
-        <translation type="unfinished" />
+        <translation>所有命令的选项：</translation>
     </message>
     <message>
-        <source>Brevant's address (default: the one in Farolin's settings)</source>
-        <translation type="unfinished" />
+        <source>Brevant&apos;s address (default: the one in Farolin&apos;s settings)</source>
+        <translation>Brevant 的地址（默认：Farolin 设置中的地址）</translation>
     </message>
     <message>
-        <source>Pick this machine first, as the window's drop-down does</source>
-        <translation type="unfinished" />
+        <source>Pick this machine first, as the window&apos;s drop-down does</source>
+        <translation>先选择此机床，与窗口中的下拉列表相同</translation>
     </message>
     <message>
         <source>One JSON object per result</source>
-        <translation type="unfinished" />
+        <translation>每个结果一个 JSON 对象</translation>
     </message>
     <message>
         <source>Messages in this language (de, zh_CN, en...); JSON stays English</source>
-        <translation type="unfinished" />
+        <translation>以此语言显示消息（de、zh_CN、en...）；JSON 保持英文</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 refused, not a Brevant reply, or transfer not finished, 2 bad usage, 3 server not reached or an HTTP error, 130 Ctrl+C.</source>
-        <extracomment>The process's exit statuses: the numbers are what a script sees.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The process&apos;s exit statuses: the numbers are what a script sees.</extracomment>
+        <translation>退出状态：0 完成，1 被拒绝、不是 Brevant 回复或传输未完成，2 用法错误，3 无法连接服务器或 HTTP 错误，130 Ctrl+C。</translation>
     </message>
     <message>
         <source>Commands:</source>
         <extracomment>The heading of the list of verbs.</extracomment>
-        <translation type="unfinished" />
+        <translation>命令：</translation>
     </message>
     <message>
         <source>farolin-cli COMMAND --help tells more of one command.</source>
-        <translation type="unfinished" />
+        <translation>farolin-cli COMMAND --help 显示某个命令的详细说明。</translation>
     </message>
     <message>
         <source>no command given</source>
         <translation>未指定命令</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
+        <source>unknown command &quot;%1&quot;</source>
         <translation>未知命令“%1”</translation>
     </message>
     <message>
         <source>--%1 goes with %2 only</source>
-        <extracomment>%1 is an option's name, %2 the verbs it belongs to.</extracomment>
+        <extracomment>%1 is an option&apos;s name, %2 the verbs it belongs to.</extracomment>
         <translation>--%1 只能与 %2 一起使用</translation>
     </message>
     <message>
@@ -108,8 +109,8 @@ Status: %2</source>
         <translation>--server 需要 HOST 或 HOST:PORT，端口为 1 至 65535</translation>
     </message>
     <message>
-        <source>no server address: give --server HOST[:PORT], or set one on Farolin's settings page (%1)</source>
-        <extracomment>%1 is the settings file's name.</extracomment>
+        <source>no server address: give --server HOST[:PORT], or set one on Farolin&apos;s settings page (%1)</source>
+        <extracomment>%1 is the settings file&apos;s name.</extracomment>
         <translation>没有服务器地址：请指定 --server HOST[:PORT]，或在 Farolin 的设置页中设置（%1）</translation>
     </message>
 </context>
@@ -117,30 +118,30 @@ Status: %2</source>
     <name>Command</name>
     <message>
         <source>Options of %1:</source>
-        <extracomment>The heading of a verb's own options; %1 is the verb.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>The heading of a verb&apos;s own options; %1 is the verb.</extracomment>
+        <translation>%1 的选项：</translation>
     </message>
 </context>
 <context>
     <name>CommandRun</name>
     <message>
         <source>none</source>
-        <extracomment>No machine at all, in "it lists: none".</extracomment>
+        <extracomment>No machine at all, in &quot;it lists: none&quot;.</extracomment>
         <translation>无</translation>
     </message>
     <message>
         <source>the server lists no machine %1 (it lists: %2)</source>
-        <extracomment>%1 is the machine asked for, %2 the machines the server has, or "none".</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the machines the server has, or &quot;none&quot;.</extracomment>
         <translation>服务器没有名为 %1 的机床（列出的有：%2）</translation>
     </message>
     <message>
         <source>the server did not switch to %1: %2</source>
-        <extracomment>%1 is the machine asked for, %2 the server's status.</extracomment>
+        <extracomment>%1 is the machine asked for, %2 the server&apos;s status.</extracomment>
         <translation>服务器未切换到 %1：%2</translation>
     </message>
     <message>
         <source>%1 has no folder %2</source>
-        <extracomment>%1 is the current folder's path on the server, %2 the folder asked for.</extracomment>
+        <extracomment>%1 is the current folder&apos;s path on the server, %2 the folder asked for.</extracomment>
         <translation>%1 中没有文件夹 %2</translation>
     </message>
 </context>
@@ -159,7 +160,7 @@ Status: %2</source>
         <translation>服务器返回错误：%1</translation>
     </message>
     <message>
-        <source>the server's reply could not be used: %1</source>
+        <source>the server&apos;s reply could not be used: %1</source>
         <translation>服务器的回复无法使用：%1</translation>
     </message>
     <message>
@@ -172,12 +173,12 @@ Status: %2</source>
     </message>
     <message>
         <source>the transfer was cancelled: %1</source>
-        <extracomment>%1 is the server's status as it reported the cancel.</extracomment>
+        <extracomment>%1 is the server&apos;s status as it reported the cancel.</extracomment>
         <translation>传输已取消：%1</translation>
     </message>
     <message>
         <source>no end of the transfer was reported after %1 polls</source>
-        <extracomment>%1 is how many times the server was asked for the transfer's progress.</extracomment>
+        <extracomment>%1 is how many times the server was asked for the transfer&apos;s progress.</extracomment>
         <translation>查询 %1 次后仍未报告传输结束</translation>
     </message>
 </context>
@@ -293,7 +294,7 @@ Status: %2</source>
         <translation>转到上一级文件夹</translation>
     </message>
     <message>
-        <source>Go to the machine's home folder</source>
+        <source>Go to the machine&apos;s home folder</source>
         <translation>转到机床的主文件夹</translation>
     </message>
     <message>
@@ -312,7 +313,7 @@ Status: %2</source>
         <translation>1. 选择机床：</translation>
     </message>
     <message>
-        <source>Press Status first: it brings the machine list, the file list and Brevant's status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine's folder and communication settings.</source>
+        <source>Press Status first: it brings the machine list, the file list and Brevant&apos;s status up to date. Then pick your machine in the Machine drop-down. It offers the same machines as the machine list in Brevant itself, and picking one switches Brevant to that machine&apos;s folder and communication settings.</source>
         <translation>请先按“状态”：它会更新机床列表、文件列表和 Brevant 的状态。然后在“机床”下拉列表中选择您的机床。列表中的机床与 Brevant 自身的机床列表相同，选择一台机床会使 Brevant 切换到该机床的文件夹和通信设置。</translation>
     </message>
     <message>
@@ -348,7 +349,7 @@ Status: %2</source>
         <translation>发送</translation>
     </message>
     <message>
-        <source>Send has Brevant load the file shown under "File:" and get ready to send it to the machine control. When the transfer is over the status reads "Finished Sending".</source>
+        <source>Send has Brevant load the file shown under &quot;File:&quot; and get ready to send it to the machine control. When the transfer is over the status reads &quot;Finished Sending&quot;.</source>
         <translation>“发送”让 Brevant 载入“文件：”下显示的文件，并准备将其发送到机床数控系统。传输结束后，状态显示“Finished Sending”。</translation>
     </message>
     <message>
@@ -356,7 +357,7 @@ Status: %2</source>
         <translation>接收</translation>
     </message>
     <message>
-        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under "File:". When the transfer is over the status reads "Finished Receiving". Refresh the file list afterwards to see the new file's size and date, shown as (bytes) m/d/yy; hour:minute.</source>
+        <source>Receive gets Brevant ready to take a file from the machine control and store it under the name shown under &quot;File:&quot;. When the transfer is over the status reads &quot;Finished Receiving&quot;. Refresh the file list afterwards to see the new file&apos;s size and date, shown as (bytes) m/d/yy; hour:minute.</source>
         <translation>“接收”让 Brevant 准备从机床数控系统接收文件，并以“文件：”下显示的名称保存。传输结束后，状态显示“Finished Receiving”。之后刷新文件列表，即可看到新文件的大小和日期，显示格式为 (字节) m/d/yy; 时:分。</translation>
     </message>
     <message>
@@ -421,7 +422,7 @@ Status: %2</source>
     </message>
     <message>
         <source>View File opens the current file in the viewer page. The file cannot be changed there, and only its first 50000 characters are shown. Find, or Ctrl+F, looks for a word in it, such as a tool number: Next and Previous go from one place to the next, and Esc closes the find bar. Path draws the program: rapid moves dashed, cuts solid, each tool in its own colour, holes as circles, with the size of the moves, an estimated run time and the lines that could not be drawn. It opens fitted to the cuts; a double touch, or Fit all, shows every move. Touch a tool under the picture to see only its moves. Press Measure, then touch two points to measure between them; Esc clears the ruler. Touch a move to find its line in the text.</source>
-        <translation type="unfinished" />
+        <translation>“查看文件”在查看页中打开当前文件。文件在此不能修改，只显示前 50000 个字符。“查找”或 Ctrl+F 在其中查找词语，例如刀具号：“向上”和“向下”在各处之间跳转，Esc 关闭查找栏。“刀路”绘制程序：快速移动为虚线，切削进给为实线，每把刀具使用各自的颜色，孔为圆，并显示移动范围、预计运行时间以及无法绘制的行。打开时图形按切削移动缩放；双击或按“显示全部”可显示所有移动。点按图形下方的刀具，可只查看该刀具的移动。按“测量”，再点按两个点，即可测量两点间的距离；Esc 清除测量。点按某段移动可在文本中找到其所在行。</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -432,15 +433,15 @@ Status: %2</source>
         <translation>文件列表沿用 Brevant 中设置的筛选条件，但您可以在此用“筛选”对话框更改。</translation>
     </message>
     <message>
-        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where "*" stands for any run of characters and "?" for a single character, for example "*op20". The first 100 matching files come back, and the filter stays until you remove it.</source>
-        <translation>每个文件夹只列出前 100 个文件。“筛选”按钮会询问筛选条件：名称的开头字符，或一个模式，其中 "*" 代表任意多个字符，"?" 代表单个字符，例如 "*op20"。返回前 100 个匹配的文件，筛选条件一直有效，直到您将其删除。</translation>
+        <source>Only the first 100 files of a folder are listed. The Filter button asks for a filter: the first characters of a name, or a pattern where &quot;*&quot; stands for any run of characters and &quot;?&quot; for a single character, for example &quot;*op20&quot;. The first 100 matching files come back, and the filter stays until you remove it.</source>
+        <translation>每个文件夹只列出前 100 个文件。“筛选”按钮会询问筛选条件：名称的开头字符，或一个模式，其中 &quot;*&quot; 代表任意多个字符，&quot;?&quot; 代表单个字符，例如 &quot;*op20&quot;。返回前 100 个匹配的文件，筛选条件一直有效，直到您将其删除。</translation>
     </message>
     <message>
         <source>File Extensions</source>
         <translation>文件扩展名</translation>
     </message>
     <message>
-        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window's background or its title, and choose About...</source>
+        <source>Whether the file list shows file extensions follows the setting of the Windows file explorer on the PC. To open the About box, right-click the window&apos;s background or its title, and choose About...</source>
         <translation>文件列表是否显示扩展名取决于电脑上 Windows 文件资源管理器的设置。要打开“关于”框，请右键单击窗口背景或标题，然后选择“关于...”。</translation>
     </message>
     <message>
@@ -467,7 +468,7 @@ Status: %2</source>
 <context>
     <name>HomeCommand</name>
     <message>
-        <source>Go to the machine's home folder and list it</source>
+        <source>Go to the machine&apos;s home folder and list it</source>
         <translation>转到机床的主文件夹并列出</translation>
     </message>
 </context>
@@ -516,7 +517,7 @@ Status: %2</source>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>列出当前文件夹；使用 --mask 时先设置文件筛选（筛选）</translation>
     </message>
     <message>
@@ -525,7 +526,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Set the file filter first, as the Filter button does</source>
-        <extracomment>Filter is the folder page's button of that name.</extracomment>
+        <extracomment>Filter is the folder page&apos;s button of that name.</extracomment>
         <translation>先设置文件筛选，与“筛选”按钮相同</translation>
     </message>
 </context>
@@ -533,34 +534,34 @@ Status: %2</source>
     <name>Listing</name>
     <message>
         <source>the reply was cut short: it promises %1 folder and holds %2</source>
-        <translation type="unfinished" />
+        <translation>回复不完整：应有 %1 个文件夹，实有 %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 folders and holds %2</source>
-        <translation type="unfinished" />
+        <translation>回复不完整：应有 %1 个文件夹，实有 %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 file and holds %2</source>
-        <translation type="unfinished" />
+        <translation>回复不完整：应有 %1 个文件，实有 %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 files and holds %2</source>
-        <translation type="unfinished" />
+        <translation>回复不完整：应有 %1 个文件，实有 %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machine and holds %2</source>
-        <translation type="unfinished" />
+        <translation>回复不完整：应有 %1 台机床，实有 %2</translation>
     </message>
     <message>
         <source>the reply was cut short: it promises %1 machines and holds %2</source>
-        <translation type="unfinished" />
+        <translation>回复不完整：应有 %1 台机床，实有 %2</translation>
     </message>
 </context>
 <context>
     <name>MachinesCommand</name>
     <message>
         <source>List the machines, the current one marked *</source>
-        <extracomment>The list marks the current machine with a "*" before its name.</extracomment>
+        <extracomment>The list marks the current machine with a &quot;*&quot; before its name.</extracomment>
         <translation>列出机床，当前机床以 * 标记</translation>
     </message>
 </context>
@@ -635,7 +636,7 @@ Status: %2</source>
         <translation>Brevant 向其发送并从其接收的机床</translation>
     </message>
     <message>
-        <source>Browse the PC's folders</source>
+        <source>Browse the PC&apos;s folders</source>
         <translation>浏览电脑上的文件夹</translation>
     </message>
     <message>
@@ -678,46 +679,46 @@ Status: %2</source>
     <name>PaintToolpath</name>
     <message>
         <source>Lathe program, top view</source>
-        <translation type="unfinished" />
+        <translation>车削程序，俯视图</translation>
     </message>
     <message>
         <source>Mill program, top view</source>
-        <translation type="unfinished" />
+        <translation>铣削程序，俯视图</translation>
     </message>
     <message>
         <source>Lathe program, front view</source>
-        <translation type="unfinished" />
+        <translation>车削程序，前视图</translation>
     </message>
     <message>
         <source>Mill program, front view</source>
-        <translation type="unfinished" />
+        <translation>铣削程序，前视图</translation>
     </message>
     <message>
         <source>Lathe program, side view</source>
-        <translation type="unfinished" />
+        <translation>车削程序，侧视图</translation>
     </message>
     <message>
         <source>Mill program, side view</source>
-        <translation type="unfinished" />
+        <translation>铣削程序，侧视图</translation>
     </message>
     <message>
         <source>Lathe program, iso view</source>
-        <translation type="unfinished" />
+        <translation>车削程序，轴测图</translation>
     </message>
     <message>
         <source>Mill program, iso view</source>
-        <translation type="unfinished" />
+        <translation>铣削程序，轴测图</translation>
     </message>
     <message>
         <source>Toolpath</source>
         <extracomment>The title of an SVG file holding a drawn toolpath.</extracomment>
-        <translation type="unfinished" />
+        <translation>刀具路径</translation>
     </message>
 </context>
 <context>
     <name>PathCommand</name>
     <message>
-        <source>Read a program's toolpath: its extents, lengths, estimated time and skipped lines</source>
+        <source>Read a program&apos;s toolpath: its extents, lengths, estimated time and skipped lines</source>
         <translation>读取程序的刀具路径：范围、长度、预计时间和跳过的行</translation>
     </message>
     <message>
@@ -735,7 +736,7 @@ Status: %2</source>
     </message>
     <message>
         <source>--%1 needs a file name</source>
-        <extracomment>%1 is the option's name, svg or png.</extracomment>
+        <extracomment>%1 is the option&apos;s name, svg or png.</extracomment>
         <translation>--%1 需要文件名</translation>
     </message>
     <message>
@@ -745,12 +746,12 @@ Status: %2</source>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <extracomment>%1 is the file's name, %2 why it could not be read.</extracomment>
+        <extracomment>%1 is the file&apos;s name, %2 why it could not be read.</extracomment>
         <translation>无法读取 %1：%2</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>空文件或文件格式错误：%1</translation>
     </message>
     <message>
@@ -760,7 +761,7 @@ Status: %2</source>
     <message>
         <source>%1 %2 .. %3 mm</source>
         <extracomment>%1 is an axis letter (X, Y or Z), %2 and %3 its least and greatest position.</extracomment>
-        <translation type="unfinished" />
+        <translation>%1 %2 .. %3 mm</translation>
     </message>
     <message>
         <source>Feed %1 mm, rapid %2 mm</source>
@@ -778,32 +779,32 @@ Status: %2</source>
     </message>
     <message numerus="yes">
         <source>Skipped %n lines:</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>跳过的行（%n）：</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: %2 (%3)</source>
-        <extracomment>%1 is the line's number, %2 its text, %3 why it was skipped.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the line&apos;s number, %2 its text, %3 why it was skipped.</extracomment>
+        <translation>第 %1 行：%2（%3）</translation>
     </message>
     <message>
         <source>Lathe program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>车削程序（推测），%1 段，%2 个孔</translation>
     </message>
     <message>
         <source>Lathe program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>车削程序，%1 段，%2 个孔</translation>
     </message>
     <message>
         <source>Mill program (guessed), %1 segments, %2 holes</source>
         <extracomment>The machine was guessed from the program; %1 and %2 are counts.</extracomment>
-        <translation type="unfinished" />
+        <translation>铣削程序（推测），%1 段，%2 个孔</translation>
     </message>
     <message>
         <source>Mill program, %1 segments, %2 holes</source>
-        <translation type="unfinished" />
+        <translation>铣削程序，%1 段，%2 个孔</translation>
     </message>
     <message>
         <source>Draw the toolpath into this SVG file</source>
@@ -814,7 +815,7 @@ Status: %2</source>
         <translation>将刀具路径绘制到此 PNG 文件</translation>
     </message>
     <message>
-        <source>Seen from the top (a lathe's working plane), front, side or obliquely (iso); default top</source>
+        <source>Seen from the top (a lathe&apos;s working plane), front, side or obliquely (iso); default top</source>
         <extracomment>top, front, side and iso are the values --view takes, typed as shown.</extracomment>
         <translation>俯视（车床的工作平面）、前视、侧视或斜视（iso）；默认 top</translation>
     </message>
@@ -831,7 +832,7 @@ Status: %2</source>
 <context>
     <name>PathNote</name>
     <message>
-        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool's centre.</source>
+        <source>Cutter compensation (G41/G42): the programmed path is drawn, not the tool&apos;s centre.</source>
         <translation>刀具半径补偿（G41/G42）：绘制的是编程轮廓，而不是刀具中心轨迹。</translation>
     </message>
     <message>
@@ -851,9 +852,9 @@ Status: %2</source>
         <translation>坐标系平移（G92、G52、G50）的绘制保持路径连续。</translation>
     </message>
     <message>
-        <source>Lines starting with "/" are drawn as if the block delete switch were off.</source>
-        <extracomment>The block delete switch is the machine's "/" (optional block skip) switch.</extracomment>
-        <translation>以 "/" 开头的程序段按程序段跳过开关关闭时绘制。</translation>
+        <source>Lines starting with &quot;/&quot; are drawn as if the block delete switch were off.</source>
+        <extracomment>The block delete switch is the machine&apos;s &quot;/&quot; (optional block skip) switch.</extracomment>
+        <translation>以 &quot;/&quot; 开头的程序段按程序段跳过开关关闭时绘制。</translation>
     </message>
     <message>
         <source>Axes other than X, Y and Z are not drawn.</source>
@@ -891,11 +892,11 @@ Status: %2</source>
     <name>PathRuler</name>
     <message>
         <source>Ruler: %1 mm; %2 %3, %4 %5%6</source>
-        <translation type="unfinished" />
+        <translation>测量：%1 mm；%2 %3，%4 %5%6</translation>
     </message>
     <message>
         <source> (X on the diameter)</source>
-        <translation type="unfinished" />
+        <translation>（X 为直径值）</translation>
     </message>
 </context>
 <context>
@@ -962,7 +963,7 @@ Status: %2</source>
         <translation>正在加载...</translation>
     </message>
     <message>
-        <source>the reply is not a program's text</source>
+        <source>the reply is not a program&apos;s text</source>
         <translation>回复不是程序文本</translation>
     </message>
 </context>
@@ -970,8 +971,8 @@ Status: %2</source>
     <name>SettingsNotice</name>
     <message>
         <source>%1 (the demonstration server)</source>
-        <extracomment>%1 is the demonstration server's address.</extracomment>
-        <translation type="unfinished" />
+        <extracomment>%1 is the demonstration server&apos;s address.</extracomment>
+        <translation>%1（演示服务器）</translation>
     </message>
     <message>
         <source>the address %1 and port %2</source>
@@ -980,12 +981,12 @@ Status: %2</source>
     </message>
     <message>
         <source>cannot read the settings file %1 (%2); using %3 instead</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>无法读取设置文件 %1（%2）；改用%3</translation>
     </message>
     <message>
         <source>the settings file %1 is damaged (%2); using %3</source>
-        <extracomment>%1 is the settings file's name, %2 what was wrong with it, %3 "the address ... and port ...".</extracomment>
+        <extracomment>%1 is the settings file&apos;s name, %2 what was wrong with it, %3 &quot;the address ... and port ...&quot;.</extracomment>
         <translation>设置文件 %1 已损坏（%2）；使用%3</translation>
     </message>
 </context>
@@ -993,7 +994,7 @@ Status: %2</source>
     <name>SettingsPage</name>
     <message>
         <source>Back</source>
-        <extracomment>The settings page's Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
+        <extracomment>The settings page&apos;s Back also keeps the settings, and its button leaves about 47 pixels for the word.</extracomment>
         <translation>返回</translation>
     </message>
     <message>
@@ -1025,7 +1026,7 @@ Status: %2</source>
         <translation>端口号</translation>
     </message>
     <message>
-        <source>Port of Brevant's remote control</source>
+        <source>Port of Brevant&apos;s remote control</source>
         <translation>Brevant 远程控制的端口</translation>
     </message>
     <message>
@@ -1066,7 +1067,7 @@ Status: %2</source>
     </message>
     <message>
         <source>too many repeats</source>
-        <extracomment>A drilling cycle's repeat count (L or K) beyond what is drawn.</extracomment>
+        <extracomment>A drilling cycle&apos;s repeat count (L or K) beyond what is drawn.</extracomment>
         <translation>重复次数过多</translation>
     </message>
     <message>
@@ -1087,12 +1088,12 @@ Status: %2</source>
         <translation>宏程序块内的程序结束</translation>
     </message>
     <message>
-        <source>cycle's P or Q block not found</source>
-        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle's profile.</extracomment>
+        <source>cycle&apos;s P or Q block not found</source>
+        <extracomment>P and Q are the G-code words naming the first and last block of a lathe cycle&apos;s profile.</extracomment>
         <translation>未找到循环的 P 或 Q 程序段</translation>
     </message>
     <message>
-        <source>cycle's profile not followed</source>
+        <source>cycle&apos;s profile not followed</source>
         <translation>不支持的循环轮廓</translation>
     </message>
     <message>
@@ -1104,7 +1105,7 @@ Status: %2</source>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server's status and current machine</source>
+        <source>Show the server&apos;s status and current machine</source>
         <translation>显示服务器状态和当前机床</translation>
     </message>
 </context>
@@ -1124,7 +1125,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Ver.  %1</source>
-        <translation type="unfinished" />
+        <translation>版本 %1</translation>
     </message>
 </context>
 <context>
@@ -1155,7 +1156,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Checking for Brevant.....</source>
-        <translation type="unfinished" />
+        <translation>正在查找 Brevant.....</translation>
     </message>
 </context>
 <context>
@@ -1163,15 +1164,16 @@ Status: %2</source>
     <message>
         <source>T%1 %2 mm
 %3</source>
-        <translation type="unfinished" />
+        <translation>T%1 %2 mm
+%3</translation>
     </message>
     <message>
         <source>Tool %1</source>
-        <translation type="unfinished" />
+        <translation>刀具 %1</translation>
     </message>
     <message>
         <source>Feeds %1 mm in about %2; press to show only its moves</source>
-        <translation type="unfinished" />
+        <translation>进给 %1 mm，约 %2；按下可只显示该刀具的移动</translation>
     </message>
 </context>
 <context>
@@ -1198,19 +1200,19 @@ Status: %2</source>
     </message>
     <message>
         <source>Fit all</source>
-        <translation type="unfinished" />
+        <translation>显示全部</translation>
     </message>
     <message>
         <source>Fits the picture to every move, or to the cutting moves only, the part</source>
-        <translation type="unfinished" />
+        <translation>将图形缩放到全部移动，或只缩放到切削移动（即零件）</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished" />
+        <translation>测量</translation>
     </message>
     <message>
         <source>While pressed, two taps on the picture measure the distance between them; Esc clears the ruler</source>
-        <translation type="unfinished" />
+        <translation>按下时，在图形上点按两个点即可测量其间的距离；Esc 清除测量</translation>
     </message>
     <message>
         <source>Mill</source>
@@ -1234,7 +1236,7 @@ Status: %2</source>
     </message>
     <message>
         <source>Fit part</source>
-        <translation type="unfinished" />
+        <translation>显示零件</translation>
     </message>
     <message>
         <source>Lathe</source>
@@ -1258,11 +1260,11 @@ Status: %2</source>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished" />
+        <translation> mm</translation>
     </message>
     <message>
         <source>Estimated time: %1, without acceleration or tool changes</source>
-        <translation type="unfinished" />
+        <translation>预计时间：%1，不含加减速和换刀</translation>
     </message>
     <message>
         <source>; %1 skipped (first: line %2)</source>
@@ -1325,12 +1327,12 @@ Status: %2</source>
 <context>
     <name>ViewCommand</name>
     <message>
-        <source>Print a program's text</source>
+        <source>Print a program&apos;s text</source>
         <translation>输出程序文本</translation>
     </message>
     <message>
         <source>empty file or bad file format: %1</source>
-        <extracomment>%1 is the program's path on the server.</extracomment>
+        <extracomment>%1 is the program&apos;s path on the server.</extracomment>
         <translation>空文件或文件格式错误：%1</translation>
     </message>
 </context>
@@ -1357,7 +1359,7 @@ Status: %2</source>
         <translation>返回主页</translation>
     </message>
     <message>
-        <source>Shows the program's toolpath as a picture</source>
+        <source>Shows the program&apos;s toolpath as a picture</source>
         <translation>以图形显示程序的刀具路径</translation>
     </message>
     <message>

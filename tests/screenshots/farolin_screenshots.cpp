@@ -3,6 +3,7 @@
 // The pictures are what the window draws itself (no title bar), so the program runs offscreen as well as on a screen.
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
+#include "base/Translations.h"
 #include "app/MainWindowShell.h"
 #include "gcode/LargeProgram.h"
 #include "session/ViewReply.h"
@@ -142,9 +143,15 @@ QByteArray DemoProgram(const QString& name)
 int main(int argc, char* argv[])
 {
     FarolinApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    QStringList arguments = QCoreApplication::arguments();
+    // The pictures in the language the program would speak with --lang, as it loads it at start-up.
+    const Translations translations(Translations::askedIn(arguments));
+    const qsizetype lang = arguments.indexOf(QStringLiteral("--lang"));
+    if (lang > 0)
+        arguments.remove(lang, 2);
     if (arguments.size() != 3) {
-        QTextStream(stderr) << "usage: farolin-screenshots FOLDER PORT (of a running brevant-sim on 127.0.0.1)\n";
+        QTextStream(stderr) << "usage: farolin-screenshots FOLDER PORT (of a running brevant-sim on 127.0.0.1) "
+                               "[--lang CODE]\n";
         return 2;
     }
     QDir folder(arguments.at(1));
