@@ -25,7 +25,8 @@ QString FirstLanguageWithTexts(const QStringList& languages, const QString& fold
     const QDir dir(folder);
     for (QString language : languages) {
         language.replace(u'-', u'_');
-        if (language == QLatin1String("C") || language == QLatin1String("en") || language.startsWith(QLatin1String("en_")))
+        if (language == QLatin1String("C") || language == QLatin1String("en") ||
+            language.startsWith(QLatin1String("en_")))
             return QString();
         QStringList parts = language.split(u'_');
         // A script between language and country ("zh_Hans_CN") names no file of ours.
@@ -73,8 +74,7 @@ QLocale Translations::numberLocale()
 
 QString Translations::folder()
 {
-    const QString installed =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/farolin/translations");
+    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/farolin/translations");
     if (QFileInfo(installed).isDir())
         return QDir::cleanPath(installed);
     return QStringLiteral(FAROLIN_BUILD_TRANSLATIONS);

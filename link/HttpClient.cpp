@@ -190,9 +190,11 @@ QString HttpClient::failureMessage(int curlCode, bool connected, bool readTimedO
     if (readTimedOut)
         return QCoreApplication::translate("HttpClient", "Read timed out.");
     if (code == CURLE_OPERATION_TIMEDOUT)
-        return connected ? QCoreApplication::translate("HttpClient", "Read timed out.") : QCoreApplication::translate("HttpClient", "Connect timed out.");
+        return connected ? QCoreApplication::translate("HttpClient", "Read timed out.")
+                         : QCoreApplication::translate("HttpClient", "Connect timed out.");
     if (tooLarge)
-        return QCoreApplication::translate("HttpClient", "Reply larger than %1 bytes; the rest was not read.").arg(kMaxBodyBytes);
+        return QCoreApplication::translate("HttpClient", "Reply larger than %1 bytes; the rest was not read.")
+            .arg(kMaxBodyBytes);
     if (secure && IsTlsUnavailable(code))
         return QCoreApplication::translate("HttpClient", "Could not load SSL library.");
     if (code == CURLE_COULDNT_CONNECT) {
@@ -217,7 +219,8 @@ QByteArray HttpClient::get(const QString& url, const std::atomic<bool>* stop)
         m_curl = curl_easy_init();
     CURL* curl = static_cast<CURL*>(m_curl);
     if (!curl || !m_multi)
-        throw FarolinError(QCoreApplication::translate("HttpClient", "Could not create the HTTP client"), FarolinError::Kind::Setup);
+        throw FarolinError(QCoreApplication::translate("HttpClient", "Could not create the HTTP client"),
+                           FarolinError::Kind::Setup);
 
     Transfer transfer;
     transfer.readMs = m_timeouts.readMs;
@@ -277,7 +280,8 @@ QByteArray HttpClient::get(const QString& url, const std::atomic<bool>* stop)
     if (cancelled) {
         // A connection left half-way through a request is in no state to carry the next one.
         disconnect();
-        throw FarolinError(QCoreApplication::translate("HttpClient", "Cancelled by the operator"), FarolinError::Kind::Cancelled);
+        throw FarolinError(QCoreApplication::translate("HttpClient", "Cancelled by the operator"),
+                           FarolinError::Kind::Cancelled);
     }
     if (code != CURLE_OK) {
         const QString message = failureMessage(code, transfer.connected, transfer.readTimedOut, transfer.tooLarge,
@@ -295,8 +299,9 @@ QByteArray HttpClient::get(const QString& url, const std::atomic<bool>* stop)
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     m_connected = !transfer.closeAfter;
     if (status >= 300 || status < 100)
-        throw FarolinError(transfer.statusLine.isEmpty() ? QCoreApplication::translate("HttpClient", "HTTP status %1").arg(status)
-                                                         : QString::fromLatin1(transfer.statusLine),
+        throw FarolinError(transfer.statusLine.isEmpty()
+                               ? QCoreApplication::translate("HttpClient", "HTTP status %1").arg(status)
+                               : QString::fromLatin1(transfer.statusLine),
                            FarolinError::Kind::HttpStatus, int(status));
     return transfer.body;
 }

@@ -62,8 +62,9 @@ QString DecodeReplyBody(QByteArrayView bytes)
         QString text = UntouchedText(decoder.requiredSpace(encoded.size()));
         text.truncate(decoder.appendToBuffer(text.data(), encoded) - text.constData());
         if (decoder.hasError())
-            throw FarolinError(QCoreApplication::translate("ReplyText", "No mapping for the Unicode character exists in "
-                                                                      "the target multi-byte code page"),
+            throw FarolinError(QCoreApplication::translate("ReplyText",
+                                                           "No mapping for the Unicode character exists in "
+                                                           "the target multi-byte code page"),
                                FarolinError::Kind::Undecodable);
         return text;
     }

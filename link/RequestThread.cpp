@@ -72,7 +72,8 @@ QByteArray RequestThread::result()
     if (m_thread.joinable())
         m_thread.join();
     if (m_stop)
-        throw FarolinError(QCoreApplication::translate("HttpClient", "Cancelled by the operator"), FarolinError::Kind::Cancelled);
+        throw FarolinError(QCoreApplication::translate("HttpClient", "Cancelled by the operator"),
+                           FarolinError::Kind::Cancelled);
     if (m_failure)
         std::rethrow_exception(m_failure);
     return m_body;

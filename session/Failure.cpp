@@ -23,7 +23,8 @@ bool MeansServerNotFound(const std::exception& error)
 Failure FailureOf(const std::exception& error)
 {
     const auto* known = dynamic_cast<const FarolinError*>(&error);
-    const QString message = MeansServerNotFound(error) ? QCoreApplication::translate("Failure", "Server Not Found") : ErrorMessage(error);
+    const QString message =
+        MeansServerNotFound(error) ? QCoreApplication::translate("Failure", "Server Not Found") : ErrorMessage(error);
     if (!known)
         return {FailureKind::NotSent, 0, message};
     switch (known->kind()) {

@@ -3,8 +3,8 @@
 #include "link/ReplyDocument.h"
 #include "session/Listings.h"
 
-#include <QCoreApplication>
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -49,8 +49,11 @@ Failure Listing::appendFolders(const IniDocument& reply)
     for (const IniDocument::Line* entry : entries)
         m_rows.appendFolder(EntryValue(reply, entry));
     return CutShort(count, entries, [](int promised) {
-        return promised == 1 ? QCoreApplication::translate("Listing", "the reply was cut short: it promises %1 folder and holds %2")
-                             : QCoreApplication::translate("Listing", "the reply was cut short: it promises %1 folders and holds %2");
+        return promised == 1
+                   ? QCoreApplication::translate("Listing",
+                                                 "the reply was cut short: it promises %1 folder and holds %2")
+                   : QCoreApplication::translate("Listing",
+                                                 "the reply was cut short: it promises %1 folders and holds %2");
     });
 }
 
@@ -63,8 +66,10 @@ Failure Listing::appendFiles(const IniDocument& reply)
     for (const IniDocument::Line* entry : entries)
         m_rows.appendFile(EntryValue(reply, entry));
     return CutShort(count, entries, [](int promised) {
-        return promised == 1 ? QCoreApplication::translate("Listing", "the reply was cut short: it promises %1 file and holds %2")
-                             : QCoreApplication::translate("Listing", "the reply was cut short: it promises %1 files and holds %2");
+        return promised == 1
+                   ? QCoreApplication::translate("Listing", "the reply was cut short: it promises %1 file and holds %2")
+                   : QCoreApplication::translate("Listing",
+                                                 "the reply was cut short: it promises %1 files and holds %2");
     });
 }
 
@@ -97,8 +102,11 @@ std::optional<Failure> Listing::readMachines(const IniDocument& reply)
     m_machines = std::move(machines);
     m_selectedMachine = selected;
     return CutShort(count, entries, [](int promised) {
-        return promised == 1 ? QCoreApplication::translate("Listing", "the reply was cut short: it promises %1 machine and holds %2")
-                             : QCoreApplication::translate("Listing", "the reply was cut short: it promises %1 machines and holds %2");
+        return promised == 1
+                   ? QCoreApplication::translate("Listing",
+                                                 "the reply was cut short: it promises %1 machine and holds %2")
+                   : QCoreApplication::translate("Listing",
+                                                 "the reply was cut short: it promises %1 machines and holds %2");
     });
 }
 

@@ -24,7 +24,8 @@ ServerExchange::~ServerExchange() = default;
 std::optional<QByteArray> ServerExchange::fetch(const QString& url, Waiter waiter)
 {
     if (m_inFlight && m_inFlight->waiter == Waiter::Command)
-        throw FarolinError(QCoreApplication::translate("ServerExchange", "A request to the server is already under way"));
+        throw FarolinError(
+            QCoreApplication::translate("ServerExchange", "A request to the server is already under way"));
     if (m_inFlight) {
         m_inFlight->abandoned = true;
         m_inFlight->request.cancel();

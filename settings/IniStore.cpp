@@ -3,6 +3,7 @@
 #include "link/FarolinError.h"
 #include "link/IniDocument.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -75,7 +76,7 @@ IniStore::Contents IniStore::read() const
         return {QStringList(), {}};
     // Only a regular file is read: opening a FIFO would block, and a directory or a socket holds no settings.
     if (!info.isFile())
-        return {std::nullopt, {true, QStringLiteral("it is not a regular file")}};
+        return {std::nullopt, {true, QCoreApplication::translate("IniStore", "it is not a regular file")}};
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {std::nullopt, {true, file.errorString()}};
@@ -93,8 +94,8 @@ IniStore::Contents IniStore::read() const
             lines += SplitTextLines(piece);
         const bool textLeft = std::any_of(lines.cbegin(), lines.cend(),
                                           [](const QString& line) { return !TrimControls(line).isEmpty(); });
-        damage.reason =
-            textLeft ? QStringLiteral("it holds NUL bytes") : QStringLiteral("it holds nothing but NUL bytes");
+        damage.reason = textLeft ? QCoreApplication::translate("IniStore", "it holds NUL bytes")
+                                 : QCoreApplication::translate("IniStore", "it holds nothing but NUL bytes");
     }
     // Byte-order marks at the start of the first line, the file's own or more: a save writes that line first, where
     // the next read would take them for the file's mark, and the line would read otherwise than now.
@@ -117,7 +118,7 @@ QStringList IniStore::readableLines() const
 {
     Contents contents = read();
     if (!contents.lines)
-        throw FarolinError(QStringLiteral("Unable to write to ") + m_fileName);
+        throw FarolinError(QCoreApplication::translate("IniStore", "Unable to write to %1").arg(m_fileName));
     return *std::move(contents.lines);
 }
 
@@ -131,7 +132,7 @@ QString IniStore::readString(const QString& section, const QString& key, const Q
 void IniStore::refuseLineBreaks(const QString& text) const
 {
     if (BreaksALine(text))
-        throw FarolinError(QStringLiteral("Unable to write to ") + m_fileName);
+        throw FarolinError(QCoreApplication::translate("IniStore", "Unable to write to %1").arg(m_fileName));
 }
 
 void IniStore::writeString(const QString& section, const QString& key, const QString& value)
@@ -199,13 +200,13 @@ void IniStore::writeLines(const QStringList& lines)
     struct stat existing = {};
     const bool replacing = ::stat(QFile::encodeName(m_fileName).constData(), &existing) == 0;
     if (replacing && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        throw FarolinError(QStringLiteral("Unable to write to ") + m_fileName);
+        throw FarolinError(QCoreApplication::translate("IniStore", "Unable to write to %1").arg(m_fileName));
     QSaveFile file(m_fileName);
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                          (!replacing || file.setPermissions(PermissionsOf(existing.st_mode))) &&
                          file.write(bytes) == bytes.size();
     if (!written || !file.commit()) {
         file.cancelWriting();
-        throw FarolinError(QStringLiteral("Unable to write to ") + m_fileName);
+        throw FarolinError(QCoreApplication::translate("IniStore", "Unable to write to %1").arg(m_fileName));
     }
 }

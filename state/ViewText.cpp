@@ -3,6 +3,7 @@
 #include "state/WorkingState.h"
 
 #include <optional>
+#include <QCoreApplication>
 
 QString UndoubleBackslashes(const QString& path)
 {
@@ -121,6 +122,7 @@ ViewText ViewText::FromText(QString text)
 
 QString ViewText::labelText() const
 {
-    const QString prefix = empty ? QStringLiteral("Empty File or Bad File Format: ") : QString();
+    const QString prefix =
+        empty ? QCoreApplication::translate("ViewText", "Empty File or Bad File Format: ") : QString();
     return prefix + PathForDisplay(filePath);
 }

@@ -514,6 +514,25 @@ Stav: %2</translation>
     </message>
 </context>
 <context>
+    <name>IniStore</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>není to běžný soubor</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes</source>
+        <translation>obsahuje bajty NUL</translation>
+    </message>
+    <message>
+        <source>it holds nothing but NUL bytes</source>
+        <translation>obsahuje jen bajty NUL</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nelze zapisovat do %1</translation>
+    </message>
+</context>
+<context>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
@@ -1375,6 +1394,13 @@ Stav: %2</translation>
     <message>
         <source>Program text</source>
         <translation>Text programu</translation>
+    </message>
+</context>
+<context>
+    <name>ViewText</name>
+    <message>
+        <source>Empty File or Bad File Format: </source>
+        <translation>Prázdný soubor nebo špatný formát: </translation>
     </message>
 </context>
 <context>

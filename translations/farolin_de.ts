@@ -514,6 +514,25 @@ Status: %2</translation>
     </message>
 </context>
 <context>
+    <name>IniStore</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes</source>
+        <translation>sie enthält NUL-Bytes</translation>
+    </message>
+    <message>
+        <source>it holds nothing but NUL bytes</source>
+        <translation>sie enthält nur NUL-Bytes</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Schreiben nicht möglich: %1</translation>
+    </message>
+</context>
+<context>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
@@ -1374,6 +1393,13 @@ Status: %2</translation>
     <message>
         <source>Program text</source>
         <translation>Programmtext</translation>
+    </message>
+</context>
+<context>
+    <name>ViewText</name>
+    <message>
+        <source>Empty File or Bad File Format: </source>
+        <translation>Leere Datei oder falsches Dateiformat: </translation>
     </message>
 </context>
 <context>

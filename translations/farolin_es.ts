@@ -514,6 +514,25 @@ Estado: %2</translation>
     </message>
 </context>
 <context>
+    <name>IniStore</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes</source>
+        <translation>contiene bytes NUL</translation>
+    </message>
+    <message>
+        <source>it holds nothing but NUL bytes</source>
+        <translation>solo contiene bytes NUL</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
@@ -1374,6 +1393,13 @@ Estado: %2</translation>
     <message>
         <source>Program text</source>
         <translation>Texto del programa</translation>
+    </message>
+</context>
+<context>
+    <name>ViewText</name>
+    <message>
+        <source>Empty File or Bad File Format: </source>
+        <translation>Archivo vacío o formato incorrecto: </translation>
     </message>
 </context>
 <context>

@@ -514,6 +514,25 @@ Status: %2</source>
     </message>
 </context>
 <context>
+    <name>IniStore</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes</source>
+        <translation>il contient des octets NUL</translation>
+    </message>
+    <message>
+        <source>it holds nothing but NUL bytes</source>
+        <translation>il ne contient que des octets NUL</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Écriture impossible dans %1</translation>
+    </message>
+</context>
+<context>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
@@ -1374,6 +1393,13 @@ Status: %2</source>
     <message>
         <source>Program text</source>
         <translation>Texte du programme</translation>
+    </message>
+</context>
+<context>
+    <name>ViewText</name>
+    <message>
+        <source>Empty File or Bad File Format: </source>
+        <translation>Fichier vide ou format incorrect&#xa0;: </translation>
     </message>
 </context>
 <context>

@@ -514,6 +514,25 @@ Stato: %2</translation>
     </message>
 </context>
 <context>
+    <name>IniStore</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes</source>
+        <translation>contiene byte NUL</translation>
+    </message>
+    <message>
+        <source>it holds nothing but NUL bytes</source>
+        <translation>contiene solo byte NUL</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossibile scrivere su %1</translation>
+    </message>
+</context>
+<context>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
@@ -1374,6 +1393,13 @@ Stato: %2</translation>
     <message>
         <source>Program text</source>
         <translation>Testo del programma</translation>
+    </message>
+</context>
+<context>
+    <name>ViewText</name>
+    <message>
+        <source>Empty File or Bad File Format: </source>
+        <translation>File vuoto o formato errato: </translation>
     </message>
 </context>
 <context>

@@ -514,6 +514,25 @@ Status: %2</source>
     </message>
 </context>
 <context>
+    <name>IniStore</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes</source>
+        <translation>NULバイトを含んでいます</translation>
+    </message>
+    <message>
+        <source>it holds nothing but NUL bytes</source>
+        <translation>NULバイトしか含んでいません</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>書き込めません：%1</translation>
+    </message>
+</context>
+<context>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
@@ -1373,6 +1392,13 @@ Status: %2</source>
     <message>
         <source>Program text</source>
         <translation>プログラムテキスト</translation>
+    </message>
+</context>
+<context>
+    <name>ViewText</name>
+    <message>
+        <source>Empty File or Bad File Format: </source>
+        <translation>空のファイルまたは不正な形式：</translation>
     </message>
 </context>
 <context>

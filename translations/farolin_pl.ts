@@ -514,6 +514,25 @@ Stan: %2</translation>
     </message>
 </context>
 <context>
+    <name>IniStore</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes</source>
+        <translation>zawiera bajty NUL</translation>
+    </message>
+    <message>
+        <source>it holds nothing but NUL bytes</source>
+        <translation>zawiera wyłącznie bajty NUL</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+</context>
+<context>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
@@ -1375,6 +1394,13 @@ Stan: %2</translation>
     <message>
         <source>Program text</source>
         <translation>Tekst programu</translation>
+    </message>
+</context>
+<context>
+    <name>ViewText</name>
+    <message>
+        <source>Empty File or Bad File Format: </source>
+        <translation>Pusty plik lub zły format pliku: </translation>
     </message>
 </context>
 <context>

@@ -514,6 +514,25 @@ Status: %2</translation>
     </message>
 </context>
 <context>
+    <name>IniStore</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes</source>
+        <translation>contém bytes NUL</translation>
+    </message>
+    <message>
+        <source>it holds nothing but NUL bytes</source>
+        <translation>contém apenas bytes NUL</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Não é possível gravar em %1</translation>
+    </message>
+</context>
+<context>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
@@ -1374,6 +1393,13 @@ Status: %2</translation>
     <message>
         <source>Program text</source>
         <translation>Texto do programa</translation>
+    </message>
+</context>
+<context>
+    <name>ViewText</name>
+    <message>
+        <source>Empty File or Bad File Format: </source>
+        <translation>Arquivo vazio ou formato inválido: </translation>
     </message>
 </context>
 <context>

@@ -514,6 +514,25 @@ Durum: %2</translation>
     </message>
 </context>
 <context>
+    <name>IniStore</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes</source>
+        <translation>NUL baytları içeriyor</translation>
+    </message>
+    <message>
+        <source>it holds nothing but NUL bytes</source>
+        <translation>yalnızca NUL baytları içeriyor</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Yazılamıyor: %1</translation>
+    </message>
+</context>
+<context>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
@@ -1373,6 +1392,13 @@ Durum: %2</translation>
     <message>
         <source>Program text</source>
         <translation>Program metni</translation>
+    </message>
+</context>
+<context>
+    <name>ViewText</name>
+    <message>
+        <source>Empty File or Bad File Format: </source>
+        <translation>Boş dosya veya hatalı biçim: </translation>
     </message>
 </context>
 <context>

@@ -514,6 +514,25 @@ Status: %2</source>
     </message>
 </context>
 <context>
+    <name>IniStore</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes</source>
+        <translation>它包含 NUL 字节</translation>
+    </message>
+    <message>
+        <source>it holds nothing but NUL bytes</source>
+        <translation>它只包含 NUL 字节</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+</context>
+<context>
     <name>ListCommand</name>
     <message>
         <source>List the current folder; with --mask, set the file filter first (Filter)</source>
@@ -1373,6 +1392,13 @@ Status: %2</source>
     <message>
         <source>Program text</source>
         <translation>程序文本</translation>
+    </message>
+</context>
+<context>
+    <name>ViewText</name>
+    <message>
+        <source>Empty File or Bad File Format: </source>
+        <translation>空文件或文件格式错误：</translation>
     </message>
 </context>
 <context>

@@ -69,10 +69,9 @@ FindBar::FindBar(ProgramView* view, QWidget* parent) : PictureBar(parent), m_vie
     m_count->setAccessibleDescription(tr("Hits found"));
     row->addWidget(m_count);
 
-    m_previous = MakeFindBarButton(this, QStringLiteral("FindPreviousButton"), tr("Previous"), 74,
-                                   tr("Go to the previous hit"));
-    m_next = MakeFindBarButton(this, QStringLiteral("FindNextButton"), tr("Next"), 50,
-                               tr("Go to the next hit"));
+    m_previous =
+        MakeFindBarButton(this, QStringLiteral("FindPreviousButton"), tr("Previous"), 74, tr("Go to the previous hit"));
+    m_next = MakeFindBarButton(this, QStringLiteral("FindNextButton"), tr("Next"), 50, tr("Go to the next hit"));
     row->addWidget(m_previous);
     row->addWidget(m_next);
     setTabOrder(m_field, m_previous);

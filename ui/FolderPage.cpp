@@ -27,11 +27,10 @@ void FolderPage::build()
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_backButton =
-        MakePageButton(this, QStringLiteral("FolderBackButton"), tr("Back"), 73, 34, kBackButtonReach);
+    m_backButton = MakePageButton(this, QStringLiteral("FolderBackButton"), tr("Back"), 73, 34, kBackButtonReach);
     QLabel* title = MakePageLabel(this, QStringLiteral("Label6"), tr("Current Folder"), 18);
-    m_filterButton = MakePageButton(this, QStringLiteral("FolderSearchButton"), tr("Filter"), 73, 34,
-                                    kFilterButtonReach);
+    m_filterButton =
+        MakePageButton(this, QStringLiteral("FolderSearchButton"), tr("Filter"), 73, 34, kFilterButtonReach);
     column->addWidget(MakePageToolBar(this, m_backButton, title, m_filterButton));
 
     auto* pathPanel = new QWidget(this);

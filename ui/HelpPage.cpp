@@ -16,8 +16,7 @@ HelpPage::HelpPage(QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_backButton =
-        MakePageButton(this, QStringLiteral("HelpBackButton"), tr("Back"), 73, 35, kToolBarBackButtonReach);
+    m_backButton = MakePageButton(this, QStringLiteral("HelpBackButton"), tr("Back"), 73, 35, kToolBarBackButtonReach);
     QLabel* title = MakePageLabel(this, QStringLiteral("ToolBarLabel1"), tr("Instructions"), 18);
     column->addWidget(MakePageToolBar(this, m_backButton, title, nullptr));
 

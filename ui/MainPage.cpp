@@ -104,8 +104,7 @@ void MainPage::build()
 
     QWidget* setupStrip = MakePageRow(this, 56, &row, new PictureBar);
     setupStrip->setObjectName(QStringLiteral("Image1"));
-    m_settingsButton =
-        MakePageButton(setupStrip, QStringLiteral("SettingsButton"), tr("Settings"), 100, 35);
+    m_settingsButton = MakePageButton(setupStrip, QStringLiteral("SettingsButton"), tr("Settings"), 100, 35);
     m_helpButton = MakePageButton(setupStrip, QStringLiteral("HelpButton"), tr("Help"), 80, 35);
     row->addWidget(m_settingsButton);
     row->addStretch();

@@ -67,8 +67,7 @@ void SettingsPage::build(const QStringList& addressHistory)
     SingleLineValidator::install(m_port);
     panel->addWidget(m_port, 0, Qt::AlignHCenter);
     panel->addStretch();
-    m_connectionButton =
-        MakePageButton(metal, QStringLiteral("ConnectionButton"), tr("Check Connection"), 159, 36);
+    m_connectionButton = MakePageButton(metal, QStringLiteral("ConnectionButton"), tr("Check Connection"), 159, 36);
     panel->addWidget(m_connectionButton, 0, Qt::AlignHCenter);
     column->addWidget(upper);
 

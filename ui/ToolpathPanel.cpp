@@ -58,8 +58,8 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
     m_directions->setExclusive(true);
     for (const auto& [direction, text] : kDirections) {
         // The button's name keeps the English word; the operator reads it in the window's language.
-        QPushButton* button = MakePanelButton(this, QStringLiteral("Path%1Button").arg(QLatin1String(text)),
-                                              tr(text), kDirectionWidth);
+        QPushButton* button =
+            MakePanelButton(this, QStringLiteral("Path%1Button").arg(QLatin1String(text)), tr(text), kDirectionWidth);
         button->setCheckable(true);
         button->setChecked(direction == m_direction);
         button->setAccessibleDescription(tr("Draws the toolpath in the %1 view").arg(tr(text)));
@@ -69,17 +69,16 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QWidget(parent)
     controls->addStretch();
     // Names the fit a press gives: the part (the cutting moves) or every move.
     m_fitButton = MakePanelButton(this, QStringLiteral("PathFitButton"), tr("Fit all"), kFitWidth);
-    m_fitButton->setAccessibleDescription(
-        tr("Fits the picture to every move, or to the cutting moves only, the part"));
+    m_fitButton->setAccessibleDescription(tr("Fits the picture to every move, or to the cutting moves only, the part"));
 
     m_rulerButton = MakePanelButton(this, QStringLiteral("PathRulerButton"), tr("Measure"), kRulerWidth);
     m_rulerButton->setCheckable(true);
-    m_rulerButton->setAccessibleDescription(tr(
-        "While pressed, two taps on the picture measure the distance between them; Esc clears the ruler"));
+    m_rulerButton->setAccessibleDescription(
+        tr("While pressed, two taps on the picture measure the distance between them; Esc clears the ruler"));
 
     m_machineButton = MakePanelButton(this, QStringLiteral("PathMachineButton"), tr("Mill"), kMachineWidth);
-    m_machineButton->setAccessibleDescription(tr(
-        "Shows whether the program is drawn as a mill or a lathe program; press to draw it as the other"));
+    m_machineButton->setAccessibleDescription(
+        tr("Shows whether the program is drawn as a mill or a lathe program; press to draw it as the other"));
     controls->addWidget(m_machineButton);
     column->addLayout(controls);
 
@@ -280,8 +279,7 @@ void ToolpathPanel::updateCaption()
                         .arg(name)
                         .arg(PathNumbers::millimetres(extents.min[axis]), PathNumbers::millimetres(extents.max[axis])));
     }
-    lines.append(axes.join(QStringLiteral(", ")) +
-                 (path.isLathe() ? tr(" mm (X as a radius)") : tr(" mm")));
+    lines.append(axes.join(QStringLiteral(", ")) + (path.isLathe() ? tr(" mm (X as a radius)") : tr(" mm")));
     if (path.hasNote(PathNote::Kind::MachineUncertain))
         lines.append(QCoreApplication::translate(PathNote::kTranslationContext,
                                                  PathNote::sourceText(PathNote::Kind::MachineUncertain)));
@@ -290,15 +288,14 @@ void ToolpathPanel::updateCaption()
                           .arg(PathNumbers::duration(path.estimatedSeconds()));
     if (path.skippedCount() > 0)
         summary += tr("; %1 skipped (first: line %2)")
-                       .arg(path.skippedCount() == 1 ? tr("1 line")
-                                                     : tr("%1 lines").arg(path.skippedCount()))
+                       .arg(path.skippedCount() == 1 ? tr("1 line") : tr("%1 lines").arg(path.skippedCount()))
                        .arg(path.skippedLines().front().line);
     else
         summary += tr("; no line skipped");
     lines.append(summary);
     if (path.isCutShort())
         lines.append(tr("Cut short: the text has no program end; a view holds the first 50000 characters "
-                                    "only"));
+                        "only"));
     if (!m_view->rulerText().isEmpty())
         lines.append(m_view->rulerText());
     if (m_chosen > 0 && m_chosen <= quint32(m_program.lineCount()))

@@ -28,8 +28,7 @@ void ViewPage::build()
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_backButton =
-        MakePageButton(this, QStringLiteral("ViewBackButton"), tr("Back"), 73, 35, kToolBarBackButtonReach);
+    m_backButton = MakePageButton(this, QStringLiteral("ViewBackButton"), tr("Back"), 73, 35, kToolBarBackButtonReach);
     m_backButton->setFont(PixelFont(15));
     QLabel* title = MakePageLabel(this, QStringLiteral("Label8"), tr("View File"), 18);
     buildTools();
@@ -62,14 +61,14 @@ void ViewPage::buildTools()
     auto* tools = new QHBoxLayout(m_tools);
     tools->setContentsMargins(0, 0, 0, 0);
     tools->setSpacing(0);
-    m_pathButton = MakePageButton(m_tools, QStringLiteral("ViewPathButton"), tr("Path"), 73, 35,
-                                  kToolBarRightButtonReach);
+    m_pathButton =
+        MakePageButton(m_tools, QStringLiteral("ViewPathButton"), tr("Path"), 73, 35, kToolBarRightButtonReach);
     m_pathButton->setFont(PixelFont(15));
     // Shown pressed while the picture is shown.
     m_pathButton->setCheckable(true);
     tools->addWidget(m_pathButton);
-    m_findButton = MakePageButton(m_tools, QStringLiteral("ViewFindButton"), tr("Find"), 73, 35,
-                                  kToolBarRightButtonReach);
+    m_findButton =
+        MakePageButton(m_tools, QStringLiteral("ViewFindButton"), tr("Find"), 73, 35, kToolBarRightButtonReach);
     m_findButton->setFont(PixelFont(15));
     // Shown pressed while the find bar is open; pressed again, it closes the bar.
     m_findButton->setCheckable(true);

@@ -3,8 +3,8 @@
 // The pictures are what the window draws itself (no title bar), so the program runs offscreen as well as on a screen.
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
-#include "base/Translations.h"
 #include "app/MainWindowShell.h"
+#include "base/Translations.h"
 #include "gcode/LargeProgram.h"
 #include "session/ViewReply.h"
 #include "support/Child.h"

@@ -107,8 +107,8 @@ void TextFit::check(QWidget* root)
         } else if (auto* label = qobject_cast<QLabel*>(control)) {
             if (label->text().isEmpty())
                 continue;
-            const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                              -label->margin());
+            const QRect room =
+                label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
             checkText(label, label->text(), room.width(), room.height(), label->wordWrap() ? Qt::TextWordWrap : 0);
         } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
             // The placeholder is the program's; what is typed is the operator's.

@@ -14,9 +14,7 @@ class TextFit
 public:
     // englishToTranslated: the program's source texts whose translation differs from them, for the language under
     // test; empty for English.
-    explicit TextFit(QHash<QString, QString> englishToTranslated = {}) : m_translated(std::move(englishToTranslated))
-    {
-    }
+    explicit TextFit(QHash<QString, QString> englishToTranslated = {}) : m_translated(std::move(englishToTranslated)) {}
 
     // Checks every visible control under root, root included.
     void check(QWidget* root);

@@ -91,7 +91,8 @@ void TestLanguageFit::everyPageAndDialog()
     QFETCH(QString, language);
     const Translations translations(language);
     QCOMPARE(translations.language(), language == QLatin1String("en") ? QString() : language);
-    TextFit fit(language == QLatin1String("en") ? QHash<QString, QString>() : TextFit::TranslatedTexts(TsFile(language)));
+    TextFit fit(language == QLatin1String("en") ? QHash<QString, QString>()
+                                                : TextFit::TranslatedTexts(TsFile(language)));
 
     TestSettingsFolder::clear();
     Timings timings = ShortTimings();
@@ -162,7 +163,8 @@ void TestLanguageFit::everyPageAndDialog()
 
     for (const QString& problem : fit.problems())
         qWarning().noquote() << problem;
-    QVERIFY2(fit.problems().isEmpty(), qPrintable(QStringLiteral("%1 texts do not show right").arg(fit.problems().size())));
+    QVERIFY2(fit.problems().isEmpty(),
+             qPrintable(QStringLiteral("%1 texts do not show right").arg(fit.problems().size())));
 }
 
 void TestLanguageFit::reportsWhatAnOperatorWouldSeeWrong_data()
@@ -170,7 +172,7 @@ void TestLanguageFit::reportsWhatAnOperatorWouldSeeWrong_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("expected");
     QTest::newRow("a translation three times as long") << "long"
-                                                         << "StatusButton";
+                                                       << "StatusButton";
     QTest::newRow("a text left in English") << "english"
                                             << "not translated";
     QTest::newRow("a character no font has") << "glyph"
