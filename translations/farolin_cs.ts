@@ -123,6 +123,33 @@ Stav: %2</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Použití: %1</translation>
+    </message>
+    <message>
+        <source>Remote control for the Brevant NC file-transfer server.</source>
+        <translation>Dálkové ovládání serveru pro přenos souborů NC Brevant.</translation>
+    </message>
+    <message>
+        <source>Show the window in this language (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja; en for English)</source>
+        <translation>Zobrazí okno v tomto jazyce (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja; en pro angličtinu)</translation>
+    </message>
+    <message>
+        <source>Print this help and end</source>
+        <translation>Vypíše tuto nápovědu a skončí</translation>
+    </message>
+    <message>
+        <source>Print the version and end</source>
+        <translation>Vypíše verzi a skončí</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, are taken as well.</source>
+        <translation>Přijímají se i vlastní volby Qt, například -platform.</translation>
+    </message>
+</context>
+<context>
     <name>CommandRun</name>
     <message>
         <source>none</source>

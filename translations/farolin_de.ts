@@ -123,6 +123,33 @@ Status: %2</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Remote control for the Brevant NC file-transfer server.</source>
+        <translation>Fernbedienung für den NC-Dateiübertragungsserver Brevant.</translation>
+    </message>
+    <message>
+        <source>Show the window in this language (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja; en for English)</source>
+        <translation>Das Fenster in dieser Sprache zeigen (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja; en für Englisch)</translation>
+    </message>
+    <message>
+        <source>Print this help and end</source>
+        <translation>Diese Hilfe ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>Print the version and end</source>
+        <translation>Version ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, are taken as well.</source>
+        <translation>Auch die Optionen von Qt selbst, etwa -platform, werden angenommen.</translation>
+    </message>
+</context>
+<context>
     <name>CommandRun</name>
     <message>
         <source>none</source>

@@ -123,6 +123,33 @@ Estado: %2</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Remote control for the Brevant NC file-transfer server.</source>
+        <translation>Control remoto del servidor de transferencia de archivos CN Brevant.</translation>
+    </message>
+    <message>
+        <source>Show the window in this language (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja; en for English)</source>
+        <translation>Muestra la ventana en este idioma (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja; en para inglés)</translation>
+    </message>
+    <message>
+        <source>Print this help and end</source>
+        <translation>Muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <source>Print the version and end</source>
+        <translation>Muestra la versión y termina</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, are taken as well.</source>
+        <translation>También se aceptan las opciones propias de Qt, como -platform.</translation>
+    </message>
+</context>
+<context>
     <name>CommandRun</name>
     <message>
         <source>none</source>

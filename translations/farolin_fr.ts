@@ -123,6 +123,33 @@ Status: %2</source>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Usage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Remote control for the Brevant NC file-transfer server.</source>
+        <translation>Télécommande du serveur de transfert de fichiers CN Brevant.</translation>
+    </message>
+    <message>
+        <source>Show the window in this language (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja; en for English)</source>
+        <translation>Afficher la fenêtre dans cette langue (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja ; en pour l&apos;anglais)</translation>
+    </message>
+    <message>
+        <source>Print this help and end</source>
+        <translation>Afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>Print the version and end</source>
+        <translation>Afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, are taken as well.</source>
+        <translation>Les options de Qt, comme -platform, sont également acceptées.</translation>
+    </message>
+</context>
+<context>
     <name>CommandRun</name>
     <message>
         <source>none</source>

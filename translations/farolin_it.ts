@@ -123,6 +123,33 @@ Stato: %2</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Remote control for the Brevant NC file-transfer server.</source>
+        <translation>Controllo remoto del server di trasferimento file CN Brevant.</translation>
+    </message>
+    <message>
+        <source>Show the window in this language (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja; en for English)</source>
+        <translation>Mostra la finestra in questa lingua (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja; en per l&apos;inglese)</translation>
+    </message>
+    <message>
+        <source>Print this help and end</source>
+        <translation>Mostra questo aiuto ed esci</translation>
+    </message>
+    <message>
+        <source>Print the version and end</source>
+        <translation>Mostra la versione ed esci</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, are taken as well.</source>
+        <translation>Sono accettate anche le opzioni di Qt, come -platform.</translation>
+    </message>
+</context>
+<context>
     <name>CommandRun</name>
     <message>
         <source>none</source>

@@ -123,6 +123,33 @@ Status: %2</source>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>Remote control for the Brevant NC file-transfer server.</source>
+        <translation>Brevant NC ファイル転送サーバーのリモートコントロール。</translation>
+    </message>
+    <message>
+        <source>Show the window in this language (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja; en for English)</source>
+        <translation>この言語でウィンドウを表示（de、fr、it、es、pt_BR、pl、cs、tr、zh_CN、ja、英語は en）</translation>
+    </message>
+    <message>
+        <source>Print this help and end</source>
+        <translation>このヘルプを表示して終了</translation>
+    </message>
+    <message>
+        <source>Print the version and end</source>
+        <translation>バージョンを表示して終了</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, are taken as well.</source>
+        <translation>Qt 自体のオプション（-platform など）も使えます。</translation>
+    </message>
+</context>
+<context>
     <name>CommandRun</name>
     <message>
         <source>none</source>

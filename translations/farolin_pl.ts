@@ -123,6 +123,33 @@ Stan: %2</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Użycie: %1</translation>
+    </message>
+    <message>
+        <source>Remote control for the Brevant NC file-transfer server.</source>
+        <translation>Zdalne sterowanie serwerem przesyłania plików NC Brevant.</translation>
+    </message>
+    <message>
+        <source>Show the window in this language (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja; en for English)</source>
+        <translation>Pokaż okno w tym języku (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja; en – angielski)</translation>
+    </message>
+    <message>
+        <source>Print this help and end</source>
+        <translation>Wypisz tę pomoc i zakończ</translation>
+    </message>
+    <message>
+        <source>Print the version and end</source>
+        <translation>Wypisz wersję i zakończ</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, are taken as well.</source>
+        <translation>Przyjmowane są też opcje samego Qt, np. -platform.</translation>
+    </message>
+</context>
+<context>
     <name>CommandRun</name>
     <message>
         <source>none</source>

@@ -123,6 +123,33 @@ Status: %2</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Remote control for the Brevant NC file-transfer server.</source>
+        <translation>Controle remoto do servidor de transferência de arquivos CNC Brevant.</translation>
+    </message>
+    <message>
+        <source>Show the window in this language (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja; en for English)</source>
+        <translation>Mostra a janela neste idioma (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja; en para inglês)</translation>
+    </message>
+    <message>
+        <source>Print this help and end</source>
+        <translation>Mostra esta ajuda e encerra</translation>
+    </message>
+    <message>
+        <source>Print the version and end</source>
+        <translation>Mostra a versão e encerra</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, are taken as well.</source>
+        <translation>As opções do próprio Qt, como -platform, também são aceitas.</translation>
+    </message>
+</context>
+<context>
     <name>CommandRun</name>
     <message>
         <source>none</source>

@@ -123,6 +123,33 @@ Durum: %2</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Kullanım: %1</translation>
+    </message>
+    <message>
+        <source>Remote control for the Brevant NC file-transfer server.</source>
+        <translation>Brevant NC dosya aktarım sunucusu için uzaktan kumanda.</translation>
+    </message>
+    <message>
+        <source>Show the window in this language (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja; en for English)</source>
+        <translation>Pencereyi bu dilde göster (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja; İngilizce için en)</translation>
+    </message>
+    <message>
+        <source>Print this help and end</source>
+        <translation>Bu yardımı yazdır ve çık</translation>
+    </message>
+    <message>
+        <source>Print the version and end</source>
+        <translation>Sürümü yazdır ve çık</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, are taken as well.</source>
+        <translation>Qt&apos;nin kendi seçenekleri de (ör. -platform) kabul edilir.</translation>
+    </message>
+</context>
+<context>
     <name>CommandRun</name>
     <message>
         <source>none</source>

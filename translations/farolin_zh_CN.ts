@@ -123,6 +123,33 @@ Status: %2</source>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>Remote control for the Brevant NC file-transfer server.</source>
+        <translation>Brevant 数控文件传输服务器的远程控制程序。</translation>
+    </message>
+    <message>
+        <source>Show the window in this language (de, fr, it, es, pt_BR, pl, cs, tr, zh_CN, ja; en for English)</source>
+        <translation>以此语言显示窗口（de、fr、it、es、pt_BR、pl、cs、tr、zh_CN、ja；en 为英语）</translation>
+    </message>
+    <message>
+        <source>Print this help and end</source>
+        <translation>显示此帮助并退出</translation>
+    </message>
+    <message>
+        <source>Print the version and end</source>
+        <translation>显示版本并退出</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, are taken as well.</source>
+        <translation>也接受 Qt 自身的选项，例如 -platform。</translation>
+    </message>
+</context>
+<context>
     <name>CommandRun</name>
     <message>
         <source>none</source>

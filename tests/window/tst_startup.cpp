@@ -1,6 +1,7 @@
 #include "app/AboutBox.h"
 #include "app/MainWindowShell.h"
 #include "app/Platform.h"
+#include "settings/ProductInfo.h"
 #include "support/Child.h"
 #include "support/FakeServer.h"
 #include "support/ScriptedPrompt.h"
@@ -117,6 +118,9 @@ class TestStartup : public QObject
 private slots:
     void init();
     void cleanup();
+
+    void commandLine_answeredWithoutADisplay_data();
+    void commandLine_answeredWithoutADisplay();
 
     void startUp_leavesWindowReady();
     void firstFrame_buildsNeitherHelpColumnNorAboutBox();
@@ -309,6 +313,38 @@ void TestStartup::marker_releasedWhenHolderCrashes()
     const RunningCopyMarker next(QStringLiteral("FarolinMutex"), runtime.path());
     QVERIFY(next.isHeld());
     QVERIFY(HeldByAnyCopy(marker));
+}
+
+void TestStartup::commandLine_answeredWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("help") << QStringList{"--help"} << "Usage: farolin [--lang CODE]";
+    QTest::newRow("short help") << QStringList{"-h"} << "Usage: farolin [--lang CODE]";
+    QTest::newRow("version") << QStringList{"--version"} << QStringLiteral("farolin ") + GetExeVersion();
+    QTest::newRow("help in German") << QStringList{"--lang", "de", "--help"} << "Aufruf: farolin [--lang CODE]";
+}
+
+// On a terminal without a desktop (over ssh, in a package's checks) the program still tells how it is used, instead
+// of stopping at the missing display.
+void TestStartup::commandLine_answeredWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    QProcess farolin;
+    farolin.setProcessEnvironment(environment);
+    farolin.start(QStringLiteral(FAROLIN_PATH), arguments);
+    QVERIFY(farolin.waitForFinished(30000));
+    QCOMPARE(farolin.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(farolin.exitCode(), 0);
+    const QString out = QString::fromUtf8(farolin.readAllStandardOutput());
+    QCOMPARE(out.section(u'\n', 0, 0), firstLine);
+    QCOMPARE(QString::fromUtf8(farolin.readAllStandardError()), QString());
 }
 
 void TestStartup::activation_addsAboutItemOnce()
