@@ -90,6 +90,8 @@ void TestInstall::shareFiles_installed_data()
     QTest::newRow("desktop entry") << "share/applications/farolin.desktop";
     QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/farolin.svg";
     QTest::newRow("metainfo") << "share/metainfo/example.kelvarn.Farolin.metainfo.xml";
+    QTest::newRow("German texts") << "share/farolin/translations/farolin_de.qm";
+    QTest::newRow("Chinese texts") << "share/farolin/translations/farolin_zh_CN.qm";
     QTest::newRow("farolin-cli manual page") << "share/man/man1/farolin-cli.1.gz";
     QTest::newRow("demo machines") << "share/farolin/demo/machines.ini";
     QTest::newRow("demo program") << "share/farolin/demo/workshop/MILL/O1000.NC";
@@ -223,6 +225,15 @@ void TestInstall::installedCli_runs()
     QVERIFY2(cli.waitForFinished(10000), qPrintable(cli.errorString()));
     QCOMPARE(cli.exitCode(), 0);
     QVERIFY(cli.readAllStandardOutput().startsWith("farolin-cli 1."));
+
+    // In the language asked for, from the translations installed beside it.
+    QProcess german;
+    german.start(installed(QStringLiteral("bin/farolin-cli")),
+                 {QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("--help")});
+    QVERIFY2(german.waitForFinished(10000), qPrintable(german.errorString()));
+    QCOMPARE(german.exitCode(), 0);
+    const QByteArray help = german.readAllStandardOutput();
+    QVERIFY2(help.startsWith("Aufruf: farolin-cli"), help.left(80).constData());
 }
 
 QTEST_GUILESS_MAIN(TestInstall)
