@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("farolin_");
+const QLatin1String kPrefix("farolin_");
 
 QLocale WithoutGroups(QLocale locale)
 {
@@ -15,8 +15,13 @@ QLocale WithoutGroups(QLocale locale)
     return locale;
 }
 
-// Set while a Translations object lives: the one place that knows which language the program speaks.
-QLocale g_numbers = WithoutGroups(QLocale::c());
+// Set while a Translations object lives: the one place that knows which language the program speaks. Made at first
+// use, not at start-up, so that it never depends on the order in which the program's statics are made.
+QLocale& NumberLocale()
+{
+    static QLocale locale = WithoutGroups(QLocale::c());
+    return locale;
+}
 
 // The desktop's languages in the operator's order (LANGUAGE, then LANG): the first that is English, or that the program
 // has texts for, wins; "de_AT" falls back to "de", "zh_Hans_CN" to "zh_CN". Empty for English.
@@ -53,7 +58,7 @@ Translations::Translations(const QString& asked)
     }
     QCoreApplication::installTranslator(&m_program);
     const QLocale spoken(m_language);
-    g_numbers = WithoutGroups(QLocale::system().language() == spoken.language() ? QLocale::system() : spoken);
+    NumberLocale() = WithoutGroups(QLocale::system().language() == spoken.language() ? QLocale::system() : spoken);
     // Qt's own dialog buttons and context menus, in the language the program's texts came in.
     if (m_qt.load(QLocale(m_language), QStringLiteral("qtbase"), QStringLiteral("_"),
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -62,14 +67,14 @@ Translations::Translations(const QString& asked)
 
 Translations::~Translations()
 {
-    g_numbers = WithoutGroups(QLocale::c());
+    NumberLocale() = WithoutGroups(QLocale::c());
     QCoreApplication::removeTranslator(&m_qt);
     QCoreApplication::removeTranslator(&m_program);
 }
 
 QLocale Translations::numberLocale()
 {
-    return g_numbers;
+    return NumberLocale();
 }
 
 QString Translations::folder()
