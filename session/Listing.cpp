@@ -20,9 +20,23 @@ QStringView EntryValue(const IniDocument& reply, const IniDocument::Line* entry)
 
 // A reply without a length header that lost its end on the way shows it only here: its count promises more entries
 // than it holds. A count past kMaxListRows is not believed, so it promises nothing.
-// entry gives the message for a count: each kind of entry has a sentence of its own for one and for more, so that
-// every language can put its words around the numbers.
-Failure CutShort(int count, const QVector<const IniDocument::Line*>& entries, QString (*entry)(int count))
+// Each kind of entry has a sentence of its own for one and for more, so that every language can put its words around
+// the numbers.
+struct CutShortTexts {
+    const char* one;
+    const char* more;
+};
+constexpr CutShortTexts kFoldersCutShort{
+    QT_TRANSLATE_NOOP("Listing", "the reply was cut short: it promises %1 folder and holds %2"),
+    QT_TRANSLATE_NOOP("Listing", "the reply was cut short: it promises %1 folders and holds %2")};
+constexpr CutShortTexts kFilesCutShort{
+    QT_TRANSLATE_NOOP("Listing", "the reply was cut short: it promises %1 file and holds %2"),
+    QT_TRANSLATE_NOOP("Listing", "the reply was cut short: it promises %1 files and holds %2")};
+constexpr CutShortTexts kMachinesCutShort{
+    QT_TRANSLATE_NOOP("Listing", "the reply was cut short: it promises %1 machine and holds %2"),
+    QT_TRANSLATE_NOOP("Listing", "the reply was cut short: it promises %1 machines and holds %2")};
+
+Failure CutShort(int count, const QVector<const IniDocument::Line*>& entries, const CutShortTexts& texts)
 {
     if (count <= 0 || count > kMaxListRows)
         return {};
@@ -30,7 +44,8 @@ Failure CutShort(int count, const QVector<const IniDocument::Line*>& entries, QS
         std::count_if(entries.cbegin(), entries.cend(), [](const IniDocument::Line* line) { return line != nullptr; });
     if (held >= count)
         return {};
-    return {FailureKind::CutShort, 0, entry(count).arg(count).arg(held)};
+    const QString text = QCoreApplication::translate("Listing", count == 1 ? texts.one : texts.more);
+    return {FailureKind::CutShort, 0, text.arg(count).arg(held)};
 }
 
 } // namespace
@@ -48,13 +63,7 @@ Failure Listing::appendFolders(const IniDocument& reply)
     m_rows.reserve(entries.size());
     for (const IniDocument::Line* entry : entries)
         m_rows.appendFolder(EntryValue(reply, entry));
-    return CutShort(count, entries, [](int promised) {
-        return promised == 1
-                   ? QCoreApplication::translate("Listing",
-                                                 "the reply was cut short: it promises %1 folder and holds %2")
-                   : QCoreApplication::translate("Listing",
-                                                 "the reply was cut short: it promises %1 folders and holds %2");
-    });
+    return CutShort(count, entries, kFoldersCutShort);
 }
 
 Failure Listing::appendFiles(const IniDocument& reply)
@@ -65,12 +74,7 @@ Failure Listing::appendFiles(const IniDocument& reply)
     m_rows.reserve(entries.size());
     for (const IniDocument::Line* entry : entries)
         m_rows.appendFile(EntryValue(reply, entry));
-    return CutShort(count, entries, [](int promised) {
-        return promised == 1
-                   ? QCoreApplication::translate("Listing", "the reply was cut short: it promises %1 file and holds %2")
-                   : QCoreApplication::translate("Listing",
-                                                 "the reply was cut short: it promises %1 files and holds %2");
-    });
+    return CutShort(count, entries, kFilesCutShort);
 }
 
 QString Listing::selectedMachine() const
@@ -101,13 +105,7 @@ std::optional<Failure> Listing::readMachines(const IniDocument& reply)
     }
     m_machines = std::move(machines);
     m_selectedMachine = selected;
-    return CutShort(count, entries, [](int promised) {
-        return promised == 1
-                   ? QCoreApplication::translate("Listing",
-                                                 "the reply was cut short: it promises %1 machine and holds %2")
-                   : QCoreApplication::translate("Listing",
-                                                 "the reply was cut short: it promises %1 machines and holds %2");
-    });
+    return CutShort(count, entries, kMachinesCutShort);
 }
 
 void Listing::pickMachine(int index)
