@@ -6,10 +6,12 @@
 
 namespace {
 
-// The soft hyphen is left out: its glyph has a width of its own, but a line draws it as nothing.
+// Printable ASCII, which every fixed-pitch face draws alike. Latin-1's upper half is left out: a CJK face (the
+// system's fixed-pitch face on a Chinese or Japanese desktop) draws some of it full width, and some narrower, so that a
+// line's width counted in its widest character would run far past where the line ends.
 bool IsPlain(char16_t c)
 {
-    return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF && c != 0xAD);
+    return c >= 0x20 && c <= 0x7E;
 }
 
 } // namespace

@@ -19,7 +19,7 @@ public:
 
     explicit LineRuns(const QFontMetricsF& metrics);
 
-    // The columns the line takes when it holds only plain characters (printable Latin-1 but the soft hyphen) and tabs,
+    // The columns the line takes when it holds only plain characters (printable ASCII) and tabs,
     // each plain character one column; -1 when it holds any other character. Drawn, the line is at most this many
     // widest plain characters wide, and exactly that in a font whose plain characters are all alike.
     static qint64 PlainColumns(QStringView line);

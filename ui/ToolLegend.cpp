@@ -14,9 +14,12 @@
 
 namespace {
 
-// Touch-sized, as the window's other buttons. A row holds four tools at the most, fewer where their words would be
-// cut off: a long program's lengths and times are wider than a short one's.
+// Touch-sized, as the window's other buttons, and higher where the desktop's font needs it for the button's two
+// lines (a Chinese or Japanese desktop draws Latin text in a CJK font with taller lines). A row holds four tools at the
+// most, fewer where their words would be cut off: a long program's lengths and times are wider than a short one's.
 constexpr int kRowHeight = 40;
+// What a legend button's frame takes from its height: border and padding, above and below.
+constexpr int kButtonFrameHeight = 6;
 constexpr int kMostColumns = 4;
 constexpr int kSwatch = 14;
 
@@ -69,9 +72,12 @@ void ToolLegend::setToolpath(const Toolpath* path, const DrawStyle& style)
         button->setObjectName(QStringLiteral("PathTool%1").arg(tool.tool));
         button->setCheckable(true);
         button->setAutoDefault(false);
-        button->setFixedHeight(kRowHeight);
-        button->setIcon(Swatch(ToolColours::of(style, index, tools.size())));
         button->setStyleSheet(QStringLiteral("text-align: left; padding-left: 4px;"));
+        // The font is the style sheet's, known once the button is polished.
+        button->ensurePolished();
+        const int twoLines = button->fontMetrics().size(0, QStringLiteral("T\n0")).height();
+        button->setFixedHeight(std::max(kRowHeight, twoLines + kButtonFrameHeight));
+        button->setIcon(Swatch(ToolColours::of(style, index, tools.size())));
         button->setMinimumWidth(0);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         button->setText(tr("T%1 %2 mm\n%3")
