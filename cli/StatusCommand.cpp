@@ -13,7 +13,11 @@ public:
     QString name() const override { return QStringLiteral("status"); }
     QString description() const override
     {
-        return QCoreApplication::translate("StatusCommand", "Show the server's status and current machine");
+        // The line a person reads is the status alone, as the window's status line shows it; the machine and the
+        // server's mode are in the JSON object only.
+        //: --json is typed as shown.
+        return QCoreApplication::translate("StatusCommand",
+                                           "Show the server's status; with --json also its mode and current machine");
     }
 
     ExitStatus execute(CommandRun& run, const QCommandLineParser&) const override

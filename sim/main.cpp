@@ -98,7 +98,10 @@ int main(int argc, char* argv[])
                        "a generated program of a million lines in LARGE\\O9000.NC.\n"
                        "The first line on standard output is \"listening on 127.0.0.1:PORT\"; then one line per "
                        "request."));
-    parser.addHelpOption();
+    // Qt's own help option would add --help-all, which lists nothing but a QML debugger this program has no use for.
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Show the options and exit."));
+    const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("Print the version and exit."));
     const QCommandLineOption portOption(QStringLiteral("port"),
                                         QStringLiteral("Port to listen on, on 127.0.0.1 only (default 8081; 0 picks "
                                                        "a free one)."),
@@ -123,8 +126,21 @@ int main(int argc, char* argv[])
                                         QStringLiteral("End every send and receive cancelled when it reaches P% "
                                                        "(0 to 100), as when the cable comes loose."),
                                         QStringLiteral("P"));
-    parser.addOptions({portOption, rootOption, machinesOption, speedOption, wholeFilesOption, dropOption});
-    parser.process(app);
+    parser.addOptions(
+        {helpOption, versionOption, portOption, rootOption, machinesOption, speedOption, wholeFilesOption, dropOption});
+    // An option it does not know is bad usage, as a bad value of one it knows is.
+    if (!parser.parse(QCoreApplication::arguments())) {
+        PrintError(parser.errorText());
+        return 2;
+    }
+    if (parser.isSet(helpOption)) {
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        PrintLine(QStringLiteral("brevant-sim " BREVANT_SIM_VERSION));
+        return 0;
+    }
 
     bool ok = false;
     const int port = parser.value(portOption).toInt(&ok);

@@ -33,6 +33,8 @@ private slots:
     void busyLineAndReset();
     void unknownCommandIsBadRequest();
     void droppedLineOption();
+    void answersWithoutServing_data();
+    void answersWithoutServing();
     void manyClientsAtOnce();
     void oneLogLinePerRequest();
     void demoCopyHoldsTheLargeProgram();
@@ -284,6 +286,49 @@ void TestSimServer::droppedLineOption()
     dropping.terminate();
     QVERIFY(dropping.waitForFinished(10000));
     QCOMPARE(dropping.exitCode(), 0);
+}
+
+// Options that end the program before it listens: it prints what was asked, or why it cannot start, and serves
+// nothing.
+void TestSimServer::answersWithoutServing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    // Part of standard error; none at all where empty.
+    QTest::addColumn<QByteArray>("error");
+
+    QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("brevant-sim " BREVANT_SIM_VERSION "\n")
+                             << QByteArray();
+    QTest::newRow("an option it does not know")
+        << QStringList{"--port", "0", "--help-all"} << 2 << QByteArray() << QByteArray("Unknown option 'help-all'");
+    QTest::newRow("a port out of range") << QStringList{"--port", "65536"} << 2 << QByteArray()
+                                         << QByteArray("--port needs a number from 0 to 65535");
+    QTest::newRow("no speed") << QStringList{"--port", "0", "--speed", "0"} << 2 << QByteArray()
+                              << QByteArray("--speed needs a number above 0");
+    QTest::newRow("a workshop folder that is not there")
+        << QStringList{"--port", "0", "--root", "/nonexistent/workshop"} << 2 << QByteArray()
+        << QByteArray("the workshop folder /nonexistent/workshop is not a folder");
+}
+
+void TestSimServer::answersWithoutServing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, error);
+
+    QProcess process;
+    process.start(QStringLiteral(BREVANT_SIM_PATH), arguments);
+    QVERIFY2(process.waitForFinished(10000), "brevant-sim went on running");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), exitCode);
+    QCOMPARE(process.readAllStandardOutput(), out);
+    const QByteArray errorText = process.readAllStandardError();
+    if (error.isEmpty())
+        QCOMPARE(errorText, QByteArray());
+    else
+        QVERIFY2(errorText.contains(error), errorText.constData());
 }
 
 void TestSimServer::manyClientsAtOnce()
