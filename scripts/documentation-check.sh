@@ -2,19 +2,21 @@
 # Fails, naming each gap, when a program's help and its documents disagree: every verb and --option that farolin-cli
 # prints in its help (farolin-cli --help and each verb's own --help) must be in farolin-cli(1) and in the README's
 # farolin-cli command list, and every --option that brevant-sim --help prints must be in brevant-sim(1); and the
-# other way round, a document that names a verb or an option the program does not print fails too.
+# other way round, a document that names a verb or an option the program does not print fails too. The window's own
+# options, from farolin --help, are held to farolin(1) the same way.
 #
-#   sh scripts/documentation-check.sh SOURCE_DIR FAROLIN_CLI BREVANT_SIM
+#   sh scripts/documentation-check.sh SOURCE_DIR FAROLIN_CLI BREVANT_SIM FAROLIN
 #
 # The help is read in English: the option names are the same in every language, the list's headings are not.
 set -u
-if [ $# -ne 3 ]; then
-    echo "usage: sh documentation-check.sh SOURCE_DIR FAROLIN_CLI BREVANT_SIM" >&2
+if [ $# -ne 4 ]; then
+    echo "usage: sh documentation-check.sh SOURCE_DIR FAROLIN_CLI BREVANT_SIM FAROLIN" >&2
     exit 2
 fi
 source_dir=$1
 cli=$2
 sim=$3
+window=$4
 LANG=C
 LC_ALL=C
 export LANG LC_ALL
@@ -112,6 +114,15 @@ if run "$work/sim.help" "$sim" --help; then
     [ -s "$work/sim.options" ] || fail "brevant-sim --help prints no option"
     man_text "$source_dir/data/man/brevant-sim.1" | options >"$work/simman.options"
     compare option "$work/sim.where" "$work/sim.options" data/man/brevant-sim.1 "$work/simman.options"
+fi
+
+# farolin: the window's options, from its help, which it prints without a display.
+if run "$work/window.help" "$window" --help; then
+    options <"$work/window.help" | sed 's/$/ farolin --help/' >"$work/window.where"
+    cut -d' ' -f1 "$work/window.where" | sort -u >"$work/window.options"
+    [ -s "$work/window.options" ] || fail "farolin --help prints no option"
+    man_text "$source_dir/data/man/farolin.1" | options >"$work/windowman.options"
+    compare option "$work/window.where" "$work/window.options" data/man/farolin.1 "$work/windowman.options"
 fi
 
 exit $status

@@ -1153,8 +1153,9 @@ Stav: %2</translation>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server&apos;s status and current machine</source>
-        <translation>Zobrazit stav serveru a aktuální stroj</translation>
+        <source>Show the server&apos;s status; with --json also its mode and current machine</source>
+        <extracomment>--json is typed as shown.</extracomment>
+        <translation>Zobrazí stav serveru; s --json také režim a aktuální stroj</translation>
     </message>
 </context>
 <context>

@@ -1152,8 +1152,9 @@ Status: %2</translation>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server&apos;s status and current machine</source>
-        <translation>Status und aktuelle Maschine des Servers anzeigen</translation>
+        <source>Show the server&apos;s status; with --json also its mode and current machine</source>
+        <extracomment>--json is typed as shown.</extracomment>
+        <translation>Status des Servers zeigen; mit --json auch Modus und aktuelle Maschine</translation>
     </message>
 </context>
 <context>

@@ -1152,8 +1152,9 @@ Estado: %2</translation>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server&apos;s status and current machine</source>
-        <translation>Mostrar el estado del servidor y la máquina actual</translation>
+        <source>Show the server&apos;s status; with --json also its mode and current machine</source>
+        <extracomment>--json is typed as shown.</extracomment>
+        <translation>Muestra el estado del servidor; con --json también su modo y la máquina actual</translation>
     </message>
 </context>
 <context>

@@ -1152,8 +1152,9 @@ Status: %2</source>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server&apos;s status and current machine</source>
-        <translation>Afficher l&apos;état du serveur et la machine actuelle</translation>
+        <source>Show the server&apos;s status; with --json also its mode and current machine</source>
+        <extracomment>--json is typed as shown.</extracomment>
+        <translation>Afficher l&apos;état du serveur ; avec --json aussi son mode et la machine courante</translation>
     </message>
 </context>
 <context>

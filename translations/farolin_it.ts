@@ -1152,8 +1152,9 @@ Stato: %2</translation>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server&apos;s status and current machine</source>
-        <translation>Mostrare lo stato del server e la macchina attuale</translation>
+        <source>Show the server&apos;s status; with --json also its mode and current machine</source>
+        <extracomment>--json is typed as shown.</extracomment>
+        <translation>Mostra lo stato del server; con --json anche la modalità e la macchina corrente</translation>
     </message>
 </context>
 <context>

@@ -1151,8 +1151,9 @@ Status: %2</source>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server&apos;s status and current machine</source>
-        <translation>サーバーの状態と現在の機械を表示する</translation>
+        <source>Show the server&apos;s status; with --json also its mode and current machine</source>
+        <extracomment>--json is typed as shown.</extracomment>
+        <translation>サーバーの状態を表示（--json では動作モードと現在の機械も）</translation>
     </message>
 </context>
 <context>

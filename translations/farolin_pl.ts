@@ -1153,8 +1153,9 @@ Stan: %2</translation>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server&apos;s status and current machine</source>
-        <translation>Pokaż stan serwera i bieżącą maszynę</translation>
+        <source>Show the server&apos;s status; with --json also its mode and current machine</source>
+        <extracomment>--json is typed as shown.</extracomment>
+        <translation>Pokaż stan serwera; z --json także tryb i bieżącą maszynę</translation>
     </message>
 </context>
 <context>

@@ -1152,8 +1152,9 @@ Status: %2</translation>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server&apos;s status and current machine</source>
-        <translation>Mostrar o status do servidor e a máquina atual</translation>
+        <source>Show the server&apos;s status; with --json also its mode and current machine</source>
+        <extracomment>--json is typed as shown.</extracomment>
+        <translation>Mostra o status do servidor; com --json também o modo e a máquina atual</translation>
     </message>
 </context>
 <context>

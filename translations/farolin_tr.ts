@@ -1151,8 +1151,9 @@ Durum: %2</translation>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server&apos;s status and current machine</source>
-        <translation>Sunucunun durumunu ve geçerli tezgahı göster</translation>
+        <source>Show the server&apos;s status; with --json also its mode and current machine</source>
+        <extracomment>--json is typed as shown.</extracomment>
+        <translation>Sunucunun durumunu göster; --json ile kipini ve geçerli tezgahı da</translation>
     </message>
 </context>
 <context>

@@ -1151,8 +1151,9 @@ Status: %2</source>
 <context>
     <name>StatusCommand</name>
     <message>
-        <source>Show the server&apos;s status and current machine</source>
-        <translation>显示服务器状态和当前机床</translation>
+        <source>Show the server&apos;s status; with --json also its mode and current machine</source>
+        <extracomment>--json is typed as shown.</extracomment>
+        <translation>显示服务器状态；使用 --json 时还显示模式和当前机床</translation>
     </message>
 </context>
 <context>
