@@ -1,5 +1,6 @@
 // Measures Farolin's speed, each figure beside a floor measured in the same run on the same machine.
 // Run by hand, never by CTest: build/bench/farolin-bench (offscreen unless QT_QPA_PLATFORM says otherwise).
+// With --markdown it also writes the README's performance table, machine line included, from the same run.
 #include "app/AboutBox.h"
 #include "app/FarolinApplication.h"
 #include "app/MainWindowShell.h"
@@ -26,6 +27,7 @@
 #include "ui/ToolpathView.h"
 
 #include <QAbstractScrollArea>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -35,8 +37,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -54,6 +58,11 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+// Set by bench/CMakeLists.txt; a build made some other way names no build type.
+#ifndef FAROLIN_BUILD_TYPE
+#define FAROLIN_BUILD_TYPE ""
+#endif
 
 namespace {
 
@@ -106,15 +115,123 @@ struct Figure {
     bool met = false;
 };
 
-void Print(const Figure& figure)
+// A row of the Markdown table: the figure, and what its floor is where neither its target nor its measurement says
+// it after "; floor: " (the plain table keeps its columns as they were).
+struct MarkdownRow {
+    Figure figure;
+    QString floorName;
+};
+
+// With --markdown the plain table goes to stderr, line by line as the run goes on, and the figures are kept for the
+// Markdown table on stdout at the end, so that stdout can go into README.md as it is.
+FILE* plainOut = stdout;
+std::vector<MarkdownRow>* markdownRows = nullptr;
+
+QString Ratio(const Figure& figure)
 {
-    const QString ratio =
-        figure.floor > 0 ? QString::number(figure.farolin / figure.floor, 'f', 2) + u'x' : QStringLiteral("-");
-    std::printf("%-66s %12.2f %12.2f %-3s %8s  %-36s %s\n", qPrintable(figure.measurement), figure.farolin,
-                figure.floor, qPrintable(figure.unit), qPrintable(ratio), qPrintable(figure.target),
-                figure.target.isEmpty() ? ""
-                : figure.met            ? "met"
-                                        : "MISSED");
+    return figure.floor > 0 ? QString::number(figure.farolin / figure.floor, 'f', 2) + u'x' : QStringLiteral("-");
+}
+
+void Print(const Figure& figure, const QString& floorName = QString())
+{
+    std::fprintf(plainOut, "%-66s %12.2f %12.2f %-3s %8s  %-36s %s\n", qPrintable(figure.measurement), figure.farolin,
+                 figure.floor, qPrintable(figure.unit), qPrintable(Ratio(figure)), qPrintable(figure.target),
+                 figure.target.isEmpty() ? ""
+                 : figure.met            ? "met"
+                                         : "MISSED");
+    std::fflush(plainOut);
+    if (markdownRows)
+        markdownRows->push_back({figure, floorName});
+}
+
+// The plain table names a floor after "; floor: " in the target or in the measurement; the Markdown table gives it a
+// column of its own.
+const QLatin1String kFloorMark("; floor: ");
+
+QString WithoutFloor(const QString& text)
+{
+    const qsizetype at = text.indexOf(kFloorMark);
+    return at < 0 ? text : text.left(at);
+}
+
+QString FloorName(const MarkdownRow& row)
+{
+    if (!row.floorName.isEmpty())
+        return row.floorName;
+    const Figure& figure = row.figure;
+    for (const QString& text : {figure.target, figure.measurement}) {
+        const qsizetype at = text.indexOf(kFloorMark);
+        if (at >= 0)
+            return text.mid(at + kFloorMark.size());
+    }
+    return QString();
+}
+
+// Three digits or so: a machine shared with other work does not give more, and more would only hide the ratio.
+QString Amount(double value, const QString& unit)
+{
+    const int decimals = value >= 100 ? 0 : value >= 10 ? 1 : 2;
+    return QString::number(value, 'f', decimals) + u' ' + unit;
+}
+
+// One line about where and with what the figures were measured: they mean nothing without it.
+QString MachineLine(const QDateTime& started)
+{
+    QString model;
+    int processors = 0;
+    QFile cpuinfo(QStringLiteral("/proc/cpuinfo"));
+    if (cpuinfo.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : cpuinfo.readAll().split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            const QByteArray key = line.left(colon).trimmed();
+            if (key == "processor")
+                ++processors;
+            else if (key == "model name" && model.isEmpty())
+                model = QString::fromUtf8(line.mid(colon + 1).trimmed());
+        }
+    }
+    if (model.isEmpty())
+        model = QSysInfo::currentCpuArchitecture();
+    if (processors == 0)
+        processors = QThread::idealThreadCount();
+#if defined(__clang__)
+    const QString compiler = QStringLiteral("Clang " __clang_version__).trimmed();
+#elif defined(__GNUC__)
+    const QString compiler = QStringLiteral("GCC " __VERSION__);
+#else
+    const QString compiler = QStringLiteral("an unnamed compiler");
+#endif
+    const QString buildType = QString::fromLatin1(FAROLIN_BUILD_TYPE);
+    return QStringLiteral("Measured %1 on %2, %3 cores, %4; %5, %6 build; Qt %7 at run time, built with Qt %8; "
+                          "platform %9; ratio = Farolin / floor.")
+        .arg(started.toString(Qt::ISODate), model, QString::number(processors), QSysInfo::prettyProductName(), compiler,
+             buildType.isEmpty() ? QStringLiteral("no named") : buildType, QString::fromLatin1(qVersion()),
+             QStringLiteral(QT_VERSION_STR), QGuiApplication::platformName());
+}
+
+// The README's table: each figure beside its floor, and whether the run met its target, as the plain table decided.
+void PrintMarkdown(const QString& machine, const std::vector<MarkdownRow>& rows)
+{
+    std::printf("%s\n\n", qPrintable(machine));
+    std::printf("| Measurement | Farolin | Floor | Target |\n| --- | --- | --- | --- |\n");
+    for (const MarkdownRow& row : rows) {
+        const Figure& figure = row.figure;
+        const QString floorName = FloorName(row);
+        QString floor = QStringLiteral("—");
+        if (figure.floor > 0)
+            floor = Amount(figure.floor, figure.unit) +
+                    (floorName.isEmpty() ? QString() : QStringLiteral(" (") + floorName + u')');
+        QString target;
+        if (!figure.target.isEmpty())
+            target = WithoutFloor(figure.target) + (figure.met ? QStringLiteral(": met") : QStringLiteral(": missed")) +
+                     (figure.floor > 0 ? QStringLiteral(" (") + Ratio(figure) + u')' : QString());
+        else if (figure.floor > 0)
+            target = QStringLiteral("none, shown for comparison (%1)").arg(Ratio(figure));
+        else
+            target = QStringLiteral("none, shown for where the time goes");
+        std::printf("| %s | %s | %s | %s |\n", qPrintable(WithoutFloor(figure.measurement).trimmed()),
+                    qPrintable(Amount(figure.farolin, figure.unit)), qPrintable(floor), qPrintable(target));
+    }
     std::fflush(stdout);
 }
 
@@ -267,7 +384,7 @@ void MeasureStartUp()
                   QStringLiteral("<= 2x a window with a label"),
                   false};
     figure.met = figure.farolin <= 2 * figure.floor;
-    Print(figure);
+    Print(figure, QStringLiteral("a window with a label"));
 }
 
 size_t CollectBody(char* data, size_t size, size_t count, void* body)
@@ -368,7 +485,7 @@ void MeasureStatus(SilentPrompt& prompt)
                   QStringLiteral("<= 2x a bare libcurl GET"),
                   false};
     figure.met = figure.farolin <= 2 * figure.floor;
-    Print(figure);
+    Print(figure, QStringLiteral("a bare libcurl GET"));
 }
 
 long ResidentKiB(const char* field)
@@ -467,7 +584,8 @@ void MeasureListings(SilentPrompt& prompt, long& highestKiB)
     Print({name.arg(million / 10).arg(million - million / 10), huge.shownMs, large.shownMs, "ms",
            QStringLiteral("<= 11x; floor: the 100,000 rows"), huge.shownMs <= 11 * large.shownMs});
     // Shown for comparison only; the million rows are held to the 100,000 rows' time.
-    Print({QStringLiteral("  the same: decode + split"), huge.shownMs, huge.floorMs, "ms", QString(), false});
+    Print({QStringLiteral("  the same: decode + split"), huge.shownMs, huge.floorMs, "ms", QString(), false},
+          QStringLiteral("decode + split"));
     Print({QStringLiteral("  the same: peak resident above the idle window"), huge.peakAboveIdleMiB, huge.decodedMiB,
            "MiB", QStringLiteral("<= 3x; floor: decoded body size"), huge.peakAboveIdleMiB <= 3 * huge.decodedMiB});
 }
@@ -599,7 +717,8 @@ void MeasureLargestFind(SilentPrompt& prompt, long& highestKiB)
     if (bar.hitCount() != floorCount)
         qFatal("the find bar counted %lld hits, the floor %lld", qlonglong(bar.hitCount()), qlonglong(floorCount));
     Print({QStringLiteral("find \"a\" in the 64 MiB view reply (%1 hits): all counted").arg(floorCount), countedMs,
-           floor, "ms", QString(), false});
+           floor, "ms", QString(), false},
+          QStringLiteral("one scan of it all"));
     Print({QStringLiteral("  the same: longest the window is held at once"), longestMs, floor, "ms",
            QStringLiteral("< 16 ms; floor: one scan of it all"), longestMs < 16});
     Print({QStringLiteral("  the same: peak resident added by the count"), addedMiB,
@@ -712,7 +831,7 @@ void MeasureIdle(SilentPrompt& prompt)
                   "ms",
                   QStringLiteral("~0 (<= 30 ms in 3 s)"),
                   farolin <= 30};
-    Print(figure);
+    Print(figure, QStringLiteral("a window with a label"));
 }
 
 // The floor of a picture's frame: a widget of the same size that only fills itself with the picture's background.
@@ -834,12 +953,19 @@ int main(int argc, char** argv)
     curl_global_init(CURL_GLOBAL_DEFAULT);
     SilentPrompt prompt;
 
-    std::printf("platform %s; medians of several runs; ratio = Farolin / floor\n",
-                qPrintable(QGuiApplication::platformName()));
-    std::printf("%-66s %12s %12s %-3s %8s  %-36s %s\n", "measurement", "Farolin", "floor", "", "ratio", "target", "");
+    QStringList arguments = app.arguments().mid(1);
+    const QDateTime started = QDateTime::currentDateTimeUtc();
+    std::vector<MarkdownRow> rows;
+    if (arguments.removeAll(QStringLiteral("--markdown")) > 0) {
+        plainOut = stderr;
+        markdownRows = &rows;
+    }
+    std::fprintf(plainOut, "platform %s; medians of several runs; ratio = Farolin / floor\n",
+                 qPrintable(QGuiApplication::platformName()));
+    std::fprintf(plainOut, "%-66s %12s %12s %-3s %8s  %-36s %s\n", "measurement", "Farolin", "floor", "", "ratio",
+                 "target", "");
     // Naming measurements (idle, startup, status, view, find, largeview, largefind, listing, gcode, toolpath) runs only
     // those.
-    const QStringList arguments = app.arguments().mid(1);
     auto wanted = [&arguments](const char* name) {
         return arguments.isEmpty() || arguments.contains(QLatin1String(name));
     };
@@ -868,7 +994,9 @@ int main(int argc, char** argv)
         MeasureGCodeReading();
     if (wanted("toolpath"))
         MeasureToolpath();
-    std::printf("peak resident memory: %ld MiB\n", std::max(highestKiB, ResidentKiB("VmHWM:")) / 1024);
+    std::fprintf(plainOut, "peak resident memory: %ld MiB\n", std::max(highestKiB, ResidentKiB("VmHWM:")) / 1024);
+    if (markdownRows)
+        PrintMarkdown(MachineLine(started), rows);
     curl_global_cleanup();
     return 0;
 }
