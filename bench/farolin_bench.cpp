@@ -31,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -209,6 +210,14 @@ QString MachineLine(const QDateTime& started)
              QStringLiteral(QT_VERSION_STR), QGuiApplication::platformName());
 }
 
+// Whether a target is a multiple of the floor ("<= 3x"), where the ratio is what is judged; a fixed time or size is
+// judged on the figure alone, and its ratio to the floor would only mislead.
+bool RelativeToFloor(const QString& target)
+{
+    static const QRegularExpression multiple(QStringLiteral("\\d(\\.\\d+)?x\\b"));
+    return multiple.match(WithoutFloor(target)).hasMatch();
+}
+
 // The README's table: each figure beside its floor, and whether the run met its target, as the plain table decided.
 void PrintMarkdown(const QString& machine, const std::vector<MarkdownRow>& rows)
 {
@@ -224,7 +233,8 @@ void PrintMarkdown(const QString& machine, const std::vector<MarkdownRow>& rows)
         QString target;
         if (!figure.target.isEmpty())
             target = WithoutFloor(figure.target) + (figure.met ? QStringLiteral(": met") : QStringLiteral(": missed")) +
-                     (figure.floor > 0 ? QStringLiteral(" (") + Ratio(figure) + u')' : QString());
+                     (figure.floor > 0 && RelativeToFloor(figure.target) ? QStringLiteral(" (") + Ratio(figure) + u')'
+                                                                          : QString());
         else if (figure.floor > 0)
             target = QStringLiteral("none, shown for comparison (%1)").arg(Ratio(figure));
         else
