@@ -31,12 +31,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -234,7 +234,7 @@ void PrintMarkdown(const QString& machine, const std::vector<MarkdownRow>& rows)
         if (!figure.target.isEmpty())
             target = WithoutFloor(figure.target) + (figure.met ? QStringLiteral(": met") : QStringLiteral(": missed")) +
                      (figure.floor > 0 && RelativeToFloor(figure.target) ? QStringLiteral(" (") + Ratio(figure) + u')'
-                                                                          : QString());
+                                                                         : QString());
         else if (figure.floor > 0)
             target = QStringLiteral("none, shown for comparison (%1)").arg(Ratio(figure));
         else
