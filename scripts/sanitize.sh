@@ -18,4 +18,6 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ASAN_OPTIONS UBSAN_OPTIONS
 
 # As in the plain run, twice as many tests as processors: most of their time is waiting.
-ctest --test-dir "$build" --output-on-failure --timeout 300 -j"$(($(nproc) * 2))"
+# The checks of files alone (label "files": the layers, the translations, the desktop files, the package) give the same
+# outcome as in the plain run.
+ctest --test-dir "$build" --output-on-failure --timeout 300 -j"$(($(nproc) * 2))" -LE files
