@@ -240,6 +240,8 @@ private:
     void LoadFolderList();
     void LoadFileList();
     void RefreshPathLabel();
+    // The folder reply in the document, listed in place of the rows there are: a folder command's after-step.
+    void ListReply();
     void LoadMachineList();
 
     // The transfer watch. WatchTransfer polls once at once and then on every tick of the notification timer, until a

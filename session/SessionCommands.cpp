@@ -89,13 +89,7 @@ void Session::RunAfterStep(const CommandRow& row)
         emit viewReady();
         return;
     case AfterStep::LoadListing:
-        // A command that ran while this one let events run (Home pressed during a Refresh) has listed its own reply,
-        // which the document now holds: the list shows that reply once.
-        if (!m_listing.rows().isEmpty())
-            ClearFileList();
-        LoadFolderList();
-        LoadFileList();
-        RefreshPathLabel();
+        ListReply();
         return;
     }
 }

@@ -40,13 +40,21 @@ void Session::RefreshPathLabel()
     letEventsRun();
 }
 
-void Session::ShowFolderReply(QByteArrayView body)
+void Session::ListReply()
 {
-    LoadReplyDocument(m_state.ReplyDocument, body);
-    ClearFileList();
+    // A command that ran while this one let events run (Home pressed during a Refresh) has listed its own reply,
+    // which the document now holds: the list shows that reply once.
+    if (!m_listing.rows().isEmpty())
+        ClearFileList();
     LoadFolderList();
     LoadFileList();
     RefreshPathLabel();
+}
+
+void Session::ShowFolderReply(QByteArrayView body)
+{
+    LoadReplyDocument(m_state.ReplyDocument, body);
+    ListReply();
 }
 
 void Session::LoadMachineList()
