@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QString>
 
 #include <initializer_list>
 
@@ -8,7 +9,6 @@ class QBoxLayout;
 class QFont;
 class QLabel;
 class QPushButton;
-class QString;
 class QWidget;
 
 // The controls every page of the window is built from, so that the pages' buttons, labels, rows and tool bars look

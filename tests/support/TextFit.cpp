@@ -1,7 +1,6 @@
 #include "support/TextFit.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
